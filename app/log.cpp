@@ -1,0 +1,15 @@
+#include "app/log.h"
+
+#include <cstdio>
+
+namespace qv {
+
+void logLine(const QString &line)
+{
+    const QByteArray bytes = line.toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+} // namespace qv

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "app/serial/serial_connection.h"
+#include "app/serial/serial_port_backend.h"
+#include "app/serial/serial_port_info.h"
+
+#include <QCoroTask>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+namespace qv {
+
+class AppState;
+
+// The single owner of the serial link with the device: finds the device among
+// the ports, runs the "CONFIG" handshake, cuts received text into lines and
+// hands them to AppState, and sends command lines.
+class SerialManager : public QObject {
+    Q_OBJECT
+
+public:
+    // Ports from libserialport.
+    explicit SerialManager(QObject *parent = nullptr);
+    explicit SerialManager(std::unique_ptr<SerialPortBackend> backend, QObject *parent = nullptr);
+    ~SerialManager() override;
+
+    QList<SerialPortInfo> listPorts();
+    QList<SerialPortInfo> findQvUsbPorts();
+    // The device-looking subset of ports, order kept.
+    static QList<SerialPortInfo> filterQvUsbPorts(const QList<SerialPortInfo> &ports);
+
+    // Completes with none when the link is established (or nothing was done
+    // because an attempt or a link already exists), else with a failure text.
+    // Note: inside this class, Qt's connect must be spelled QObject::connect.
+    QCoro::Task<std::optional<QString>> connect(QString portName, AppState *appState);
+    // Writes text + "\n"; dropped silently while no link exists.
+    void sendCommand(const QString &text);
+    QCoro::Task<void> disconnectDevice();
+    bool isPortStillPresent();
+
+    bool isConnected() const { return m_isConnected; }
+    bool isConnecting() const { return m_isConnecting; }
+    const std::optional<QString> &portName() const { return m_portName; }
+    bool updateInProgress() const { return m_updateInProgress; }
+    void setUpdateInProgress(bool inProgress) { m_updateInProgress = inProgress; }
+
+Q_SIGNALS:
+    void changed();
+    // Every non-empty trimmed received line, delivered after the receive
+    // step has finished with the chunk that carried it.
+    void lines(const QString &line);
+
+private:
+    struct Handshake;
+
+    void receive(const QByteArray &chunk);
+
+    std::unique_ptr<SerialPortBackend> m_backend;
+    std::unique_ptr<SerialConnection> m_connection;
+    QMetaObject::Connection m_rxSubscription;
+    QString m_rxBuffer;
+    std::optional<QString> m_portName;
+    bool m_isConnected = false;
+    bool m_isConnecting = false;
+    bool m_updateInProgress = false;
+};
+
+} // namespace qv

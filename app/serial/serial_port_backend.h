@@ -1,0 +1,26 @@
+#pragma once
+
+#include "app/serial/serial_connection.h"
+#include "app/serial/serial_port_info.h"
+
+#include <QCoroTask>
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+namespace qv {
+
+// Where SerialManager finds and opens ports: libserialport in the program,
+// the simulated controller in tests and in the demo.
+class SerialPortBackend {
+public:
+    virtual ~SerialPortBackend() = default;
+
+    // In the system's order; empty when listing fails.
+    virtual QList<SerialPortInfo> listPorts() = 0;
+    // Null when the port cannot be opened; nothing stays allocated then.
+    virtual QCoro::Task<std::unique_ptr<SerialConnection>> open(QString portName) = 0;
+};
+
+} // namespace qv
