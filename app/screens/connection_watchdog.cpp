@@ -1,0 +1,62 @@
+#include "app/screens/connection_watchdog.h"
+
+#include "app/log.h"
+#include "app/serial/serial_manager.h"
+#include "app/state/app_state.h"
+
+#include <exception>
+
+namespace qv {
+
+namespace {
+constexpr int tickIntervalMs = 2000;
+}
+
+ConnectionWatchdog::ConnectionWatchdog(SerialManager &serialManager, AppState &appState, QObject *parent)
+    : QObject(parent)
+    , m_serialManager(serialManager)
+    , m_appState(appState)
+{
+    m_timer.setInterval(tickIntervalMs);
+    QObject::connect(&m_timer, &QTimer::timeout, this, &ConnectionWatchdog::tick);
+}
+
+void ConnectionWatchdog::start()
+{
+    m_timer.start();
+}
+
+void ConnectionWatchdog::tick()
+{
+    // A failure ends this tick only; the next one decides afresh.
+    try {
+        if (m_serialManager.updateInProgress())
+            return;
+
+        if (m_serialManager.isConnected()) {
+            const bool present = m_serialManager.isPortStillPresent();
+            logLine(QStringLiteral("[TICK] connected, isPortStillPresent=")
+                    + (present ? QStringLiteral("true") : QStringLiteral("false")));
+            if (!present) {
+                // Started, not awaited: the task runs on by itself.
+                m_serialManager.disconnectDevice();
+                m_appState.setConnected(false);
+                logLine(QStringLiteral("[TICK] disconnected due to port gone"));
+            }
+            return;
+        }
+
+        if (m_serialManager.isConnecting())
+            return;
+
+        const QList<SerialPortInfo> ports = m_serialManager.findQvUsbPorts();
+        if (!ports.isEmpty())
+            m_serialManager.connect(ports.first().name, &m_appState);
+    } catch (const std::exception &error) {
+        logLine(QStringLiteral("[TICK] failed: ") + QString::fromUtf8(error.what()));
+    } catch (...) {
+        logLine(QStringLiteral("[TICK] failed"));
+    }
+}
+
+} // namespace qv
