@@ -7,6 +7,7 @@
 #include <QCoroTask>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <memory>
@@ -15,6 +16,8 @@
 namespace qv {
 
 class AppState;
+class ConnectHandshake;
+class LinkTeardown;
 
 // The single owner of the serial link with the device: finds the device among
 // the ports, runs the "CONFIG" handshake, cuts received text into lines and
@@ -55,14 +58,17 @@ Q_SIGNALS:
     void lines(const QString &line);
 
 private:
-    struct Handshake;
-
     void receive(const QByteArray &chunk);
+    void handleLine(const QString &line);
 
     std::unique_ptr<SerialPortBackend> m_backend;
     std::unique_ptr<SerialConnection> m_connection;
     QMetaObject::Connection m_rxSubscription;
+    std::shared_ptr<ConnectHandshake> m_handshake;
+    std::shared_ptr<LinkTeardown> m_teardown;
+    QPointer<AppState> m_appState; // receives the link's lines
     QString m_rxBuffer;
+    bool m_isDiscardingLine = false; // inside a line that was too long to keep
     std::optional<QString> m_portName;
     bool m_isConnected = false;
     bool m_isConnecting = false;

@@ -1,0 +1,287 @@
+#include "app/serial/serial_manager.h"
+
+#include "app/log.h"
+#include "app/serial/libserialport_backend.h"
+#include "app/state/app_state.h"
+
+#include <QCoroSignal>
+#include <QCoroTimer>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QPointer>
+#include <QTimer>
+
+#include <chrono>
+
+using namespace std::chrono_literals;
+
+namespace qv {
+
+namespace {
+
+constexpr int deviceVendorId = 0x303A;
+constexpr int deviceProductId = 0x8161;
+constexpr int bootLoaderProductId = 0x1001;
+const QString deviceMarker = QStringLiteral("qv-usb");
+
+constexpr auto settleDelay = 300ms;
+constexpr auto handshakeTimeout = 5s;
+
+// A device that streams without line breaks must not grow the buffer without
+// limit: a line longer than this is dropped.
+constexpr qsizetype maxLineLength = 1024 * 1024;
+
+} // namespace
+
+// One connect attempt's outcome: completed once, by the first of the
+// configuration document and the time-out.
+class ConnectHandshake : public QObject {
+    Q_OBJECT
+
+public:
+    ConnectHandshake()
+    {
+        timer.setSingleShot(true);
+    }
+
+    void complete(std::optional<QString> result)
+    {
+        if (isDone)
+            return;
+        isDone = true;
+        timer.stop();
+        outcome = std::move(result);
+        Q_EMIT completed();
+    }
+
+    QCoro::Task<std::optional<QString>> result()
+    {
+        if (!isDone)
+            co_await qCoro(this, &ConnectHandshake::completed);
+        co_return outcome;
+    }
+
+    QTimer timer;
+    bool isDone = false;
+    std::optional<QString> outcome;
+
+Q_SIGNALS:
+    void completed();
+};
+
+// Lets a second teardown wait for the one already closing the port.
+class LinkTeardown : public QObject {
+    Q_OBJECT
+
+Q_SIGNALS:
+    void finished();
+};
+
+SerialManager::SerialManager(QObject *parent)
+    : SerialManager(std::make_unique<LibSerialPortBackend>(), parent)
+{
+}
+
+SerialManager::SerialManager(std::unique_ptr<SerialPortBackend> backend, QObject *parent)
+    : QObject(parent), m_backend(std::move(backend))
+{
+}
+
+SerialManager::~SerialManager() = default;
+
+QList<SerialPortInfo> SerialManager::listPorts()
+{
+    return m_backend->listPorts();
+}
+
+QList<SerialPortInfo> SerialManager::findQvUsbPorts()
+{
+    return filterQvUsbPorts(listPorts());
+}
+
+QList<SerialPortInfo> SerialManager::filterQvUsbPorts(const QList<SerialPortInfo> &ports)
+{
+    QList<SerialPortInfo> found;
+    for (const SerialPortInfo &port : ports) {
+        if (port.vendorId != deviceVendorId)
+            continue;
+        if (port.productId != deviceProductId && port.productId != bootLoaderProductId)
+            continue;
+        const QString text = port.productName.value_or(QString()) + u' ' + port.description;
+        if (text.toLower().contains(deviceMarker))
+            found.append(port);
+    }
+    return found;
+}
+
+QCoro::Task<std::optional<QString>> SerialManager::connect(QString portName, AppState *appState)
+{
+    if (m_isConnecting || m_isConnected)
+        co_return std::nullopt;
+
+    QPointer<SerialManager> self(this);
+    m_isConnecting = true;
+    Q_EMIT changed();
+
+    std::unique_ptr<SerialConnection> connection;
+    try {
+        connection = co_await m_backend->open(portName);
+    } catch (...) {
+        connection.reset();
+    }
+    if (!self)
+        co_return std::nullopt;
+    if (!connection) {
+        m_isConnecting = false;
+        Q_EMIT changed();
+        co_return QStringLiteral("Could not open ") + portName;
+    }
+
+    // Nobody listens yet: whatever the device sends now is dropped.
+    co_await QCoro::sleepFor(settleDelay);
+    if (!self)
+        co_return std::nullopt;
+
+    auto handshake = std::make_shared<ConnectHandshake>();
+    m_handshake = handshake;
+    m_appState = appState;
+    m_rxBuffer.clear();
+    m_isDiscardingLine = false;
+    m_rxSubscription = QObject::connect(connection.get(), &SerialConnection::data, this, &SerialManager::receive);
+
+    const bool written = connection->write(QByteArrayLiteral("CONFIG\n"));
+    logLine(QStringLiteral("[CONNECT] wrote CONFIG, ok=") + (written ? QStringLiteral("true") : QStringLiteral("false")));
+
+    QObject::connect(&handshake->timer, &QTimer::timeout, handshake.get(), [h = handshake.get()] {
+        h->complete(QStringLiteral("Not a compatible device"));
+    });
+    handshake->timer.start(handshakeTimeout);
+
+    const std::optional<QString> outcome = co_await handshake->result();
+    if (!self)
+        co_return outcome;
+    m_isConnecting = false;
+    logLine(QStringLiteral("[CONNECT] result for ") + portName + QStringLiteral(": ") + outcome.value_or(QStringLiteral("null")));
+
+    if (outcome) {
+        QObject::disconnect(m_rxSubscription);
+        m_rxSubscription = {};
+        m_handshake.reset();
+        m_appState.clear();
+        co_await connection->close();
+        if (!self)
+            co_return outcome;
+        m_isConnected = false;
+        Q_EMIT changed();
+        co_return outcome;
+    }
+
+    m_connection = std::move(connection);
+    m_portName = portName;
+    m_isConnected = true;
+    if (m_appState)
+        m_appState->setConnected(true);
+    Q_EMIT changed();
+    co_return std::nullopt;
+}
+
+void SerialManager::receive(const QByteArray &chunk)
+{
+    if (chunk.isEmpty())
+        return;
+    logLine(QStringLiteral("[RX] %1 bytes").arg(chunk.size()));
+
+    // Only the new text can hold a line break: earlier text never does.
+    qsizetype searchFrom = m_rxBuffer.size();
+    m_rxBuffer += QString::fromUtf8(chunk);
+
+    qsizetype lineStart = 0;
+    for (qsizetype end = m_rxBuffer.indexOf(u'\n', searchFrom); end >= 0; end = m_rxBuffer.indexOf(u'\n', lineStart)) {
+        const qsizetype length = end - lineStart;
+        const bool discard = m_isDiscardingLine || length > maxLineLength;
+        if (discard && !m_isDiscardingLine)
+            logLine(QStringLiteral("[RX] dropped a line longer than 1 MiB"));
+        const QString line = discard ? QString() : m_rxBuffer.mid(lineStart, length).trimmed();
+        m_isDiscardingLine = false;
+        lineStart = end + 1;
+        if (!line.isEmpty())
+            handleLine(line);
+    }
+    m_rxBuffer.remove(0, lineStart);
+
+    if (m_rxBuffer.size() > maxLineLength) {
+        if (!m_isDiscardingLine)
+            logLine(QStringLiteral("[RX] dropped a line longer than 1 MiB"));
+        m_isDiscardingLine = true;
+        m_rxBuffer.clear();
+    }
+}
+
+void SerialManager::handleLine(const QString &line)
+{
+    QMetaObject::invokeMethod(this, [this, line] { Q_EMIT lines(line); }, Qt::QueuedConnection);
+
+    const std::shared_ptr<ConnectHandshake> handshake = m_handshake;
+    AppState *appState = m_appState.data();
+
+    if (handshake && !handshake->isDone) {
+        QJsonParseError error;
+        const QJsonDocument document = QJsonDocument::fromJson(line.toUtf8(), &error);
+        if (error.error == QJsonParseError::NoError && document.isObject() && appState
+            && appState->applyDeviceJson(document.object())) {
+            handshake->complete(std::nullopt);
+            return;
+        }
+    }
+    if (line == u"OK" || line == u"NO")
+        return;
+    if (appState)
+        appState->applyDeviceCommand(line);
+}
+
+void SerialManager::sendCommand(const QString &text)
+{
+    if (!m_connection || !m_isConnected)
+        return;
+    m_connection->write((text + u'\n').toUtf8());
+}
+
+QCoro::Task<void> SerialManager::disconnectDevice()
+{
+    QPointer<SerialManager> self(this);
+    if (m_teardown) {
+        // Another teardown owns the connection; finish together with it.
+        co_await qCoro(m_teardown.get(), &LinkTeardown::finished);
+        if (!self)
+            co_return;
+    } else {
+        auto teardown = std::make_shared<LinkTeardown>();
+        m_teardown = teardown;
+        QObject::disconnect(m_rxSubscription);
+        m_rxSubscription = {};
+        m_handshake.reset();
+        m_appState.clear();
+        std::unique_ptr<SerialConnection> connection = std::move(m_connection);
+        if (connection)
+            co_await connection->close();
+        if (!self)
+            co_return;
+        m_portName.reset();
+        m_teardown.reset();
+        Q_EMIT teardown->finished();
+    }
+    m_isConnected = false;
+    Q_EMIT changed();
+}
+
+bool SerialManager::isPortStillPresent()
+{
+    if (!m_portName || !m_connection)
+        return false;
+    return m_connection->isAlive();
+}
+
+} // namespace qv
+
+#include "serial_manager.moc"
