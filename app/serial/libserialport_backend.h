@@ -1,0 +1,16 @@
+#pragma once
+
+#include "app/serial/serial_port_backend.h"
+
+namespace qv {
+
+// The system's serial ports, listed and opened through libserialport.
+class LibSerialPortBackend : public SerialPortBackend {
+public:
+    LibSerialPortBackend() = default;
+
+    QList<SerialPortInfo> listPorts() override;
+    QCoro::Task<std::unique_ptr<SerialConnection>> open(QString portName) override;
+};
+
+} // namespace qv
