@@ -88,10 +88,21 @@ Q_SIGNALS:
 
 private:
     void resetButtonsAndDeactivatePresets();
+    // Clears the buttons and every preset's activation; then, when the preset
+    // was not active, loads it into the buttons and makes it the active one.
+    // Announces nothing.
+    void togglePresetActivation(int index, bool wasActive);
     void showActionError(const QString &message);
+    // showActionError without the announcement, for operations that
+    // announce once at their end.
+    void setActionError(const QString &message);
     void clearActionError();
+    void publishPresetActivationFailure(int presetIndex);
     // "OK", "NO", or none when nothing came within two seconds.
     QCoro::Task<std::optional<QString>> waitForConfirmation();
+    // One confirmed octave or transpose step of +1 or -1 towards limit.
+    QCoro::Task<void> confirmedStep(qint64 AppState::*field, int step, qint64 limit,
+                                    QString command, QString refusal);
 
     SerialManager &m_serialManager;
     std::array<ButtonModel, 12> m_buttons;
