@@ -50,7 +50,6 @@ private:
 
     const SimulatedPort *find(const QString &name) const;
 
-    SystemPorts m_systemPorts;
     std::unique_ptr<SerialPortBackend> m_systemBackend;
     std::vector<SimulatedPort> m_ports;
     std::vector<OpenConnection> m_connections;
