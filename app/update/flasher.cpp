@@ -50,6 +50,14 @@ std::optional<QString> saveImage(const QString &path, const QByteArray &image)
     return std::nullopt;
 }
 
+QString archWordFor(const QString &unameOutput)
+{
+    const QString machine = unameOutput.trimmed();
+    if (machine == QLatin1String("arm64") || machine == QLatin1String("aarch64"))
+        return QStringLiteral("arm64");
+    return QStringLiteral("x86_64");
+}
+
 } // namespace
 
 bool Flasher::matchesChip(const QByteArray &image)
@@ -143,14 +151,6 @@ std::optional<QString> Flasher::macArch()
     if (!uname.waitForStarted() || !uname.waitForFinished())
         return std::nullopt;
     return archWordFor(QString::fromLocal8Bit(uname.readAllStandardOutput()));
-}
-
-QString Flasher::archWordFor(const QString &unameOutput)
-{
-    const QString machine = unameOutput.trimmed();
-    if (machine == QLatin1String("arm64") || machine == QLatin1String("aarch64"))
-        return QStringLiteral("arm64");
-    return QStringLiteral("x86_64");
 }
 
 } // namespace qv

@@ -39,10 +39,9 @@ public:
     // fails to start). None when the architecture cannot be determined.
     static std::optional<QString> esptoolPath();
 
-    // "arm64" or "x86_64", from `uname -m`; none when uname cannot be run.
+    // "arm64" or "x86_64", from `uname -m` ("aarch64" counts as "arm64");
+    // none when uname cannot be run.
     static std::optional<QString> macArch();
-    // The architecture word for what `uname -m` printed.
-    static QString archWordFor(const QString &unameOutput);
 };
 
 } // namespace qv
