@@ -1,0 +1,53 @@
+#include "app/main.h"
+
+#include "app/native/window_control.h"
+#include "app/screens/main_shell.h"
+#include "app/screens/screen_stack.h"
+#include "app/serial/serial_manager.h"
+#include "app/state/app_state.h"
+#include "app/theme.h"
+#include "app/widgets/accessibility_exclusion.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <QVBoxLayout>
+
+namespace qv {
+
+QVEditorApp::QVEditorApp(std::unique_ptr<SerialPortBackend> portBackend, QWidget *parent)
+    : QWidget(parent)
+    , m_serialManager(portBackend ? std::make_unique<SerialManager>(std::move(portBackend))
+                                  : std::make_unique<SerialManager>())
+    , m_appState(std::make_unique<AppState>(*m_serialManager))
+    , m_screens(new ScreenStack(this))
+    , m_shell(new MainShell(*m_serialManager, *m_appState, *m_screens, this))
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_screens);
+    m_screens->push(m_shell);
+    excludeFromAccessibility(this);
+}
+
+// Screens and dialogs go first: they borrow the state and the manager.
+QVEditorApp::~QVEditorApp()
+{
+    qDeleteAll(findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
+}
+
+QVEditorApp *appMain(QWidget *container, AppOptions options)
+{
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("QV Editor"));
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    if (auto *application = qobject_cast<QApplication *>(QCoreApplication::instance()))
+        theme::apply(*application);
+    WindowControl::attach(options.windowControl);
+
+    auto *root = new QVEditorApp(std::move(options.portBackend), container);
+    auto *layout = new QVBoxLayout(container);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(root);
+    return root;
+}
+
+} // namespace qv

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "app/serial/serial_port_backend.h"
+
+#include <QWidget>
+
+#include <memory>
+
+namespace qv {
+
+class AppState;
+class MainShell;
+class MessageEndpoint;
+class ScreenStack;
+class SerialManager;
+
+// What the host hands to App when it starts it.
+struct AppOptions {
+    // The window-control channel's endpoint, shared with the host.
+    MessageEndpoint *windowControl = nullptr;
+    // Where the serial ports come from; null means the system's ports.
+    std::unique_ptr<SerialPortBackend> portBackend;
+};
+
+// The application root: owns the one SerialManager and the one AppState for
+// the whole run and shows the screen stack with MainShell at its bottom.
+// Everything is laid out inside this widget; the window belongs to the host.
+class QVEditorApp : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit QVEditorApp(std::unique_ptr<SerialPortBackend> portBackend, QWidget *parent = nullptr);
+    ~QVEditorApp() override;
+
+    SerialManager &serialManager() const { return *m_serialManager; }
+    AppState &appState() const { return *m_appState; }
+    ScreenStack &screens() const { return *m_screens; }
+    MainShell &shell() const { return *m_shell; }
+
+private:
+    std::unique_ptr<SerialManager> m_serialManager;
+    std::unique_ptr<AppState> m_appState;
+    ScreenStack *m_screens;
+    MainShell *m_shell;
+};
+
+// App's entry routine, called by the host once its QApplication exists:
+// sets title, theme and locale, attaches the window-control channel and
+// builds the root inside container (which it fills).
+QVEditorApp *appMain(QWidget *container, AppOptions options);
+
+} // namespace qv

@@ -1,0 +1,279 @@
+#include "app/screens/connect_screen.h"
+
+#include "app/screens/port_row.h"
+#include "app/serial/serial_manager.h"
+#include "app/state/app_state.h"
+#include "app/theme.h"
+#include "app/widgets/icons.h"
+#include "app/widgets/spinner.h"
+#include "app/widgets/switch_button.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace qv {
+
+namespace {
+
+QToolButton *iconButton(const QIcon &icon, QWidget *parent)
+{
+    auto *button = new QToolButton(parent);
+    button->setIcon(icon);
+    button->setIconSize(QSize(24, 24));
+    button->setCursor(Qt::PointingHandCursor);
+    button->setStyleSheet(QStringLiteral("QToolButton { background: transparent; border: none; padding: 8px; }"
+                                         "QToolButton:hover { background: rgba(255,255,255,0.08);"
+                                         " border-radius: 20px; }"));
+    return button;
+}
+
+QWidget *ruleLine(QWidget *parent)
+{
+    auto *rule = new QWidget(parent);
+    rule->setFixedHeight(1);
+    rule->setAutoFillBackground(true);
+    QPalette palette = rule->palette();
+    palette.setColor(QPalette::Window, theme::rule());
+    rule->setPalette(palette);
+    return rule;
+}
+
+} // namespace
+
+ConnectScreen::ConnectScreen(SerialManager &serialManager, AppState &appState, QWidget *parent)
+    : QWidget(parent)
+    , m_serialManager(serialManager)
+    , m_appState(appState)
+    , m_backButton(iconButton(icons::back(Qt::white, 24), this))
+    , m_refreshButton(iconButton(QIcon(), this))
+    , m_switch(new SwitchButton(this))
+    , m_body(new QWidget(this))
+    , m_listArea(new QStackedWidget(m_body))
+    , m_rows(new QWidget)
+    , m_rowsLayout(new QVBoxLayout(m_rows))
+    , m_emptyLabel(new QLabel(m_listArea))
+    , m_busyLayer(new QWidget(m_body))
+    , m_spinner(new Spinner(m_busyLayer))
+    , m_errorPanel(new QLabel(m_body))
+{
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor::fromRgb(theme::pageBackground));
+    setPalette(palette);
+
+    // Title bar.
+    auto *title = new QLabel(QStringLiteral("Connect to Device"), this);
+    title->setFont(theme::font(20));
+    title->setStyleSheet(QStringLiteral("color: white;"));
+    auto *titleBar = new QHBoxLayout;
+    titleBar->setContentsMargins(8, 6, 8, 6);
+    titleBar->setSpacing(8);
+    titleBar->addWidget(m_backButton);
+    titleBar->addWidget(title, 1);
+    titleBar->addWidget(m_refreshButton);
+
+    // Switch row.
+    auto *switchTitle = new QLabel(QStringLiteral("Show all serial ports"), m_body);
+    switchTitle->setFont(theme::font(15));
+    switchTitle->setStyleSheet(QStringLiteral("color: white;"));
+    auto *switchSubtitle = new QLabel(QStringLiteral("Off shows only QV-USB devices"), m_body);
+    switchSubtitle->setFont(theme::font(13));
+    switchSubtitle->setStyleSheet(QStringLiteral("color: %1;").arg(theme::secondaryText().name(QColor::HexArgb)));
+    auto *switchTexts = new QVBoxLayout;
+    switchTexts->setSpacing(2);
+    switchTexts->addWidget(switchTitle);
+    switchTexts->addWidget(switchSubtitle);
+    auto *switchRow = new QHBoxLayout;
+    switchRow->setContentsMargins(16, 8, 24, 8);
+    switchRow->addLayout(switchTexts, 1);
+    switchRow->addWidget(m_switch);
+
+    // List area: the rows, or the empty-list text.
+    m_rowsLayout->setContentsMargins(0, 0, 0, 0);
+    m_rowsLayout->setSpacing(0);
+    m_rowsLayout->addStretch(1);
+    auto *scroll = new QScrollArea(m_listArea);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(m_rows);
+    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    scroll->viewport()->setAutoFillBackground(false);
+    m_rows->setAutoFillBackground(false);
+    m_emptyLabel->setAlignment(Qt::AlignCenter);
+    m_emptyLabel->setWordWrap(true);
+    m_emptyLabel->setFont(theme::font(15));
+    m_emptyLabel->setStyleSheet(QStringLiteral("color: %1;").arg(theme::dimText().name(QColor::HexArgb)));
+    m_listArea->addWidget(scroll);
+    m_listArea->addWidget(m_emptyLabel);
+
+    auto *bodyLayout = new QVBoxLayout(m_body);
+    bodyLayout->setContentsMargins(0, 0, 0, 0);
+    bodyLayout->setSpacing(0);
+    bodyLayout->addLayout(switchRow);
+    bodyLayout->addWidget(ruleLine(m_body));
+    bodyLayout->addWidget(m_listArea, 1);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addLayout(titleBar);
+    layout->addWidget(m_body, 1);
+
+    // Overlays over the body: the busy layer, then the error panel.
+    m_busyLayer->setAutoFillBackground(true);
+    QPalette busyPalette = m_busyLayer->palette();
+    busyPalette.setColor(QPalette::Window, theme::withOpacity(0xFF000000, 0.54));
+    m_busyLayer->setPalette(busyPalette);
+    m_spinner->resize(48, 48);
+    m_errorPanel->setWordWrap(true);
+    m_errorPanel->setFont(theme::font(14));
+    m_errorPanel->setStyleSheet(QStringLiteral("QLabel { color: white; background: #C62828; border-radius: 8px;"
+                                               " padding: 12px; }"));
+    m_body->installEventFilter(this);
+
+    connect(m_backButton, &QToolButton::clicked, this, &ConnectScreen::close);
+    connect(m_refreshButton, &QToolButton::clicked, this, [this] {
+        if (!m_busy)
+            refreshPorts();
+    });
+    connect(m_switch, &SwitchButton::toggled, this, &ConnectScreen::setShowAll);
+
+    redraw();
+}
+
+QWidget *ConnectScreen::portRow(int index) const
+{
+    QLayoutItem *item = index >= 0 && index < m_ports.size() ? m_rowsLayout->itemAt(index) : nullptr;
+    return item ? item->widget() : nullptr;
+}
+
+void ConnectScreen::refreshPorts()
+{
+    m_ports = m_showAll ? m_serialManager.listPorts() : m_serialManager.findQvUsbPorts();
+
+    while (m_rowsLayout->count() > 1) {
+        QLayoutItem *item = m_rowsLayout->takeAt(0);
+        delete item->widget();
+        delete item;
+    }
+    for (int i = 0; i < m_ports.size(); ++i) {
+        auto *row = new PortRow(m_ports.at(i), m_rows);
+        const QString name = m_ports.at(i).name;
+        connect(row, &PortRow::clicked, this, [this, name] {
+            if (!m_busy)
+                connectTo(name);
+        });
+        m_rowsLayout->insertWidget(i, row);
+    }
+    redraw();
+}
+
+void ConnectScreen::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_firstFrameSeen)
+        return;
+    m_firstFrameSeen = true;
+    // After the first frame: the list is filled on the next turn.
+    QTimer::singleShot(0, this, &ConnectScreen::refreshPorts);
+}
+
+bool ConnectScreen::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_body && event->type() == QEvent::Resize)
+        placeOverlays();
+    return QWidget::eventFilter(watched, event);
+}
+
+QCoro::Task<void> ConnectScreen::connectTo(QString portName)
+{
+    QPointer<ConnectScreen> self(this);
+    m_busy = true;
+    m_errorText.reset();
+    redraw();
+
+    // The manager and the state belong to the root and outlive this screen.
+    SerialManager &serialManager = m_serialManager;
+    const std::optional<QString> outcome = co_await serialManager.connect(portName, &m_appState);
+
+    // An attempt that outlives the screen is no longer its business.
+    if (!self || self->m_closed)
+        co_return;
+    if (!outcome) {
+        close();
+        co_return;
+    }
+    m_busy = false;
+    m_errorText = outcome;
+    redraw();
+}
+
+void ConnectScreen::setShowAll(bool on)
+{
+    if (m_busy) {
+        const QSignalBlocker blocker(m_switch);
+        m_switch->setChecked(m_showAll);
+        return;
+    }
+    m_showAll = on;
+    redraw();
+    refreshPorts();
+}
+
+void ConnectScreen::close()
+{
+    if (m_closed)
+        return;
+    m_closed = true;
+    emit closeRequested();
+}
+
+void ConnectScreen::redraw()
+{
+    const bool hasPorts = !m_ports.isEmpty();
+    m_listArea->setCurrentIndex(hasPorts ? 0 : 1);
+    m_emptyLabel->setText(
+        m_showAll ? QStringLiteral("No serial ports found.\nPlug in the QV-USB device and tap refresh.")
+                  : QStringLiteral("No QV-USB device found.\nPlug it in and tap refresh, or switch on \"Show all "
+                                   "serial ports\"."));
+
+    {
+        const QSignalBlocker blocker(m_switch);
+        m_switch->setChecked(m_showAll);
+    }
+    m_switch->setEnabled(!m_busy);
+    m_refreshButton->setEnabled(!m_busy);
+    m_refreshButton->setIcon(icons::refresh(m_busy ? QColor::fromRgb(theme::mutedGrey) : QColor(Qt::white), 24));
+    for (int i = 0; i < m_ports.size(); ++i) {
+        if (QWidget *row = portRow(i))
+            row->setEnabled(!m_busy);
+    }
+
+    m_busyLayer->setVisible(m_busy);
+    m_errorPanel->setText(m_errorText.value_or(QString()));
+    m_errorPanel->setVisible(m_errorText.has_value());
+    placeOverlays();
+}
+
+void ConnectScreen::placeOverlays()
+{
+    m_busyLayer->setGeometry(m_body->rect());
+    m_spinner->move((m_busyLayer->width() - m_spinner->width()) / 2, (m_busyLayer->height() - m_spinner->height()) / 2);
+    m_busyLayer->raise();
+
+    const int panelWidth = qMax(0, m_body->width() - 32);
+    const int panelHeight = m_errorPanel->heightForWidth(panelWidth);
+    m_errorPanel->setGeometry(16, m_body->height() - 16 - qMax(panelHeight, 0), panelWidth, qMax(panelHeight, 0));
+    m_errorPanel->raise();
+}
+
+} // namespace qv

@@ -1,0 +1,96 @@
+#include "app/screens/main_shell.h"
+
+#include "app/screens/connect_screen.h"
+#include "app/screens/page_canvas.h"
+#include "app/screens/placeholder_page.h"
+#include "app/screens/screen_stack.h"
+#include "app/screens/top_toolbar.h"
+#include "app/theme.h"
+#include "app/widgets/action_error_banner.h"
+#include "app/widgets/device_name_dialog.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace qv {
+
+MainShell::MainShell(SerialManager &serialManager, AppState &appState, ScreenStack &stack, QWidget *dialogHost,
+                     QWidget *parent)
+    : QWidget(parent)
+    , m_serialManager(serialManager)
+    , m_appState(appState)
+    , m_stack(stack)
+    , m_dialogHost(dialogHost)
+    , m_toolbar(new TopToolbar(serialManager, appState, this))
+    , m_pages(new QStackedWidget)
+    , m_canvas(nullptr)
+    , m_watchdog(serialManager, appState)
+{
+    m_pages->addWidget(new PlaceholderPage(QStringLiteral("Home"), new ActionErrorBanner(appState)));
+    m_pages->addWidget(new PlaceholderPage(QStringLiteral("Harmony")));
+    m_canvas = new PageCanvas(m_pages, this);
+
+    auto *rule = new QWidget(this);
+    rule->setFixedHeight(1);
+    rule->setAutoFillBackground(true);
+    QPalette rulePalette = rule->palette();
+    rulePalette.setColor(QPalette::Window, theme::rule());
+    rule->setPalette(rulePalette);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_toolbar);
+    layout->addWidget(rule);
+    layout->addWidget(m_canvas, 1);
+
+    connect(m_toolbar, &TopToolbar::pageSelected, this, &MainShell::selectView);
+    connect(m_toolbar, &TopToolbar::connectScreenRequested, this, &MainShell::openConnectScreen);
+    connect(m_toolbar, &TopToolbar::deviceNameDialogRequested, this, [this](const QString &currentName) {
+        DeviceNameDialog::open(m_dialogHost, m_appState, currentName);
+    });
+}
+
+void MainShell::selectView(ContentView view)
+{
+    m_view = view;
+    m_pages->setCurrentIndex(view == ContentView::home ? 0 : 1);
+    m_toolbar->setView(view);
+}
+
+QWidget *MainShell::page(ContentView view) const
+{
+    return m_pages->widget(view == ContentView::home ? 0 : 1);
+}
+
+void MainShell::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_shown)
+        return;
+    m_shown = true;
+    selectView(ContentView::home);
+    m_watchdog.start();
+}
+
+void MainShell::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor::fromRgb(theme::pageBackground));
+    QLinearGradient gradient(0, 0, width(), 0);
+    gradient.setColorAt(0.0, QColor::fromRgb(theme::pageBackground));
+    gradient.setColorAt(0.5, QColor::fromRgb(theme::panelGrey));
+    gradient.setColorAt(1.0, QColor::fromRgb(theme::pageBackground));
+    painter.fillRect(rect(), gradient);
+}
+
+void MainShell::openConnectScreen()
+{
+    auto *screen = new ConnectScreen(m_serialManager, m_appState);
+    connect(screen, &ConnectScreen::closeRequested, &m_stack, [this, screen] { m_stack.remove(screen); });
+    m_stack.push(screen);
+}
+
+} // namespace qv

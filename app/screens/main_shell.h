@@ -1,0 +1,55 @@
+#pragma once
+
+#include "app/screens/connection_watchdog.h"
+#include "app/screens/content_view.h"
+
+#include <QWidget>
+
+class QStackedWidget;
+
+namespace qv {
+
+class AppState;
+class PageCanvas;
+class ScreenStack;
+class SerialManager;
+class TopToolbar;
+
+// The home screen: the toolbar, a thin rule, and the page area with the
+// stretched 1050 × 560 canvas. Runs the connection watchdog from its first
+// showing to exit.
+class MainShell : public QWidget {
+    Q_OBJECT
+
+public:
+    // Screens are pushed on stack; dialogs are shown over dialogHost.
+    MainShell(SerialManager &serialManager, AppState &appState, ScreenStack &stack, QWidget *dialogHost,
+              QWidget *parent = nullptr);
+
+    ContentView view() const { return m_view; }
+    void selectView(ContentView view);
+
+    TopToolbar *toolbar() const { return m_toolbar; }
+    PageCanvas *canvas() const { return m_canvas; }
+    QWidget *page(ContentView view) const;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void openConnectScreen();
+
+    SerialManager &m_serialManager;
+    AppState &m_appState;
+    ScreenStack &m_stack;
+    QWidget *m_dialogHost;
+    ContentView m_view = ContentView::home;
+    TopToolbar *m_toolbar;
+    QStackedWidget *m_pages;
+    PageCanvas *m_canvas;
+    ConnectionWatchdog m_watchdog;
+    bool m_shown = false;
+};
+
+} // namespace qv

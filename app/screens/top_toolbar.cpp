@@ -1,0 +1,210 @@
+#include "app/screens/top_toolbar.h"
+
+#include "app/native/window_control.h"
+#include "app/screens/nav_button.h"
+#include "app/serial/serial_manager.h"
+#include "app/state/app_state.h"
+#include "app/theme.h"
+#include "app/widgets/icons.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QToolButton>
+
+namespace qv {
+
+namespace {
+
+// Each page and size button keeps 3 of space on either side.
+void addPadded(QHBoxLayout *layout, QWidget *widget)
+{
+    layout->addSpacing(3);
+    layout->addWidget(widget);
+    layout->addSpacing(3);
+}
+
+} // namespace
+
+TopToolbar::TopToolbar(SerialManager &serialManager, AppState &appState, QWidget *parent)
+    : QScrollArea(parent)
+    , m_serialManager(serialManager)
+    , m_appState(appState)
+    , m_row(new QWidget)
+    , m_logo(new QLabel(m_row))
+    , m_connectButton(new QPushButton(m_row))
+    , m_deviceLabel(new QPushButton(m_row))
+    , m_checkUpdateButton(new QToolButton(m_row))
+    , m_homeButton(new NavButton(QStringLiteral("Home"), icons::home, m_row))
+    , m_harmonyButton(new NavButton(QStringLiteral("Harmony"), icons::musicNote, m_row))
+    , m_size50(new NavButton(QStringLiteral("50%"), {}, m_row))
+    , m_size75(new NavButton(QStringLiteral("75%"), {}, m_row))
+    , m_size100(new NavButton(QStringLiteral("100%"), {}, m_row))
+    , m_refreshButton(new QToolButton(m_row))
+{
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(true);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"
+                                 "QScrollBar:horizontal { height: 6px; background: transparent; }"
+                                 "QScrollBar::handle:horizontal { background: rgba(255,255,255,0.25);"
+                                 " border-radius: 3px; min-width: 24px; }"
+                                 "QScrollBar::add-line, QScrollBar::sub-line { width: 0; }"));
+    viewport()->setAutoFillBackground(false);
+    m_row->setAutoFillBackground(false);
+    m_row->setAttribute(Qt::WA_TranslucentBackground);
+
+    m_logo->setPixmap(QPixmap(QStringLiteral(":/assets/images/logo.png"))
+                          .scaledToHeight(30, Qt::SmoothTransformation));
+
+    m_connectButton->setFont(theme::font(14, QFont::DemiBold));
+    m_connectButton->setCursor(Qt::PointingHandCursor);
+    m_connectButton->setStyleSheet(QStringLiteral(
+        "QPushButton { color: %1; background: %2; border: none; border-radius: 15px; padding: 6px 16px; }"
+        "QPushButton:hover { background: %3; }")
+                                       .arg(QColor::fromRgb(theme::pageBackground).name(),
+                                            QColor::fromRgb(theme::seedColour).name(),
+                                            QColor::fromRgb(theme::seedColour).lighter(110).name()));
+
+    m_deviceLabel->setFont(theme::font(16));
+    m_deviceLabel->setFlat(true);
+    m_deviceLabel->setStyleSheet(QStringLiteral("QPushButton, QPushButton:disabled { color: %1; background: transparent;"
+                                                " border: none; padding: 4px 2px; text-align: left; }")
+                                     .arg(theme::dimText().name(QColor::HexArgb)));
+
+    m_checkUpdateButton->setText(QStringLiteral("Check for Update"));
+    m_checkUpdateButton->setFont(theme::font(13, QFont::DemiBold));
+    m_checkUpdateButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_checkUpdateButton->setIconSize(QSize(16, 16));
+    m_checkUpdateButton->setCursor(Qt::PointingHandCursor);
+
+    m_refreshButton->setIconSize(QSize(26, 26));
+    m_refreshButton->setCursor(Qt::PointingHandCursor);
+    m_refreshButton->setStyleSheet(QStringLiteral("QToolButton { background: transparent; border: none; padding: 2px; }"
+                                                  "QToolButton:hover { background: rgba(255,255,255,0.06);"
+                                                  " border-radius: 6px; }"));
+
+    auto *layout = new QHBoxLayout(m_row);
+    layout->setContentsMargins(10, 6, 10, 6);
+    layout->setSpacing(0);
+    layout->addWidget(m_logo);
+    layout->addSpacing(12);
+    layout->addWidget(m_connectButton);
+    layout->addSpacing(20);
+    layout->addWidget(m_deviceLabel);
+    layout->addSpacing(12);
+    layout->addWidget(m_checkUpdateButton);
+    layout->addStretch(1);
+    addPadded(layout, m_homeButton);
+    addPadded(layout, m_harmonyButton);
+    layout->addSpacing(24);
+    addPadded(layout, m_size50);
+    addPadded(layout, m_size75);
+    addPadded(layout, m_size100);
+    layout->addSpacing(12);
+    layout->addWidget(m_refreshButton);
+    setWidget(m_row);
+
+    QObject::connect(m_connectButton, &QPushButton::clicked, this, &TopToolbar::onConnectClicked);
+    QObject::connect(m_deviceLabel, &QPushButton::clicked, this, [this] {
+        if (m_serialManager.isConnected())
+            emit deviceNameDialogRequested(m_appState.deviceInfo().deviceName);
+    });
+    QObject::connect(m_checkUpdateButton, &QToolButton::clicked, this, &TopToolbar::updateDialogRequested);
+    QObject::connect(m_homeButton, &QToolButton::clicked, this, [this] { emit pageSelected(ContentView::home); });
+    QObject::connect(m_harmonyButton, &QToolButton::clicked, this, [this] { emit pageSelected(ContentView::harmony); });
+    QObject::connect(m_size50, &QToolButton::clicked, this, [this] { selectSize(0.5); });
+    QObject::connect(m_size75, &QToolButton::clicked, this, [this] { selectSize(0.75); });
+    QObject::connect(m_size100, &QToolButton::clicked, this, [this] { selectSize(1.0); });
+    QObject::connect(m_refreshButton, &QToolButton::clicked, this, [this] { m_appState.refreshKey1(); });
+
+    QObject::connect(&m_serialManager, &SerialManager::changed, this, &TopToolbar::refresh);
+    QObject::connect(&m_appState, &AppState::changed, this, &TopToolbar::refresh);
+    refresh();
+    fitHeight();
+}
+
+void TopToolbar::setView(ContentView view)
+{
+    m_view = view;
+    refresh();
+}
+
+NavButton *TopToolbar::sizeButton(double fraction) const
+{
+    if (fraction == 0.5)
+        return m_size50;
+    if (fraction == 0.75)
+        return m_size75;
+    if (fraction == 1.0)
+        return m_size100;
+    return nullptr;
+}
+
+void TopToolbar::refresh()
+{
+    const bool linked = m_serialManager.isConnected();
+    m_connectButton->setText(linked ? QStringLiteral("Disconnect") : QStringLiteral("Connect"));
+
+    const QString name = m_appState.deviceInfo().deviceName;
+    m_deviceLabel->setText(!linked ? QStringLiteral("Not Connected")
+                                   : name.isEmpty() ? QStringLiteral("Connected") : name);
+    m_deviceLabel->setEnabled(linked);
+    m_deviceLabel->setCursor(linked ? Qt::PointingHandCursor : Qt::ArrowCursor);
+
+    m_checkUpdateButton->setEnabled(linked);
+    const QColor updateColour = linked ? theme::dimText() : QColor::fromRgb(theme::mutedGrey);
+    m_checkUpdateButton->setIcon(icons::update(updateColour, 16));
+    m_checkUpdateButton->setStyleSheet(QStringLiteral("QToolButton { color: %1; background: transparent; border: none;"
+                                                      " padding: 5px 6px; }"
+                                                      "QToolButton:hover { background: rgba(255,255,255,0.06);"
+                                                      " border-radius: 6px; }")
+                                           .arg(updateColour.name(QColor::HexArgb)));
+
+    m_homeButton->setMarked(m_view == ContentView::home);
+    m_harmonyButton->setMarked(m_view == ContentView::harmony);
+    m_size50->setMarked(m_selectedSize == 0.5);
+    m_size75->setMarked(m_selectedSize == 0.75);
+    m_size100->setMarked(m_selectedSize == 1.0);
+
+    // The refresh button follows AppState's flag, which a toolbar
+    // disconnect leaves set.
+    const bool stateConnected = m_appState.isConnected();
+    m_refreshButton->setEnabled(stateConnected);
+    m_refreshButton->setIcon(
+        icons::refresh(stateConnected ? theme::dimText() : QColor::fromRgb(theme::mutedGrey), 26));
+}
+
+void TopToolbar::selectSize(double fraction)
+{
+    m_selectedSize = fraction;
+    refresh();
+    WindowControl::resizeToPercent(fraction);
+}
+
+void TopToolbar::onConnectClicked()
+{
+    if (m_serialManager.isConnected())
+        m_serialManager.disconnectDevice();
+    else
+        emit connectScreenRequested();
+}
+
+void TopToolbar::resizeEvent(QResizeEvent *event)
+{
+    QScrollArea::resizeEvent(event);
+    fitHeight();
+}
+
+void TopToolbar::fitHeight()
+{
+    // Room for the scroll bar only when the row is wider than the toolbar.
+    const int rowHeight = m_row->sizeHint().height();
+    const bool scrolls = m_row->sizeHint().width() > width();
+    setFixedHeight(rowHeight + (scrolls ? horizontalScrollBar()->sizeHint().height() : 0));
+}
+
+} // namespace qv

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "app/screens/content_view.h"
+
+#include <QScrollArea>
+
+#include <optional>
+
+class QLabel;
+class QPushButton;
+class QToolButton;
+
+namespace qv {
+
+class AppState;
+class NavButton;
+class SerialManager;
+
+// The row of controls at the top of the main shell: connect/disconnect, the
+// device's name, the update check, the page switch, the window sizes and the
+// keyboard-mode refresh. It scrolls sideways when the window is too narrow.
+class TopToolbar : public QScrollArea {
+    Q_OBJECT
+
+public:
+    TopToolbar(SerialManager &serialManager, AppState &appState, QWidget *parent = nullptr);
+
+    void setView(ContentView view);
+    std::optional<double> selectedSize() const { return m_selectedSize; }
+
+    QPushButton *connectButton() const { return m_connectButton; }
+    QPushButton *deviceLabel() const { return m_deviceLabel; }
+    QToolButton *checkUpdateButton() const { return m_checkUpdateButton; }
+    NavButton *homeButton() const { return m_homeButton; }
+    NavButton *harmonyButton() const { return m_harmonyButton; }
+    NavButton *sizeButton(double fraction) const;
+    QToolButton *refreshButton() const { return m_refreshButton; }
+
+Q_SIGNALS:
+    void pageSelected(ContentView view);
+    // "Connect" while no link exists.
+    void connectScreenRequested();
+    void deviceNameDialogRequested(const QString &currentName);
+    // "Check for Update"; whoever provides the update dialog opens it.
+    void updateDialogRequested();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void refresh();
+    void selectSize(double fraction);
+    void onConnectClicked();
+    void fitHeight();
+
+    SerialManager &m_serialManager;
+    AppState &m_appState;
+    std::optional<double> m_selectedSize;
+    ContentView m_view = ContentView::home;
+
+    QWidget *m_row;
+    QLabel *m_logo;
+    QPushButton *m_connectButton;
+    QPushButton *m_deviceLabel;
+    QToolButton *m_checkUpdateButton;
+    NavButton *m_homeButton;
+    NavButton *m_harmonyButton;
+    NavButton *m_size50;
+    NavButton *m_size75;
+    NavButton *m_size100;
+    QToolButton *m_refreshButton;
+};
+
+} // namespace qv

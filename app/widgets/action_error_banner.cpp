@@ -1,0 +1,36 @@
+#include "app/widgets/action_error_banner.h"
+
+#include "app/state/app_state.h"
+#include "app/theme.h"
+
+#include <QPainter>
+
+namespace qv {
+
+ActionErrorBanner::ActionErrorBanner(AppState &appState, QWidget *parent)
+    : QWidget(parent)
+    , m_appState(appState)
+{
+    setFixedHeight(20);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    connect(&m_appState, &AppState::changed, this, qOverload<>(&QWidget::update));
+}
+
+QString ActionErrorBanner::text() const
+{
+    return m_appState.actionError().value_or(QString());
+}
+
+void ActionErrorBanner::paintEvent(QPaintEvent *)
+{
+    const QString message = text();
+    if (message.isEmpty())
+        return;
+    QPainter painter(this);
+    painter.setFont(theme::font(14, QFont::DemiBold));
+    painter.setPen(QColor::fromRgb(theme::activeRed));
+    painter.drawText(rect(), Qt::AlignCenter, message);
+}
+
+} // namespace qv

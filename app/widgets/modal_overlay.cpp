@@ -1,0 +1,93 @@
+#include "app/widgets/modal_overlay.h"
+
+#include "app/theme.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace qv {
+
+ModalOverlay::ModalOverlay(QWidget *host, QWidget *panel, OutsideClick outsideClick)
+    : QWidget(host)
+    , m_host(host)
+    , m_panel(panel)
+    , m_outsideClick(outsideClick)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFocusPolicy(Qt::StrongFocus);
+    m_panel->setParent(this);
+    host->installEventFilter(this);
+    setGeometry(host->rect());
+    layoutPanel();
+    show();
+    raise();
+    m_panel->show();
+    // The panel decides which of its controls takes the focus; otherwise
+    // the overlay keeps it so that Escape arrives here.
+    if (!m_panel->focusWidget())
+        setFocus();
+}
+
+void ModalOverlay::close()
+{
+    if (m_closing)
+        return;
+    m_closing = true;
+    if (m_host)
+        m_host->removeEventFilter(this);
+    hide();
+    deleteLater();
+}
+
+bool ModalOverlay::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_host && event->type() == QEvent::Resize) {
+        setGeometry(m_host->rect());
+        layoutPanel();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ModalOverlay::layoutPanel()
+{
+    const QSize hint = m_panel->sizeHint().expandedTo(m_panel->minimumSizeHint());
+    const QSize size = hint.boundedTo(m_panel->maximumSize()).boundedTo(this->size());
+    m_panel->setGeometry(QRect(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size));
+}
+
+void ModalOverlay::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), theme::withOpacity(0xFF000000, 0.54));
+}
+
+void ModalOverlay::mousePressEvent(QMouseEvent *event)
+{
+    event->accept();
+    if (m_outsideClick == OutsideClick::cancels && !m_panel->geometry().contains(event->position().toPoint()))
+        cancel();
+}
+
+void ModalOverlay::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() != Qt::Key_Escape) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    emit backRequested();
+    if (m_outsideClick == OutsideClick::cancels)
+        cancel();
+}
+
+void ModalOverlay::cancel()
+{
+    if (m_closing)
+        return;
+    emit cancelled();
+    close();
+}
+
+} // namespace qv

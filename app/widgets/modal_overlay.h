@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+namespace qv {
+
+// Shows a dialog panel modally over a host widget (the application's root):
+// a dark scrim takes every click outside the panel and the panel sits in the
+// centre. The overlay deletes itself, and the panel with it, when closed.
+class ModalOverlay : public QWidget {
+    Q_OBJECT
+
+public:
+    enum class OutsideClick { cancels, ignored };
+
+    // Takes ownership of panel and shows at once.
+    ModalOverlay(QWidget *host, QWidget *panel, OutsideClick outsideClick);
+
+    QWidget *panel() const { return m_panel; }
+
+public Q_SLOTS:
+    void close();
+
+Q_SIGNALS:
+    // Closed by a click outside or by Escape, not by the panel itself.
+    void cancelled();
+    // Escape was pressed; a panel that ignores outside clicks decides itself.
+    void backRequested();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void layoutPanel();
+    void cancel();
+
+    QPointer<QWidget> m_host;
+    QWidget *m_panel;
+    OutsideClick m_outsideClick;
+    bool m_closing = false;
+};
+
+} // namespace qv
