@@ -1,0 +1,387 @@
+#include "app/log.h"
+#include "app/serial/serial_manager.h"
+#include "app/state/app_state.h"
+#include "tools/device_simulator/simulated_device.h"
+#include "tools/device_simulator/simulated_port_backend.h"
+
+#include <QCoroTask>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+#include <vector>
+
+using namespace std::chrono_literals;
+using qv::AppState;
+using qv::SerialManager;
+using qv::sim::SimulatedDevice;
+using qv::sim::SimulatedPortBackend;
+
+namespace {
+
+const QString kPort = QStringLiteral("/dev/ttyACM0");
+const QString kNotCompatible = QStringLiteral("Not a compatible device");
+
+QByteArray documentLine(const QJsonObject &document)
+{
+    return QJsonDocument(document).toJson(QJsonDocument::Compact) + "\r\n";
+}
+
+// Makes a silent device answer "CONFIG" with the given bytes instead.
+void answerConfigWith(SimulatedDevice *device, QByteArray reply)
+{
+    device->setSilent(true);
+    QObject::connect(device, &SimulatedDevice::lineReceived, device, [device, reply](const QString &line) {
+        if (line == u"CONFIG")
+            device->sendRaw(reply);
+    });
+}
+
+// One editor wired to one simulated port with a device behind it.
+struct Rig {
+    explicit Rig(QString port = kPort, bool withDevice = true)
+        : portName(std::move(port))
+    {
+        if (withDevice)
+            device = std::make_shared<SimulatedDevice>();
+        backend->plug({SimulatedPortBackend::qvUsbPortInfo(portName), device, true});
+    }
+
+    QCoro::Task<std::optional<QString>> connect() { return manager.connect(portName, &state); }
+    std::optional<QString> connectNow() { return QCoro::waitFor(connect()); }
+
+    QString portName;
+    std::shared_ptr<SimulatedDevice> device;
+    SimulatedPortBackend *backend = new SimulatedPortBackend;
+    SerialManager manager{std::unique_ptr<qv::SerialPortBackend>(backend)};
+    AppState state{manager};
+};
+
+QStringList values(const QSignalSpy &spy)
+{
+    QStringList list;
+    for (const QList<QVariant> &call : spy)
+        list.append(call.at(0).toString());
+    return list;
+}
+
+} // namespace
+
+class TestSerialManager : public QObject {
+    Q_OBJECT
+
+    QStringList m_log;
+
+private Q_SLOTS:
+    void init()
+    {
+        m_log.clear();
+        qv::setLogObserver([this](const QString &line) { m_log.append(line); });
+    }
+
+    void cleanup() { qv::setLogObserver({}); }
+
+    void handshakeFillsTheState()
+    {
+        Rig rig;
+        rig.device->setConfigChunks(4);
+        QSignalSpy changed(&rig.manager, &SerialManager::changed);
+        QSignalSpy transmits(rig.device.get(), &SimulatedDevice::transmit);
+
+        QCOMPARE(rig.connectNow(), std::nullopt);
+
+        QVERIFY(rig.manager.isConnected());
+        QVERIFY(!rig.manager.isConnecting());
+        QCOMPARE(rig.manager.portName(), kPort);
+        QCOMPARE(changed.size(), 2);
+        QVERIFY(rig.state.isConnected());
+        QCOMPARE(rig.device->receivedLines(), QStringList{QStringLiteral("CONFIG")});
+
+        QStringList expectedLog{QStringLiteral("[CONNECT] wrote CONFIG, ok=true")};
+        QCOMPARE(transmits.size(), 4);
+        for (const QList<QVariant> &chunk : transmits)
+            expectedLog.append(QStringLiteral("[RX] %1 bytes").arg(chunk.at(0).toByteArray().size()));
+        expectedLog.append(QStringLiteral("[CONNECT] result for ") + kPort + QStringLiteral(": null"));
+        QCOMPARE(m_log, expectedLog);
+
+        const SimulatedDevice &device = *rig.device;
+        const qv::DeviceInfo &info = rig.state.deviceInfo();
+        QCOMPARE(info.deviceName, device.deviceInfo().deviceName);
+        QCOMPARE(info.deviceVersion, device.deviceInfo().deviceVersion);
+        QCOMPARE(info.keys1, device.keyboardModes());
+        QCOMPARE(info.key1Index, device.deviceInfo().key1Index);
+        QCOMPARE(info.harmonyScales, device.deviceInfo().harmonyScales);
+        QCOMPARE(rig.state.harmonyChannels(), device.harmonyChannels());
+        QCOMPARE(rig.state.pitchRange(), device.pitchRange());
+        for (int i = 0; i < 12; ++i) {
+            QCOMPARE(rig.state.buttons()[i].value, device.buttons()[i].value);
+            QCOMPARE(rig.state.buttons()[i].stat, device.buttons()[i].stat);
+            QCOMPARE(rig.state.presets()[i].values, device.presets()[i].values);
+            QCOMPARE(rig.state.presets()[i].stat, device.presets()[i].stat);
+        }
+        QCOMPARE(rig.state.presets()[0].name, device.presets()[0].name);
+        QCOMPARE(rig.state.presets()[10].name, QStringLiteral("Preset 11"));
+    }
+
+    void reportLinesBeforeTheReplyAreApplied()
+    {
+        Rig rig;
+        QJsonObject document = rig.device->configDocument();
+        document.remove(QStringLiteral("Pitch Range"));
+        answerConfigWith(rig.device.get(), "PR 9\n" + documentLine(document));
+
+        QCOMPARE(rig.connectNow(), std::nullopt);
+        QCOMPARE(rig.state.pitchRange(), 9);
+        QCOMPARE(rig.state.deviceInfo().deviceName, rig.device->deviceInfo().deviceName);
+    }
+
+    // Every way to miss the handshake, run side by side so that the suite
+    // waits for the five seconds only once.
+    void handshakeFailsAfterFiveSeconds()
+    {
+        std::vector<std::unique_ptr<Rig>> rigs;
+        auto add = [&rigs](const QString &port, bool withDevice = true) -> Rig & {
+            rigs.push_back(std::make_unique<Rig>(port, withDevice));
+            return *rigs.back();
+        };
+        Rig &silent = add(QStringLiteral("/dev/silent"));
+        silent.device->setSilent(true);
+        add(QStringLiteral("/dev/nothing-behind"), false);
+        Rig &array = add(QStringLiteral("/dev/array"));
+        answerConfigWith(array.device.get(), "[1,2,3]\r\n");
+        Rig &rejected = add(QStringLiteral("/dev/rejected"));
+        QJsonObject document = rejected.device->configDocument();
+        document.insert(QStringLiteral("Keys"), 3);
+        answerConfigWith(rejected.device.get(), documentLine(document));
+        Rig &pulled = add(QStringLiteral("/dev/pulled"));
+        // Gone during the settle delay: the request cannot be written.
+        QTimer::singleShot(100ms, &pulled.manager, [&pulled] { pulled.backend->unplug(pulled.portName); });
+
+        QSignalSpy arrayLines(&array.manager, &SerialManager::lines);
+        std::vector<QCoro::Task<std::optional<QString>>> attempts;
+        for (auto &rig : rigs)
+            attempts.push_back(rig->connect());
+        for (std::size_t i = 0; i < rigs.size(); ++i) {
+            Rig &rig = *rigs[i];
+            QCOMPARE(QCoro::waitFor(attempts[i]), kNotCompatible);
+            QVERIFY(!rig.manager.isConnected());
+            QVERIFY(!rig.manager.isConnecting());
+            QCOMPARE(rig.manager.portName(), std::nullopt);
+            QVERIFY(!rig.state.isConnected());
+            if (rig.device)
+                QCOMPARE(rig.device->closeCount(), 1);
+            QVERIFY2(m_log.contains(QStringLiteral("[CONNECT] result for ") + rig.portName + QStringLiteral(": ") + kNotCompatible),
+                     qPrintable(rig.portName));
+        }
+        QCOMPARE(values(arrayLines), QStringList{QStringLiteral("[1,2,3]")});
+        QCOMPARE(m_log.count(QStringLiteral("[CONNECT] wrote CONFIG, ok=false")), 1);
+        // The rejected document stopped before the device identity was replaced.
+        QCOMPARE(rejected.state.deviceInfo().deviceName, QString());
+    }
+
+    void reportsPortsThatCannotBeOpened_data()
+    {
+        QTest::addColumn<QString>("portName");
+        QTest::newRow("listed but busy") << kPort;
+        QTest::newRow("not listed") << QStringLiteral("/dev/ttyUSB9");
+    }
+
+    void reportsPortsThatCannotBeOpened()
+    {
+        QFETCH(QString, portName);
+        Rig rig;
+        rig.backend->setOpenable(kPort, false);
+        QSignalSpy changed(&rig.manager, &SerialManager::changed);
+
+        QCOMPARE(QCoro::waitFor(rig.manager.connect(portName, &rig.state)), QStringLiteral("Could not open ") + portName);
+        QCOMPARE(changed.size(), 2);
+        QVERIFY(!rig.manager.isConnecting());
+        QVERIFY(!rig.manager.isConnected());
+        QCOMPARE(rig.device->openCount(), 0);
+    }
+
+    void secondConnectCompletesAtOnce()
+    {
+        Rig rig;
+        auto first = rig.connect();
+        QVERIFY(rig.manager.isConnecting());
+        auto whileConnecting = rig.connect();
+        QVERIFY(whileConnecting.isReady());
+        QCOMPARE(QCoro::waitFor(whileConnecting), std::nullopt);
+
+        QCOMPARE(QCoro::waitFor(first), std::nullopt);
+        auto whileConnected = rig.connect();
+        QVERIFY(whileConnected.isReady());
+        QCOMPARE(QCoro::waitFor(whileConnected), std::nullopt);
+        QVERIFY(rig.manager.isConnected());
+        QCOMPARE(rig.device->openCount(), 1);
+        QCOMPARE(rig.device->receivedLines(), QStringList{QStringLiteral("CONFIG")});
+    }
+
+    void confirmedEdits_data()
+    {
+        QTest::addColumn<qint64>("keyboardMode");
+        QTest::addColumn<bool>("answered");
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<qint64>("value");
+        QTest::addColumn<QString>("reply");
+
+        const qint64 open = 0;
+        const qint64 restricted = SimulatedDevice::kRestrictedKeyboardMode;
+        QTest::newRow("preset accepted") << open << true << "preset" << 9 << qint64(0) << "OK";
+        QTest::newRow("preset refused") << restricted << true << "preset" << 9 << qint64(0) << "NO";
+        QTest::newRow("preset unanswered") << open << false << "preset" << 3 << qint64(0) << "";
+        QTest::newRow("value accepted") << restricted << true << "value" << 4 << qint64(-24) << "OK";
+        QTest::newRow("value refused") << restricted << true << "value" << 4 << qint64(-25) << "NO";
+    }
+
+    void confirmedEdits()
+    {
+        QFETCH(qint64, keyboardMode);
+        QFETCH(bool, answered);
+        QFETCH(QString, edit);
+        QFETCH(int, index);
+        QFETCH(qint64, value);
+        QFETCH(QString, reply);
+
+        Rig rig;
+        rig.device->setKeyboardMode(keyboardMode);
+        if (!answered)
+            rig.device->setConfirmations(SimulatedDevice::Confirmations::Unanswered);
+        QCOMPARE(rig.connectNow(), std::nullopt);
+        const std::array<qv::ButtonModel, 12> buttonsBefore = rig.state.buttons();
+        QSignalSpy lines(&rig.manager, &SerialManager::lines);
+        QSignalSpy failures(&rig.state, &AppState::presetActivationFailures);
+
+        if (edit == u"preset")
+            QCoro::waitFor(rig.state.togglePreset(index));
+        else
+            QCoro::waitFor(rig.state.setButtonValue(index, value));
+
+        QCOMPARE(values(lines), reply.isEmpty() ? QStringList{} : QStringList{reply});
+        const auto &device = *rig.device;
+        const auto &state = rig.state;
+        if (edit == u"preset") {
+            QCOMPARE(state.presets()[index].stat, reply == u"OK" ? 1 : 0);
+            QCOMPARE(device.presets()[index].stat, reply == u"NO" ? 0 : 1);
+            QTRY_COMPARE(failures.size(), reply == u"OK" ? 0 : 1);
+            if (reply == u"OK")
+                QCOMPARE(state.buttons()[0].value, device.presets()[index].values[0]);
+            if (reply == u"NO")
+                QCOMPARE(state.actionError(), QStringLiteral("Preset not compatible with current keyboard mode."));
+            if (reply.isEmpty())
+                QCOMPARE(state.buttons()[0].value, buttonsBefore[0].value);
+        } else {
+            const qint64 expected = reply == u"OK" ? value : buttonsBefore[index].value;
+            QCOMPARE(state.buttons()[index].value, expected);
+            QCOMPARE(device.buttons()[index].value, expected);
+            if (reply == u"NO")
+                QCOMPARE(state.actionError(), QStringLiteral("Scale value out of range for current keyboard mode."));
+        }
+    }
+
+    void receivedLinesAfterTheHandshake()
+    {
+        Rig rig;
+        QCOMPARE(rig.connectNow(), std::nullopt);
+        const qint64 button3 = rig.state.buttons()[3].stat;
+        QSignalSpy lines(&rig.manager, &SerialManager::lines);
+
+        QJsonObject document;
+        document.insert(QStringLiteral("Device name"), QStringLiteral("Other"));
+        rig.device->sendRaw("OK\r\n \t \r\n\nNO\nB 3\n" + documentLine(document) + "[1]\n");
+
+        const QStringList expected{QStringLiteral("OK"), QStringLiteral("NO"), QStringLiteral("B 3"),
+                                   QString::fromUtf8(QJsonDocument(document).toJson(QJsonDocument::Compact)),
+                                   QStringLiteral("[1]")};
+        QTRY_COMPARE(values(lines), expected);
+        QCOMPARE(rig.state.buttons()[3].stat, button3 == 1 ? 0 : 1);
+        QCOMPARE(rig.state.deviceInfo().deviceName, rig.device->deviceInfo().deviceName);
+    }
+
+    void badInputIsContained()
+    {
+        Rig rig;
+        QCOMPARE(rig.connectNow(), std::nullopt);
+        const qint64 button0 = rig.state.buttons()[0].value;
+        QSignalSpy lines(&rig.manager, &SerialManager::lines);
+        SimulatedDevice &device = *rig.device;
+
+        device.sendRaw("NAME A\xff" "B\n");
+        // "é" split between two chunks: each half decodes on its own.
+        device.sendRaw("PN 1 Caf\xc3");
+        device.sendRaw("\xa9\n");
+        device.sendRaw("BV 0 99999999999999999999\n");
+        const QByteArray endless(512 * 1024, 'x');
+        for (int i = 0; i < 3; ++i)
+            device.sendRaw(endless);
+        device.sendRaw("\nPR 7\n");
+
+        QTRY_COMPARE(rig.state.pitchRange(), 7);
+        QCOMPARE(rig.state.deviceInfo().deviceName, QStringLiteral("A\uFFFDB"));
+        QCOMPARE(rig.state.presets()[1].name, QStringLiteral("Caf\uFFFD\uFFFD"));
+        QCOMPARE(rig.state.buttons()[0].value, button0);
+        QCOMPARE(m_log.count(QStringLiteral("[RX] dropped a line longer than 1 MiB")), 1);
+        QTRY_COMPARE(lines.size(), 4);
+        QCOMPARE(lines.last().at(0).toString(), QStringLiteral("PR 7"));
+    }
+
+    // The document may carry presets of any length; activating one must
+    // still fill exactly the twelve buttons.
+    void shortPresetListsThenActivation()
+    {
+        Rig rig;
+        QJsonObject document = rig.device->configDocument();
+        document.insert(QStringLiteral("Preset 2"), QJsonArray{7, 8, 9});
+        document.insert(QStringLiteral("Preset 2 Stats"), QJsonArray{1});
+        document.insert(QStringLiteral("Preset 3"), QJsonArray{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14});
+        answerConfigWith(rig.device.get(), documentLine(document));
+        QCOMPARE(rig.connectNow(), std::nullopt);
+
+        rig.device->sendReport(QStringLiteral("P 2"));
+        QTRY_COMPARE(rig.state.presets()[2].stat, 1);
+        QCOMPARE(rig.state.buttons()[0].value, 7);
+        QCOMPARE(rig.state.buttons()[0].stat, 1);
+        QCOMPARE(rig.state.buttons()[2].value, 9);
+        QCOMPARE(rig.state.buttons()[2].stat, 0);
+        QCOMPARE(rig.state.buttons()[11].value, -50);
+
+        rig.device->sendReport(QStringLiteral("P 3"));
+        QTRY_COMPARE(rig.state.presets()[3].stat, 1);
+        QCOMPARE(rig.state.presets()[2].stat, 0);
+        QCOMPARE(rig.state.buttons()[11].value, 12);
+    }
+
+    void unplugThenOverlappingDisconnects()
+    {
+        Rig rig;
+        QCOMPARE(rig.connectNow(), std::nullopt);
+        QVERIFY(rig.manager.isPortStillPresent());
+        rig.backend->unplug(kPort);
+        QVERIFY(!rig.manager.isPortStillPresent());
+
+        QSignalSpy changed(&rig.manager, &SerialManager::changed);
+        auto first = rig.manager.disconnectDevice();
+        auto second = rig.manager.disconnectDevice();
+        QVERIFY(rig.manager.isConnected());
+        // Bounded waits: a teardown that never finishes must fail, not hang.
+        QTRY_VERIFY(first.isReady());
+        QTRY_VERIFY(second.isReady());
+
+        QCOMPARE(rig.device->closeCount(), 1);
+        QVERIFY(!rig.manager.isConnected());
+        QCOMPARE(rig.manager.portName(), std::nullopt);
+        QVERIFY(!changed.isEmpty());
+        QVERIFY(!rig.manager.isPortStillPresent());
+
+        rig.state.toggleButton(0);
+        QCOMPARE(rig.device->receivedLines(), QStringList{QStringLiteral("CONFIG")});
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSerialManager)
+#include "tst_serial_manager.moc"
