@@ -54,8 +54,6 @@ TopToolbar::TopToolbar(SerialManager &serialManager, AppState &appState, QWidget
                                  " border-radius: 3px; min-width: 24px; }"
                                  "QScrollBar::add-line, QScrollBar::sub-line { width: 0; }"));
     viewport()->setAutoFillBackground(false);
-    m_row->setAutoFillBackground(false);
-    m_row->setAttribute(Qt::WA_TranslucentBackground);
 
     m_logo->setPixmap(QPixmap(QStringLiteral(":/assets/images/logo.png"))
                           .scaledToHeight(30, Qt::SmoothTransformation));
@@ -63,7 +61,7 @@ TopToolbar::TopToolbar(SerialManager &serialManager, AppState &appState, QWidget
     m_connectButton->setFont(theme::font(14, QFont::DemiBold));
     m_connectButton->setCursor(Qt::PointingHandCursor);
     m_connectButton->setStyleSheet(QStringLiteral(
-        "QPushButton { color: %1; background: %2; border: none; border-radius: 15px; padding: 6px 16px; }"
+        "QPushButton { color: %1; background: %2; border: none; border-radius: 8px; padding: 6px 16px; }"
         "QPushButton:hover { background: %3; }")
                                        .arg(QColor::fromRgb(theme::pageBackground).name(),
                                             QColor::fromRgb(theme::seedColour).name(),
@@ -107,6 +105,8 @@ TopToolbar::TopToolbar(SerialManager &serialManager, AppState &appState, QWidget
     layout->addSpacing(12);
     layout->addWidget(m_refreshButton);
     setWidget(m_row);
+    // setWidget turns the fill on; the shell's gradient must show through.
+    m_row->setAutoFillBackground(false);
 
     QObject::connect(m_connectButton, &QPushButton::clicked, this, &TopToolbar::onConnectClicked);
     QObject::connect(m_deviceLabel, &QPushButton::clicked, this, [this] {

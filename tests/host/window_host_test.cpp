@@ -1,0 +1,138 @@
+#include "channel/method_call.h"
+#include "channel/method_result.h"
+#include "host/window_control_handler.h"
+#include "host/window_frame.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+#include <QVariantMap>
+#include <QWidget>
+
+#include <cmath>
+#include <limits>
+
+using namespace qv;
+
+Q_DECLARE_METATYPE(std::optional<QRect>)
+
+class WindowHostTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void centredFrame_data();
+    void centredFrame();
+    void answers_data();
+    void answers();
+    void resizeCentresTheWholeFrameOnItsScreen();
+    void goneWindowIsAnsweredWithSuccess();
+};
+
+void WindowHostTest::centredFrame_data()
+{
+    QTest::addColumn<QRect>("visible");
+    QTest::addColumn<double>("fraction");
+    QTest::addColumn<std::optional<QRect>>("expected");
+
+    // 656.25 rounds to 656; 25 + 109.5 = 134.5 rounds away from zero.
+    QTest::newRow("worked example") << QRect(0, 25, 1440, 875) << 0.75 << std::optional(QRect(180, 135, 1080, 656));
+    QTest::newRow("whole area") << QRect(0, 25, 1440, 875) << 1.0 << std::optional(QRect(0, 25, 1440, 875));
+    // A screen to the right of the primary one, with an odd-sized area.
+    QTest::newRow("secondary screen") << QRect(1920, 40, 2561, 1401) << 0.5
+                                      << std::optional(QRect(2560, 390, 1281, 701));
+    QTest::newRow("screen left of the primary") << QRect(-1280, 0, 1280, 1024) << 0.5
+                                                << std::optional(QRect(-960, 256, 640, 512));
+    // Beyond the area is allowed: no range test on the fraction.
+    QTest::newRow("larger than the area") << QRect(0, 0, 1000, 800) << 1.5
+                                          << std::optional(QRect(-250, -200, 1500, 1200));
+    QTest::newRow("zero") << QRect(0, 0, 1000, 800) << 0.0 << std::optional<QRect>();
+    QTest::newRow("negative") << QRect(0, 0, 1000, 800) << -0.5 << std::optional<QRect>();
+    QTest::newRow("not a number") << QRect(0, 0, 1000, 800) << std::nan("") << std::optional<QRect>();
+    QTest::newRow("infinite") << QRect(0, 0, 1000, 800) << std::numeric_limits<double>::infinity()
+                              << std::optional<QRect>();
+    QTest::newRow("overflowing") << QRect(0, 0, 1000, 800) << 1e300 << std::optional<QRect>();
+}
+
+void WindowHostTest::centredFrame()
+{
+    QFETCH(QRect, visible);
+    QFETCH(double, fraction);
+    QFETCH(std::optional<QRect>, expected);
+    QCOMPARE(qv::centredFrame(visible, fraction), expected);
+}
+
+void WindowHostTest::answers_data()
+{
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QVariant>("arguments");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("resized");
+
+    const auto success = int(MethodResult::Kind::success);
+    const auto error = int(MethodResult::Kind::error);
+    const auto notImplemented = int(MethodResult::Kind::notImplemented);
+    const QString resize = QStringLiteral("resizeToPercent");
+
+    QTest::newRow("resize") << resize << QVariant(QVariantMap{{"percent", 0.5}}) << success << true;
+    QTest::newRow("other method") << QStringLiteral("maximize") << QVariant(QVariantMap{{"percent", 0.5}})
+                                  << notImplemented << false;
+    QTest::newRow("no arguments") << resize << QVariant() << error << false;
+    QTest::newRow("arguments not a map") << resize << QVariant(QVariantList{0.5}) << error << false;
+    QTest::newRow("percent missing") << resize << QVariant(QVariantMap{{"fraction", 0.5}}) << error << false;
+    QTest::newRow("percent as text") << resize << QVariant(QVariantMap{{"percent", "0.5"}}) << error << false;
+    QTest::newRow("percent as integer") << resize << QVariant(QVariantMap{{"percent", 1}}) << error << false;
+}
+
+void WindowHostTest::answers()
+{
+    QFETCH(QString, method);
+    QFETCH(QVariant, arguments);
+    QFETCH(int, kind);
+    QFETCH(bool, resized);
+
+    QWidget window;
+    window.setGeometry(10, 10, 100, 80);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect before = window.geometry();
+
+    const MethodResult result = handleWindowControlCall(MethodCall{method, arguments}, &window);
+
+    QCOMPARE(int(result.kind), kind);
+    QVERIFY(!result.value.isValid());
+    if (result.kind == MethodResult::Kind::error) {
+        QCOMPARE(result.errorCode, QStringLiteral("bad_args"));
+        QCOMPARE(result.errorMessage, QStringLiteral("percent required"));
+        QVERIFY(!result.errorDetails.isValid());
+    }
+    QCOMPARE(window.geometry() != before, resized);
+}
+
+void WindowHostTest::resizeCentresTheWholeFrameOnItsScreen()
+{
+    QWidget window;
+    window.setGeometry(5, 5, 100, 80);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect available = window.screen()->availableGeometry();
+
+    for (const double fraction : {0.5, 0.75, 1.0, 0.5}) {
+        handleWindowControlCall(MethodCall{QStringLiteral("resizeToPercent"), QVariantMap{{"percent", fraction}}},
+                                &window);
+        QTRY_COMPARE(window.frameGeometry(), *qv::centredFrame(available, fraction));
+    }
+}
+
+void WindowHostTest::goneWindowIsAnsweredWithSuccess()
+{
+    QPointer<QWidget> window(new QWidget);
+    delete window.data();
+    for (const QString &method : {QStringLiteral("resizeToPercent"), QStringLiteral("other")}) {
+        const MethodResult result = handleWindowControlCall(MethodCall{method, QVariant()}, window);
+        QCOMPARE(result.kind, MethodResult::Kind::success);
+        QVERIFY(!result.value.isValid());
+    }
+}
+
+QTEST_MAIN(WindowHostTest)
+#include "window_host_test.moc"

@@ -1,0 +1,119 @@
+// Renders the main window's screens and dialogs to PNG files for people to
+// look at: the shell connected and not, the connect screen empty, listed,
+// busy and failed, and the device name dialog.
+// Usage: qv_screenshots OUTPUT_DIR   (runs on any platform, e.g. offscreen)
+
+#include "app/main.h"
+#include "app/screens/connect_screen.h"
+#include "app/screens/main_shell.h"
+#include "app/screens/nav_button.h"
+#include "app/screens/screen_stack.h"
+#include "app/screens/top_toolbar.h"
+#include "app/serial/serial_manager.h"
+#include "app/state/app_state.h"
+#include "app/widgets/switch_button.h"
+#include "tools/device_simulator/simulated_device.h"
+#include "tools/device_simulator/simulated_port_backend.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QToolButton>
+#include <QThread>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+bool processUntil(const std::function<bool()> &done, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    return true;
+}
+
+void settle(int ms = 150)
+{
+    processUntil([] { return false; }, ms);
+}
+
+bool save(QWidget *window, const QDir &dir, const QString &name)
+{
+    settle();
+    const QString path = dir.filePath(name);
+    const bool ok = window->grab().save(path);
+    std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
+    return ok;
+}
+
+qv::SerialPortInfo otherPort(const QString &name, const QString &description)
+{
+    qv::SerialPortInfo info;
+    info.name = name;
+    info.description = description;
+    return info;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT_DIR\n", argv[0]);
+        return 2;
+    }
+    QDir dir(QString::fromLocal8Bit(argv[1]));
+    if (!dir.mkpath(QStringLiteral(".")))
+        return 1;
+
+    auto backendOwner = std::make_unique<qv::sim::SimulatedPortBackend>();
+    qv::sim::SimulatedPortBackend &backend = *backendOwner;
+
+    QWidget window;
+    window.resize(1200, 700);
+    qv::QVEditorApp *app = qv::appMain(&window, qv::AppOptions{nullptr, std::move(backendOwner)});
+    window.show();
+    bool ok = true;
+
+    ok &= save(&window, dir, QStringLiteral("shell_not_connected.png"));
+
+    qv::TopToolbar *toolbar = app->shell().toolbar();
+    toolbar->connectButton()->click();
+    auto *screen = qobject_cast<qv::ConnectScreen *>(app->screens().top());
+    settle();
+    ok &= save(&window, dir, QStringLiteral("connect_empty.png"));
+
+    // Ports that the watchdog leaves alone, so that the screen keeps them.
+    backend.plug({otherPort(QStringLiteral("/dev/ttyUSB0"), QStringLiteral("FT232R USB UART")), nullptr, true});
+    backend.plug({otherPort(QStringLiteral("/dev/ttyS0"), QStringLiteral("/dev/ttyS0")), nullptr, false});
+    screen->showAllSwitch()->click();
+    ok &= save(&window, dir, QStringLiteral("connect_listed.png"));
+
+    // Nothing answers behind ttyUSB0: busy for the whole handshake time-out.
+    static_cast<QAbstractButton *>(screen->portRow(0))->click();
+    settle(400);
+    ok &= save(&window, dir, QStringLiteral("connect_busy.png"));
+    processUntil([screen] { return screen->errorText().has_value(); }, 10000);
+    ok &= save(&window, dir, QStringLiteral("connect_error.png"));
+    screen->backButton()->click();
+
+    auto device = std::make_shared<qv::sim::SimulatedDevice>();
+    backend.plug({qv::sim::SimulatedPortBackend::qvUsbPortInfo(QStringLiteral("/dev/ttyACM0")), device, true});
+    processUntil([app] { return app->appState().isConnected(); }, 10000);
+    toolbar->sizeButton(0.75)->click();
+    ok &= save(&window, dir, QStringLiteral("shell_connected.png"));
+
+    toolbar->deviceLabel()->click();
+    ok &= save(&window, dir, QStringLiteral("device_name_dialog.png"));
+
+    return ok ? 0 : 1;
+}
