@@ -52,8 +52,8 @@ bool ModalOverlay::eventFilter(QObject *watched, QEvent *event)
 
 void ModalOverlay::layoutPanel()
 {
-    const QSize hint = m_panel->sizeHint().expandedTo(m_panel->minimumSizeHint());
-    const QSize size = hint.boundedTo(m_panel->maximumSize()).boundedTo(this->size());
+    const QSize wanted = m_panel->sizeHint().expandedTo(m_panel->minimumSizeHint()).expandedTo(m_panel->minimumSize());
+    const QSize size = wanted.boundedTo(m_panel->maximumSize()).boundedTo(this->size());
     m_panel->setGeometry(QRect(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size));
 }
 
