@@ -26,7 +26,6 @@ QVEditorApp::QVEditorApp(std::unique_ptr<SerialPortBackend> portBackend, QWidget
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_screens);
     m_screens->push(m_shell);
-    excludeFromAccessibility(this);
 }
 
 // Screens and dialogs go first: they borrow the state and the manager.
@@ -42,6 +41,7 @@ QVEditorApp *appMain(QWidget *container, AppOptions options)
     if (auto *application = qobject_cast<QApplication *>(QCoreApplication::instance()))
         theme::apply(*application);
     WindowControl::attach(options.windowControl);
+    excludeFromAccessibility();
 
     auto *root = new QVEditorApp(std::move(options.portBackend), container);
     auto *layout = new QVBoxLayout(container);

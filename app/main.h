@@ -25,6 +25,7 @@ struct AppOptions {
 // The application root: owns the one SerialManager and the one AppState for
 // the whole run and shows the screen stack with MainShell at its bottom.
 // Everything is laid out inside this widget; the window belongs to the host.
+// Made by appMain, which also keeps it out of the accessibility tree.
 class QVEditorApp : public QWidget {
     Q_OBJECT
 
@@ -45,8 +46,9 @@ private:
 };
 
 // App's entry routine, called by the host once its QApplication exists:
-// sets title, theme and locale, attaches the window-control channel and
-// builds the root inside container (which it fills).
+// sets title, theme and locale, attaches the window-control channel, hides
+// the interface from accessibility tools and builds the root inside
+// container (which it fills).
 QVEditorApp *appMain(QWidget *container, AppOptions options);
 
 } // namespace qv

@@ -1,8 +1,6 @@
 #include "app/widgets/accessibility_exclusion.h"
 
 #include <QAccessibleObject>
-#include <QList>
-#include <QPointer>
 #include <QWidget>
 
 namespace qv {
@@ -27,35 +25,23 @@ public:
     }
 };
 
-QList<QPointer<QWidget>> &excludedRoots()
-{
-    static QList<QPointer<QWidget>> roots;
-    return roots;
-}
-
 QAccessibleInterface *silentFactory(const QString &, QObject *object)
 {
+    // Widgets are often made without a parent and placed later, so the
+    // whole program is silenced rather than one subtree.
     auto *widget = qobject_cast<QWidget *>(object);
-    if (!widget)
-        return nullptr;
-    for (const QPointer<QWidget> &root : std::as_const(excludedRoots())) {
-        if (root && (root == widget || root->isAncestorOf(widget)))
-            return new SilentInterface(widget);
-    }
-    return nullptr;
+    return widget ? new SilentInterface(widget) : nullptr;
 }
 
 } // namespace
 
-void excludeFromAccessibility(QWidget *root)
+void excludeFromAccessibility()
 {
     static const bool installed = [] {
         QAccessible::installFactory(silentFactory);
         return true;
     }();
     Q_UNUSED(installed);
-    excludedRoots().removeAll(nullptr);
-    excludedRoots().append(root);
 }
 
 } // namespace qv
