@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTextStream>
 #include <QtGlobal>
 
@@ -96,6 +97,11 @@ SimulatedPort *SerialTestBed::plug(const PortDescriptor &descriptor)
     if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0
         || ptsname_r(master, slaveName, sizeof slaveName) != 0)
         qFatal("SerialTestBed could not make a pty");
+    // A master reports the hang-up only once its slave has been closed; a
+    // fresh pty must look the same as one whose program went away.
+    const int slave = ::open(slaveName, O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (slave >= 0)
+        ::close(slave);
     QDir().mkpath(m_rootDir + QStringLiteral("/dev"));
     const QByteArray nodePath = (m_rootDir + QStringLiteral("/dev/") + descriptor.node).toLocal8Bit();
     if (symlink(slaveName, nodePath.constData()) != 0)
@@ -142,6 +148,18 @@ QStringList SerialTestBed::addSysfsEntries(const PortDescriptor &descriptor)
     return {QStringLiteral("/sys") + QString::fromLocal8Bit(tty),
             QStringLiteral("/sys") + QString::fromLocal8Bit(interface),
             QStringLiteral("/sys") + QString::fromLocal8Bit(device)};
+}
+
+int SerialTestBed::openPortDescriptors()
+{
+    int count = 0;
+    const QFileInfoList entries =
+        QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System);
+    for (const QFileInfo &entry : entries) {
+        if (entry.symLinkTarget().startsWith(QStringLiteral("/dev/pts/")))
+            ++count;
+    }
+    return count;
 }
 
 void SerialTestBed::unplug(SimulatedPort *port)

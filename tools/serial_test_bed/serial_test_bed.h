@@ -37,6 +37,10 @@ public:
 
     QString rootDir() const { return m_rootDir; }
 
+    // How many descriptors of this process hold a simulated port open; the
+    // test bed's own ends are not counted.
+    static int openPortDescriptors();
+
 private:
     std::shared_ptr<TtyDriver> driverFor(const QString &node);
     QStringList addSysfsEntries(const PortDescriptor &descriptor);

@@ -1,0 +1,279 @@
+// The serial link through the real libserialport, on simulated USB ports.
+
+#include "app/serial/libserialport_connection.h"
+#include "app/serial/serial_manager.h"
+#include "app/state/app_state.h"
+#include "tools/device_simulator/simulated_device.h"
+#include "tools/serial_test_bed/device_wiring.h"
+#include "tools/serial_test_bed/serial_test_bed.h"
+#include "tools/serial_test_bed/test_bed_main.h"
+
+#include <QCoroTask>
+#include <QDir>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <algorithm>
+#include <memory>
+
+using qv::testbed::PortDescriptor;
+using qv::testbed::SerialTestBed;
+using qv::testbed::SimulatedPort;
+
+namespace {
+
+int threadCount()
+{
+    return int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::NoDotAndDotDot | QDir::Dirs).size());
+}
+
+std::optional<qv::SerialPortInfo> portNamed(const QList<qv::SerialPortInfo> &ports, const QString &name)
+{
+    for (const qv::SerialPortInfo &port : ports) {
+        if (port.name == name)
+            return port;
+    }
+    return std::nullopt;
+}
+
+QStringList namesOf(const QList<qv::SerialPortInfo> &ports)
+{
+    QStringList names;
+    for (const qv::SerialPortInfo &port : ports)
+        names.append(port.name);
+    return names;
+}
+
+std::unique_ptr<qv::LibSerialPortConnection> openConnection(const QString &name)
+{
+    return QCoro::waitFor(qv::LibSerialPortConnection::open(name));
+}
+
+} // namespace
+
+class RealLibSerialPortTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { m_bed = std::make_unique<SerialTestBed>(); }
+    void cleanup() { m_bed.reset(); }
+
+    void listPortsDescribesEachKindOfPort();
+    void findQvUsbPortsKeepsMatchesInListingOrder();
+    void openAppliesLineSettingsAndCarriesBytesBothWays();
+    void writeLongerThanTheDriverBufferIsShortButSucceeds();
+    void unplugEndsTheReaderAndCloseStillCompletes();
+    void failedOpenLeavesNothingOpen_data();
+    void failedOpenLeavesNothingOpen();
+    void managerConnectsConfirmsAnEditAndNoticesUnplug();
+
+private:
+    std::unique_ptr<SerialTestBed> m_bed;
+};
+
+void RealLibSerialPortTest::listPortsDescribesEachKindOfPort()
+{
+    m_bed->plug(PortDescriptor::qvController(QStringLiteral("ttyACM0")));
+    m_bed->plug(PortDescriptor::builtIn(QStringLiteral("ttyAMA0")));
+    PortDescriptor noProduct = PortDescriptor::otherVendor(QStringLiteral("ttyUSB0"));
+    noProduct.product.reset();
+    m_bed->plug(noProduct);
+
+    qv::SerialManager manager;
+    const QList<qv::SerialPortInfo> ports = manager.listPorts();
+    QStringList names = namesOf(ports);
+    names.sort();
+    QCOMPARE(names, (QStringList{"/dev/ttyACM0", "/dev/ttyAMA0", "/dev/ttyUSB0"}));
+
+    const qv::SerialPortInfo controller = *portNamed(ports, "/dev/ttyACM0");
+    QVERIFY2(controller.description.contains("QV-USB Controller"), qPrintable(controller.description));
+    QCOMPARE(controller.productName, std::optional<QString>("QV-USB Controller"));
+    QCOMPARE(controller.vendorId, std::optional<int>(0x303A));
+    QCOMPARE(controller.productId, std::optional<int>(0x8161));
+
+    // No USB ids at all: both absent together, and still a usable description.
+    const qv::SerialPortInfo builtIn = *portNamed(ports, "/dev/ttyAMA0");
+    QVERIFY(!builtIn.vendorId && !builtIn.productId && !builtIn.productName);
+    QVERIFY(!builtIn.description.isEmpty());
+
+    const qv::SerialPortInfo adapter = *portNamed(ports, "/dev/ttyUSB0");
+    QVERIFY(!adapter.productName);
+    QCOMPARE(adapter.vendorId, std::optional<int>(0x1A86));
+    QCOMPARE(adapter.productId, std::optional<int>(0x7523));
+    QVERIFY(!adapter.description.isEmpty());
+}
+
+void RealLibSerialPortTest::findQvUsbPortsKeepsMatchesInListingOrder()
+{
+    PortDescriptor markerWithoutIds = PortDescriptor::otherVendor(QStringLiteral("ttyUSB0"));
+    markerWithoutIds.product = QStringLiteral("qv-usb clone");
+    PortDescriptor idsWithoutMarker = PortDescriptor::qvController(QStringLiteral("ttyACM3"));
+    idsWithoutMarker.product = QStringLiteral("ESP32-S3 board");
+    PortDescriptor bootWithMarker = PortDescriptor::bootLoader(QStringLiteral("ttyACM1"));
+    bootWithMarker.product = QStringLiteral("QV-USB Boot");
+
+    m_bed->plug(markerWithoutIds);
+    m_bed->plug(PortDescriptor::qvController(QStringLiteral("ttyACM2")));
+    m_bed->plug(idsWithoutMarker);
+    m_bed->plug(PortDescriptor::builtIn(QStringLiteral("ttyAMA0")));
+    m_bed->plug(bootWithMarker);
+
+    qv::SerialManager manager;
+    const QStringList listed = namesOf(manager.listPorts());
+    const QStringList found = namesOf(manager.findQvUsbPorts());
+
+    QStringList expected;
+    for (const QString &name : listed) {
+        if (name == "/dev/ttyACM2" || name == "/dev/ttyACM1")
+            expected.append(name);
+    }
+    QCOMPARE(expected.size(), 2);
+    QCOMPARE(found, expected);
+}
+
+void RealLibSerialPortTest::openAppliesLineSettingsAndCarriesBytesBothWays()
+{
+    SimulatedPort *port = m_bed->plug(PortDescriptor::qvController());
+    QByteArray fromHost;
+    QObject::connect(port, &SimulatedPort::hostBytes, this, [&](const QByteArray &bytes) { fromHost += bytes; });
+
+    std::unique_ptr<qv::LibSerialPortConnection> connection = openConnection(port->systemName());
+    QVERIFY(connection);
+    QTRY_VERIFY(port->isHostOpen());
+    QVERIFY(port->dtr());
+    QVERIFY(port->rts());
+    QTRY_COMPARE(port->baudRate(), std::optional<int>(115200));
+    const qv::testbed::LineSettings line = *port->lineSettings();
+    QCOMPARE(line.dataBits, 8);
+    QVERIFY(!line.parity);
+    QCOMPARE(line.stopBits, 1);
+    QVERIFY(!line.rtsCts);
+    QVERIFY(!line.xonXoff);
+    QVERIFY(connection->isAlive());
+
+    QVERIFY(connection->write("CONFIG\n"));
+    QTRY_COMPARE(fromHost, QByteArray("CONFIG\n"));
+
+    // More than one read's worth, with bytes that are not text.
+    QByteArray payload;
+    for (int i = 0; i < 20000; ++i)
+        payload.append(char(i % 256));
+    QByteArray delivered;
+    QObject::connect(connection.get(), &qv::SerialConnection::data, this,
+                     [&](const QByteArray &chunk) { delivered += chunk; });
+    port->sendToHost(payload);
+    QTRY_COMPARE(delivered.size(), payload.size());
+    QCOMPARE(delivered, payload);
+
+    QSignalSpy ended(connection.get(), &qv::SerialConnection::dataEnded);
+    QCoro::waitFor(connection->close());
+    QCOMPARE(ended.size(), 1);
+    QTRY_VERIFY(!port->isHostOpen());
+}
+
+void RealLibSerialPortTest::writeLongerThanTheDriverBufferIsShortButSucceeds()
+{
+    SimulatedPort *port = m_bed->plug(PortDescriptor::qvController());
+    QByteArray received;
+    QObject::connect(port, &SimulatedPort::hostBytes, this, [&](const QByteArray &bytes) { received += bytes; });
+    std::unique_ptr<qv::LibSerialPortConnection> connection = openConnection(port->systemName());
+    QVERIFY(connection);
+
+    const QByteArray line = QByteArray(1 << 20, 'x') + '\n';
+    QVERIFY(connection->write(line));
+    QTest::qWait(200);
+    QVERIFY(!received.isEmpty());
+    QVERIFY2(received.size() < line.size(), "the pty took a whole megabyte at once");
+
+    QCoro::waitFor(connection->close());
+}
+
+void RealLibSerialPortTest::unplugEndsTheReaderAndCloseStillCompletes()
+{
+    SimulatedPort *port = m_bed->plug(PortDescriptor::qvController());
+    const int threadsBeforeOpen = threadCount();
+    std::unique_ptr<qv::LibSerialPortConnection> connection = openConnection(port->systemName());
+    QVERIFY(connection);
+    QCOMPARE(threadCount(), threadsBeforeOpen + 1);
+    QVERIFY(connection->isAlive());
+
+    m_bed->unplug(port);
+    QVERIFY(!connection->isAlive());
+    // The reader notices by itself; the port's own pump thread is gone too.
+    QTRY_COMPARE(threadCount(), threadsBeforeOpen - 1);
+    QVERIFY(!connection->write("P 1\n"));
+
+    QSignalSpy ended(connection.get(), &qv::SerialConnection::dataEnded);
+    QCoro::waitFor(connection->close());
+    QCOMPARE(ended.size(), 1);
+}
+
+void RealLibSerialPortTest::failedOpenLeavesNothingOpen_data()
+{
+    QTest::addColumn<bool>("plugged");
+    QTest::addColumn<bool>("busy");
+    QTest::newRow("no such port") << false << false;
+    QTest::newRow("unplugged port") << true << false;
+    QTest::newRow("busy port") << true << true;
+}
+
+void RealLibSerialPortTest::failedOpenLeavesNothingOpen()
+{
+    QFETCH(bool, plugged);
+    QFETCH(bool, busy);
+    if (plugged) {
+        SimulatedPort *port = m_bed->plug(PortDescriptor::qvController());
+        if (busy)
+            port->setRefusingOpen(true);
+        else
+            m_bed->unplug(port);
+    }
+
+    QVERIFY(!openConnection(QStringLiteral("/dev/ttyACM0")));
+    QCOMPARE(SerialTestBed::openPortDescriptors(), 0);
+
+    qv::SerialManager manager;
+    qv::AppState appState(manager);
+    QCOMPARE(QCoro::waitFor(manager.connect(QStringLiteral("/dev/ttyACM0"), &appState)),
+             std::optional<QString>(QStringLiteral("Could not open /dev/ttyACM0")));
+    QVERIFY(!manager.isConnecting() && !manager.isConnected());
+    QCOMPARE(SerialTestBed::openPortDescriptors(), 0);
+}
+
+void RealLibSerialPortTest::managerConnectsConfirmsAnEditAndNoticesUnplug()
+{
+    SimulatedPort *port = m_bed->plug(PortDescriptor::qvController());
+    qv::sim::SimulatedDevice device;
+    qv::testbed::attachDevice(port, &device);
+
+    qv::SerialManager manager;
+    qv::AppState appState(manager);
+
+    QCOMPARE(QCoro::waitFor(manager.connect(port->systemName(), &appState)), std::nullopt);
+    QVERIFY(manager.isConnected());
+    QVERIFY(appState.isConnected());
+    QCOMPARE(manager.portName(), std::optional<QString>(port->systemName()));
+    QCOMPARE(appState.deviceInfo().deviceName, device.deviceInfo().deviceName);
+    QVERIFY(manager.isPortStillPresent());
+
+    // A report the device sends on its own.
+    device.sendReport(QStringLiteral("PR 7"));
+    QTRY_COMPARE(appState.pitchRange(), 7);
+
+    // A confirmed edit: the device answers "OK" and the preset becomes active.
+    QCoro::waitFor(appState.togglePreset(1));
+    QCOMPARE(device.receivedLines().last(), QStringLiteral("P 1"));
+    QCOMPARE(appState.presets()[1].stat, 1);
+    QVERIFY(!appState.actionError());
+
+    m_bed->unplug(port);
+    QVERIFY(!manager.isPortStillPresent());
+    QCoro::waitFor(manager.disconnectDevice());
+    QVERIFY(!manager.isConnected());
+    QVERIFY(!manager.portName());
+    QCOMPARE(SerialTestBed::openPortDescriptors(), 0);
+}
+
+QV_TEST_BED_MAIN(RealLibSerialPortTest)
+
+#include "real_libserialport_test.moc"
