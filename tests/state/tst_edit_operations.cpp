@@ -338,6 +338,21 @@ private Q_SLOTS:
         QV_COMPARE_FIELDS(test::stateFields(*state), test::withChanges(before, changes));
     }
 
+    void stepsAtTheirLimitsSendNothing()
+    {
+        QVERIFY(connectLink());
+        for (const QString &line : QStringList(3, "TO 1") + QStringList(11, "T 0"))
+            state->applyDeviceCommand(line);
+        QSignalSpy changed(state.get(), &AppState::changed);
+
+        QCoro::waitFor(state->incrementOctave());
+        QCoro::waitFor(state->decrementTranspose());
+        QCOMPARE(sentLines(), QStringList{});
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(state->octave(), 3);
+        QCOMPARE(state->transpose(), -11);
+    }
+
     // Waits that are pending together all take the same first reply.
     void pendingWaitsShareOneReply()
     {
