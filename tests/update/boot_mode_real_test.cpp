@@ -1,0 +1,49 @@
+#include "app/update/boot_mode.h"
+
+#include "tools/serial_test_bed/serial_test_bed.h"
+#include "tools/serial_test_bed/test_bed_main.h"
+
+#include <QCoroTask>
+#include <QTest>
+
+using namespace qv;
+using namespace qv::testbed;
+
+// The real libserialport on simulated USB ports: the touch reaches the
+// device's port, and the boot loader that replaces it is found.
+class BootModeRealTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void touchRestartsIntoTheBootLoader();
+};
+
+void BootModeRealTest::touchRestartsIntoTheBootLoader()
+{
+    SerialTestBed bed;
+    SimulatedPort *application = bed.plug(PortDescriptor::qvController("ttyACM0"));
+    const QStringList before = BootMode::portNames();
+    QVERIFY(before.contains(application->systemName()));
+    QCOMPARE(BootMode::vendorId(application->systemName()), std::optional<int>(0x303A));
+
+    // Like the device: once the port is closed after 1200 baud, it restarts
+    // into its boot loader under a new name.
+    QList<int> ratesSeen;
+    connect(application, &SimulatedPort::hostClosed, this, [&] {
+        ratesSeen = application->observedBaudRates();
+        if (ratesSeen.contains(1200) && application->isPlugged()) {
+            bed.unplug(application);
+            bed.plug(PortDescriptor::bootLoader("ttyACM1"));
+        }
+    }, Qt::QueuedConnection);
+
+    const std::optional<QString> bootPort = QCoro::waitFor(BootMode::enterBootMode(application->systemName(), before));
+
+    QCOMPARE(bootPort, std::optional<QString>("/dev/ttyACM1"));
+    QVERIFY(!ratesSeen.isEmpty());
+    QCOMPARE(ratesSeen.last(), 1200);
+    QCOMPARE(BootMode::productId("/dev/ttyACM1"), std::optional<int>(0x1001));
+}
+
+QV_TEST_BED_MAIN(BootModeRealTest)
+#include "boot_mode_real_test.moc"
