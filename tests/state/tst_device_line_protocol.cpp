@@ -162,7 +162,8 @@ private Q_SLOTS:
         QV_COMPARE_FIELDS(test::stateFields(*state), expected);
     }
 
-    // Lines the framing can deliver with characters PCRE treats specially.
+    // A line matches as a whole: "." takes a carriage return, and the end of
+    // a pattern does not stop short of a trailing line feed.
     void lineBreakInsideAGroup()
     {
         state->applyDeviceCommand(QStringLiteral("NAME a\rb"));

@@ -177,7 +177,7 @@ private Q_SLOTS:
             << QStringList{} << false << "incrementTranspose" << "T 1" << QByteArrayList{"NO\n"}
             << QStringList{"actionError=Transpose limit reached for current keyboard mode."} << 1 << -1;
         QTest::newRow("reply after other lines, in pieces")
-            << QStringList{} << false << "incrementOctave" << "TO 1" << QByteArrayList{"ok\nNOT\nB 1\r\n O", "K\n"}
+            << QStringList{} << false << "incrementOctave" << "TO 1" << QByteArrayList{"no\nNOT\nB 1\r\n O", "K\n"}
             << QStringList{"button1.stat=1", "octave=1"} << 2 << -1;
     }
 
