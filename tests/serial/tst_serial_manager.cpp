@@ -369,8 +369,8 @@ private Q_SLOTS:
         auto second = rig.manager.disconnectDevice();
         QVERIFY(rig.manager.isConnected());
         // Bounded waits: a teardown that never finishes must fail, not hang.
-        QTRY_VERIFY(first.isReady());
-        QTRY_VERIFY(second.isReady());
+        QTRY_VERIFY_WITH_TIMEOUT(first.isReady(), 1000);
+        QTRY_VERIFY_WITH_TIMEOUT(second.isReady(), 1000);
 
         QCOMPARE(rig.device->closeCount(), 1);
         QVERIFY(!rig.manager.isConnected());
