@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -60,6 +61,7 @@ private Q_SLOTS:
     void toolbarConnectedThenDisconnectedThenReconnectedByTheWatchdog();
     void emptyDeviceNameReadsConnectedAndOpensAnEmptyDialog();
     void sizeButtonsMarkTheChoiceWhateverTheHostAnswers();
+    void toolbarScrollsInsteadOfSqueezingWhenNarrow();
     void pageButtonsSwitchThePageOnTheStretchedCanvas();
     void clicksReachThePageThroughTheStretchedCanvas();
     void connectScreenEmptyTexts();
@@ -221,6 +223,24 @@ void MainWindowTest::sizeButtonsMarkTheChoiceWhateverTheHostAnswers()
     QTest::mouseClick(toolbar().sizeButton(0.5), Qt::LeftButton);
     QTRY_COMPARE(m_resizeRequests, (QList<double>{0.75, 0.5, 0.5}));
     QCOMPARE(marked(), QList<double>{0.5});
+}
+
+void MainWindowTest::toolbarScrollsInsteadOfSqueezingWhenNarrow()
+{
+    QList<QWidget *> controls{toolbar().connectButton(), toolbar().deviceLabel(), toolbar().checkUpdateButton(),
+                              toolbar().homeButton(), toolbar().refreshButton()};
+    QCOMPARE(toolbar().horizontalScrollBar()->maximum(), 0);
+    const int wideHeight = toolbar().height();
+
+    m_window->resize(500, 600);
+    QTRY_VERIFY(toolbar().horizontalScrollBar()->maximum() > 0);
+    for (QWidget *control : controls)
+        QVERIFY(control->width() >= control->sizeHint().width());
+    // All controls stay on one row; the scroll bar adds to the height.
+    QVERIFY(qAbs(toolbar().connectButton()->geometry().center().y()
+                 - toolbar().refreshButton()->geometry().center().y()) <= 1);
+    QVERIFY(toolbar().height() > wideHeight);
+    QTRY_VERIFY(toolbar().horizontalScrollBar()->isVisible());
 }
 
 void MainWindowTest::pageButtonsSwitchThePageOnTheStretchedCanvas()
