@@ -251,8 +251,10 @@ QCoro::Task<void> SerialManager::disconnectDevice()
 {
     QPointer<SerialManager> self(this);
     if (m_teardown) {
-        // Another teardown owns the connection; finish together with it.
-        co_await qCoro(m_teardown.get(), &LinkTeardown::finished);
+        // Another teardown owns the connection; finish together with it. The
+        // copy keeps the teardown alive until its finished() reaches us.
+        const std::shared_ptr<LinkTeardown> running = m_teardown;
+        co_await qCoro(running.get(), &LinkTeardown::finished);
         if (!self)
             co_return;
     } else {
