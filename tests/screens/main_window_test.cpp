@@ -122,8 +122,8 @@ ConnectScreen *MainWindowTest::openConnectScreen()
 {
     QTest::mouseClick(toolbar().connectButton(), Qt::LeftButton);
     auto *screen = qobject_cast<ConnectScreen *>(m_app->screens().currentWidget());
-    if (screen)
-        QTest::qWaitForWindowExposed(screen);
+    // Lets the list fill after the screen's first frame.
+    QCoreApplication::processEvents();
     return screen;
 }
 
