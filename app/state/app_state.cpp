@@ -68,14 +68,9 @@ void AppState::resetButtonsAndDeactivatePresets()
 
 void AppState::showActionError(const QString &message)
 {
-    setActionError(message);
-    Q_EMIT changed();
-}
-
-void AppState::setActionError(const QString &message)
-{
     m_actionError = message;
     m_actionErrorTimer.start(actionErrorLifetime);
+    Q_EMIT changed();
 }
 
 void AppState::clearActionError()

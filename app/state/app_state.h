@@ -93,9 +93,6 @@ private:
     // Announces nothing.
     void togglePresetActivation(int index, bool wasActive);
     void showActionError(const QString &message);
-    // showActionError without the announcement, for operations that
-    // announce once at their end.
-    void setActionError(const QString &message);
     void clearActionError();
     void publishPresetActivationFailure(int presetIndex);
     // "OK", "NO", or none when nothing came within two seconds.

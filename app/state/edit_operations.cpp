@@ -81,7 +81,7 @@ QCoro::Task<void> AppState::togglePreset(int index)
         Q_EMIT changed();
     } else if (reply == QLatin1String("NO")) {
         resetButtonsAndDeactivatePresets();
-        setActionError(presetRefused);
+        showActionError(presetRefused);
         Q_EMIT changed();
         publishPresetActivationFailure(index);
     } else {

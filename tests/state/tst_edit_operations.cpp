@@ -156,7 +156,7 @@ private Q_SLOTS:
             << QByteArrayList{"NO\n"}
             << QStringList(buttonsCleared) +
                    QStringList{"preset2.stat=0", "actionError=Preset not compatible with current keyboard mode."}
-            << 1 << 5;
+            << 2 << 5; // the message announces, then the operation does
         QTest::newRow("value accepted") << QStringList{} << true << "setButtonValue(4, -12)" << "BV 4 -12"
                                         << QByteArrayList{"OK\n"} << QStringList{"button4.value=-12", cleared} << 1 << -1;
         QTest::newRow("value refused")
