@@ -4,7 +4,6 @@
 #include "channel/message_endpoint.h"
 #include "channel/window_control_channel.h"
 #include "host/window_control_handler.h"
-#include "host/window_resize.h"
 
 #include <QPointer>
 
@@ -16,17 +15,12 @@ MainWindow::MainWindow(MessageEndpoint &endpoint, std::unique_ptr<SerialPortBack
     // The window keeps the size it was made with; App fills it.
     resize(1200, 700);
     const QRect frame = geometry();
-    m_app = appMain(this, AppOptions{&endpoint, std::move(portBackend)});
+    appMain(this, AppOptions{&endpoint, std::move(portBackend)});
     setGeometry(frame);
 
     QPointer<QWidget> window(this);
     endpoint.setHandler(QString(windowControlChannel::name),
                         [window](const MethodCall &call) { return handleWindowControlCall(call, window); });
-}
-
-void MainWindow::resizeToPercent(double fraction)
-{
-    resizeWindowToPercent(this, fraction);
 }
 
 } // namespace qv

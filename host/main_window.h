@@ -9,7 +9,6 @@
 namespace qv {
 
 class MessageEndpoint;
-class QVEditorApp;
 
 // The single main window: hosts App's root and serves the window-control
 // channel on endpoint, which outlives the window.
@@ -20,12 +19,6 @@ public:
     // portBackend null: the system's serial ports.
     MainWindow(MessageEndpoint &endpoint, std::unique_ptr<SerialPortBackend> portBackend,
                QWidget *parent = nullptr);
-
-    void resizeToPercent(double fraction);
-    QVEditorApp *app() const { return m_app; }
-
-private:
-    QVEditorApp *m_app;
 };
 
 } // namespace qv

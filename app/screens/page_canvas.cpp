@@ -8,7 +8,6 @@ namespace qv {
 
 PageCanvas::PageCanvas(QWidget *page, QWidget *parent)
     : QGraphicsView(parent)
-    , m_page(page)
 {
     auto *scene = new QGraphicsScene(0, 0, canvasWidth, canvasHeight, this);
     setScene(scene);
@@ -26,8 +25,7 @@ PageCanvas::PageCanvas(QWidget *page, QWidget *parent)
 
     page->setAttribute(Qt::WA_TranslucentBackground);
     page->setFixedSize(canvasWidth, canvasHeight);
-    m_proxy = scene->addWidget(page);
-    m_proxy->setPos(0, 0);
+    scene->addWidget(page)->setPos(0, 0);
 }
 
 void PageCanvas::resizeEvent(QResizeEvent *event)

@@ -2,8 +2,6 @@
 
 #include <QGraphicsView>
 
-class QGraphicsProxyWidget;
-
 namespace qv {
 
 // Shows one page laid out on a fixed 1050 × 560 canvas, stretched to the
@@ -18,14 +16,8 @@ public:
     // Takes ownership of page and fixes its size to the canvas.
     explicit PageCanvas(QWidget *page, QWidget *parent = nullptr);
 
-    QWidget *page() const { return m_page; }
-
 protected:
     void resizeEvent(QResizeEvent *event) override;
-
-private:
-    QWidget *m_page;
-    QGraphicsProxyWidget *m_proxy;
 };
 
 } // namespace qv

@@ -6,7 +6,6 @@ void ScreenStack::push(QWidget *screen)
 {
     addWidget(screen);
     setCurrentWidget(screen);
-    emit topChanged();
 }
 
 void ScreenStack::remove(QWidget *screen)
@@ -18,7 +17,6 @@ void ScreenStack::remove(QWidget *screen)
     screen->deleteLater();
     if (count() > 0)
         setCurrentIndex(count() - 1);
-    emit topChanged();
 }
 
 QWidget *ScreenStack::top() const

@@ -18,9 +18,6 @@ public:
     // shows again.
     void remove(QWidget *screen);
     QWidget *top() const;
-
-Q_SIGNALS:
-    void topChanged();
 };
 
 } // namespace qv
