@@ -64,7 +64,7 @@ private Q_SLOTS:
     void toolbarScrollsInsteadOfSqueezingWhenNarrow();
     void pageButtonsSwitchThePageOnTheStretchedCanvas();
     void clicksReachThePageThroughTheStretchedCanvas();
-    void connectScreenEmptyTexts();
+    void connectScreenEmptyTextsAndTheWatchdogUnderneath();
     void connectScreenListsEveryPortAndShowsAnOpenFailure();
     void connectScreenIsBusyUntilTheHandshakeFails();
     void connectScreenIgnoresAnAttemptThatOutlivesIt();
@@ -287,7 +287,7 @@ void MainWindowTest::clicksReachThePageThroughTheStretchedCanvas()
     QCOMPARE(clicks.size(), 1);
 }
 
-void MainWindowTest::connectScreenEmptyTexts()
+void MainWindowTest::connectScreenEmptyTextsAndTheWatchdogUnderneath()
 {
     ConnectScreen *screen = openConnectScreen();
     QVERIFY(screen);
@@ -304,8 +304,18 @@ void MainWindowTest::connectScreenEmptyTexts()
     QVERIFY(!screen->errorPanel()->isVisible());
     QVERIFY(!screen->busyLayer()->isVisible());
 
+    // The watchdog keeps working underneath; the screen stays open and
+    // lists the device once refreshed.
+    plugDevice();
+    QTRY_VERIFY_WITH_TIMEOUT(m_app->appState().isConnected(), watchdogConnectMs);
+    QCOMPARE(m_app->screens().currentWidget(), screen);
+    QVERIFY(screen->emptyLabel()->isVisible());
+    QTest::mouseClick(screen->refreshButton(), Qt::LeftButton);
+    QCOMPARE(screen->ports().size(), 1);
+
     QTest::mouseClick(screen->backButton(), Qt::LeftButton);
     QTRY_VERIFY(m_app->shell().isVisible());
+    QCOMPARE(toolbar().connectButton()->text(), QStringLiteral("Disconnect"));
 }
 
 void MainWindowTest::connectScreenListsEveryPortAndShowsAnOpenFailure()
