@@ -3,11 +3,12 @@
 #include "app/update/line_splitter.h"
 
 #include <QCoreApplication>
-#include <QCoroSignal>
+#include <QCoroFuture>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QPromise>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -96,17 +97,32 @@ QCoro::Task<FlashResult> Flasher::flash(QByteArray image, LineCallback onLine, Q
     LineSplitter outputLines;
     LineSplitter errorLines;
     const auto deliver = [&onLine](const QStringList &lines) {
-        for (const QString &line : lines)
-            onLine(line);
+        for (const QString &line : lines) {
+            if (onLine)
+                onLine(line);
+        }
     };
     QObject::connect(&process, &QProcess::readyReadStandardOutput, &process,
         [&] { deliver(outputLines.feed(process.readAllStandardOutput())); });
     QObject::connect(&process, &QProcess::readyReadStandardError, &process,
         [&] { deliver(errorLines.feed(process.readAllStandardError())); });
 
+    // Over once the child has ended, or failed to start, whichever comes.
+    QPromise<void> over;
+    QFuture<void> ended = over.future();
+    over.start();
+    const auto end = [&over, &ended] {
+        if (!ended.isFinished())
+            over.finish();
+    };
+    QObject::connect(&process, &QProcess::finished, &process, end);
+    QObject::connect(&process, &QProcess::errorOccurred, &process, [&end](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            end();
+    });
+
     process.start(QIODevice::ReadOnly);
-    while (process.state() != QProcess::NotRunning)
-        co_await qCoro(&process, &QProcess::stateChanged);
+    co_await ended;
 
     if (process.error() == QProcess::FailedToStart)
         co_return failure(QStringLiteral("could not start esptool at %1: %2").arg(*program, process.errorString()));
@@ -118,7 +134,7 @@ QCoro::Task<FlashResult> Flasher::flash(QByteArray image, LineCallback onLine, Q
     deliver(errorLines.feed(process.readAllStandardError()));
     for (LineSplitter *lines : {&outputLines, &errorLines}) {
         if (const std::optional<QString> last = lines->finish())
-            onLine(*last);
+            deliver({*last});
     }
     co_return FlashResult{process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0, std::nullopt};
 }

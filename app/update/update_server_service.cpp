@@ -23,12 +23,17 @@ struct HttpAnswer {
     QByteArray body;
 };
 
-// One GET on a client of its own, which is gone when the answer is.
+// The reply resumes us from inside its own finished signal: delete later.
+struct DeleteLater {
+    void operator()(QObject *object) const { object->deleteLater(); }
+};
+
+// One GET on a client of its own (which owns the reply), gone with the answer.
 QCoro::Task<std::optional<HttpAnswer>> httpGet(QUrl url)
 {
-    const auto client = std::make_unique<QNetworkAccessManager>();
-    std::unique_ptr<QNetworkReply> reply(client->get(QNetworkRequest(url)));
-    co_await reply.get();
+    const std::unique_ptr<QNetworkAccessManager, DeleteLater> client(new QNetworkAccessManager);
+    QNetworkReply *reply = client->get(QNetworkRequest(url));
+    co_await reply;
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!status.isValid())
         co_return std::nullopt; // no HTTP answer at all: network, name or TLS failure

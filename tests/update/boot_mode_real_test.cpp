@@ -10,7 +10,7 @@ using namespace qv;
 using namespace qv::testbed;
 
 // The real libserialport on simulated USB ports: the touch reaches the
-// device's port, and the boot loader that replaces it is found.
+// device's port as 1200 baud, and the boot loader that replaces it is found.
 class BootModeRealTest : public QObject {
     Q_OBJECT
 
@@ -26,12 +26,10 @@ void BootModeRealTest::touchRestartsIntoTheBootLoader()
     QVERIFY(before.contains(application->systemName()));
     QCOMPARE(BootMode::vendorId(application->systemName()), std::optional<int>(0x303A));
 
-    // Like the device: once the port is closed after 1200 baud, it restarts
-    // into its boot loader under a new name.
-    QList<int> ratesSeen;
-    connect(application, &SimulatedPort::hostClosed, this, [&] {
-        ratesSeen = application->observedBaudRates();
-        if (ratesSeen.contains(1200) && application->isPlugged()) {
+    // Like the device: set to 1200 baud, it restarts into its boot loader,
+    // which shows up under a new name.
+    connect(application, &SimulatedPort::baudRateChanged, this, [&](int rate) {
+        if (rate == 1200 && application->isPlugged()) {
             bed.unplug(application);
             bed.plug(PortDescriptor::bootLoader("ttyACM1"));
         }
@@ -40,8 +38,6 @@ void BootModeRealTest::touchRestartsIntoTheBootLoader()
     const std::optional<QString> bootPort = QCoro::waitFor(BootMode::enterBootMode(application->systemName(), before));
 
     QCOMPARE(bootPort, std::optional<QString>("/dev/ttyACM1"));
-    QVERIFY(!ratesSeen.isEmpty());
-    QCOMPARE(ratesSeen.last(), 1200);
     QCOMPARE(BootMode::productId("/dev/ttyACM1"), std::optional<int>(0x1001));
 }
 
