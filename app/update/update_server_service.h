@@ -45,10 +45,9 @@ public:
     template <typename T>
     QCoro::Task<std::optional<T>> withConnection(std::function<std::optional<T>(QSqlDatabase &)> action);
 
-    // The URL that getFirmware requests.
+private:
     QUrl firmwareUrl(const QString &model, double version) const;
 
-private:
     QUrl m_baseUrl;
     std::optional<QJsonObject> m_credentials; // kept in memory only, never logged
 };
