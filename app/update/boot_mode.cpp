@@ -3,11 +3,10 @@
 #include <QCoroFuture>
 #include <QCoroTimer>
 #include <QDeadlineTimer>
+#include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <libserialport.h>
-
-#include <chrono>
 
 namespace qv {
 
@@ -75,9 +74,15 @@ void touchBlocking(const QString &portName)
     sp_free_port(port);
 }
 
+// A precise timer: the device's port must have had at least the full time
+// to settle (a coarse timer may fire a few percent early).
 QCoro::Task<> pause(int milliseconds)
 {
-    co_await QCoro::sleepFor(std::chrono::milliseconds(milliseconds));
+    QTimer timer;
+    timer.setTimerType(Qt::PreciseTimer);
+    timer.setSingleShot(true);
+    timer.start(milliseconds);
+    co_await timer;
 }
 
 } // namespace
