@@ -9,8 +9,19 @@
 namespace qv {
 
 namespace {
+
 constexpr int tickIntervalMs = 2000;
+
+// Reports a failed tick; a log that fails too must not take the tick's caller down.
+void logTickFailure(const QString &what)
+{
+    try {
+        logLine(QStringLiteral("[TICK] failed: ") + what);
+    } catch (...) {
+    }
 }
+
+} // namespace
 
 ConnectionWatchdog::ConnectionWatchdog(SerialManager &serialManager, AppState &appState, QObject *parent)
     : QObject(parent)
@@ -53,9 +64,9 @@ void ConnectionWatchdog::tick()
         if (!ports.isEmpty())
             m_serialManager.connect(ports.first().name, &m_appState);
     } catch (const std::exception &error) {
-        logLine(QStringLiteral("[TICK] failed: ") + QString::fromUtf8(error.what()));
+        logTickFailure(QString::fromUtf8(error.what()));
     } catch (...) {
-        logLine(QStringLiteral("[TICK] failed"));
+        logTickFailure(QStringLiteral("unknown error"));
     }
 }
 

@@ -12,9 +12,11 @@
 #include "tools/serial_test_bed/test_bed_main.h"
 
 #include <QCoroTask>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
+#include <stdexcept>
 
 using qv::testbed::PortDescriptor;
 using qv::testbed::SerialTestBed;
@@ -45,6 +47,7 @@ private Q_SLOTS:
     void tickDuringAnAttemptStartsNoOther();
     void overlappingTeardownsCloseTheLinkOnce();
     void onlyTheFirstMatchingPortIsTried();
+    void failureInsideATickEndsOnlyThatTick();
     void startTicksAfterTwoSecondsAndKeepsTicking();
 
 private:
@@ -191,12 +194,17 @@ void ConnectionWatchdogTest::overlappingTeardownsCloseTheLinkOnce()
     connectByTick();
 
     m_bed->unplug(port);
+    QSignalSpy announcements(m_manager.get(), &qv::SerialManager::changed);
     m_watchdog->tick();
-    // The teardown is still closing the port: a second tick starts another.
+    // Usually the teardown is still closing the port and a second tick starts
+    // another; a teardown that finished at once leaves nothing to overlap.
     m_watchdog->tick();
-    QVERIFY(m_tickLog.count(portGoneAction) >= 1);
+    const int teardowns = int(m_tickLog.count(portGoneAction));
+    QVERIFY(teardowns >= 1);
     QTRY_VERIFY(!m_manager->isConnected());
-    QTest::qWait(600);
+    // Every teardown ends, each with its announcement; one left waiting
+    // forever would also keep its coroutine frame for good.
+    QTRY_COMPARE(int(announcements.size()), teardowns);
     QVERIFY(!m_manager->isConnected() && !m_manager->isConnecting());
     QVERIFY(!m_manager->portName());
     QCOMPARE(SerialTestBed::openPortDescriptors(), 0);
@@ -233,6 +241,31 @@ void ConnectionWatchdogTest::onlyTheFirstMatchingPortIsTried()
     QCOMPARE(m_manager->portName(), std::optional<QString>(first->systemName()));
     QCOMPARE(secondDevice->openCount(), 0);
     QVERIFY(secondDevice->receivedLines().isEmpty());
+}
+
+void ConnectionWatchdogTest::failureInsideATickEndsOnlyThatTick()
+{
+    SimulatedPort *port = plugDevice();
+    connectByTick();
+    m_bed->unplug(port);
+
+    // The log is the one collaborator a test can make throw.
+    bool failed = false;
+    qv::setLogObserver([&failed](const QString &line) {
+        if (line == portGoneProbe) {
+            failed = true;
+            throw std::runtime_error("log unavailable");
+        }
+    });
+    m_watchdog->tick();
+    QVERIFY(failed);
+    QVERIFY(m_manager->isConnected());
+    QVERIFY(m_appState->isConnected());
+
+    qv::setLogObserver({});
+    m_watchdog->tick();
+    QVERIFY(!m_appState->isConnected());
+    QTRY_VERIFY(!m_manager->isConnected());
 }
 
 void ConnectionWatchdogTest::startTicksAfterTwoSecondsAndKeepsTicking()
