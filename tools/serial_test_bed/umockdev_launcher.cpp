@@ -1,5 +1,6 @@
 #include "tools/serial_test_bed/umockdev_launcher.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -53,6 +54,14 @@ std::string preloadValue()
     return value;
 }
 
+volatile sig_atomic_t childPid = 0;
+
+void forwardToChild(int signalNumber)
+{
+    if (childPid > 0)
+        kill(childPid, signalNumber);
+}
+
 } // namespace
 
 bool isPreloaded()
@@ -93,10 +102,12 @@ void runUnderUmockdev(int argc, char **argv)
         _exit(127);
     }
 
-    // Interrupts go to the child; this process only waits and tidies up.
-    signal(SIGINT, SIG_IGN);
+    // A stop meant for the test goes to the child; this process waits and tidies up.
+    childPid = child;
+    for (int stopSignal : {SIGINT, SIGTERM, SIGHUP})
+        signal(stopSignal, forwardToChild);
     int status = 0;
-    while (waitpid(child, &status, 0) < 0) {
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
     std::error_code ignored;
     std::filesystem::remove_all(scratch, ignored);
