@@ -60,6 +60,8 @@ void SoakRun::start()
     m_startRssKb = residentKilobytes();
     m_clock.start();
     printFigures("start");
+    // A keyboard mode that refuses some presets, so that "NO" comes too.
+    m_device.setKeyboardMode(sim::SimulatedDevice::kRestrictedKeyboardMode);
     m_port = m_bed.plug(PortDescriptor::qvController());
     attachDevice(m_port, &m_device);
     m_watchdog.start();
