@@ -14,8 +14,9 @@
 
 namespace qv {
 
-QVEditorApp::QVEditorApp(std::unique_ptr<SerialPortBackend> portBackend, QWidget *parent)
+QVEditorApp::QVEditorApp(std::unique_ptr<SerialPortBackend> portBackend, QUrl updateServerBaseUrl, QWidget *parent)
     : QWidget(parent)
+    , m_updateServerBaseUrl(std::move(updateServerBaseUrl))
     , m_serialManager(portBackend ? std::make_unique<SerialManager>(std::move(portBackend))
                                   : std::make_unique<SerialManager>())
     , m_appState(std::make_unique<AppState>(*m_serialManager))
@@ -43,7 +44,7 @@ QVEditorApp *appMain(QWidget *container, AppOptions options)
     WindowControl::attach(options.windowControl);
     excludeFromAccessibility();
 
-    auto *root = new QVEditorApp(std::move(options.portBackend), container);
+    auto *root = new QVEditorApp(std::move(options.portBackend), std::move(options.updateServerBaseUrl), container);
     auto *layout = new QVBoxLayout(container);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(root);

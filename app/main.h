@@ -2,6 +2,7 @@
 
 #include "app/serial/serial_port_backend.h"
 
+#include <QUrl>
 #include <QWidget>
 
 #include <memory>
@@ -20,6 +21,8 @@ struct AppOptions {
     MessageEndpoint *windowControl = nullptr;
     // Where the serial ports come from; null means the system's ports.
     std::unique_ptr<SerialPortBackend> portBackend;
+    // The update server, already checked by resolveUpdateServerBaseUrl.
+    QUrl updateServerBaseUrl;
 };
 
 // The application root: owns the one SerialManager and the one AppState for
@@ -30,15 +33,17 @@ class QVEditorApp : public QWidget {
     Q_OBJECT
 
 public:
-    explicit QVEditorApp(std::unique_ptr<SerialPortBackend> portBackend, QWidget *parent = nullptr);
+    QVEditorApp(std::unique_ptr<SerialPortBackend> portBackend, QUrl updateServerBaseUrl, QWidget *parent = nullptr);
     ~QVEditorApp() override;
 
     SerialManager &serialManager() const { return *m_serialManager; }
     AppState &appState() const { return *m_appState; }
     ScreenStack &screens() const { return *m_screens; }
     MainShell &shell() const { return *m_shell; }
+    const QUrl &updateServerBaseUrl() const { return m_updateServerBaseUrl; }
 
 private:
+    QUrl m_updateServerBaseUrl;
     std::unique_ptr<SerialManager> m_serialManager;
     std::unique_ptr<AppState> m_appState;
     ScreenStack *m_screens;

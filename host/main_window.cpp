@@ -9,13 +9,14 @@
 
 namespace qv {
 
-MainWindow::MainWindow(MessageEndpoint &endpoint, std::unique_ptr<SerialPortBackend> portBackend, QWidget *parent)
+MainWindow::MainWindow(MessageEndpoint &endpoint, std::unique_ptr<SerialPortBackend> portBackend,
+                       QUrl updateServerBaseUrl, QWidget *parent)
     : QWidget(parent)
 {
     // The window keeps the size it was made with; App fills it.
     resize(1200, 700);
     const QRect frame = geometry();
-    appMain(this, AppOptions{&endpoint, std::move(portBackend)});
+    appMain(this, AppOptions{&endpoint, std::move(portBackend), std::move(updateServerBaseUrl)});
     setGeometry(frame);
 
     QPointer<QWidget> window(this);

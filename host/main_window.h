@@ -2,6 +2,7 @@
 
 #include "app/serial/serial_port_backend.h"
 
+#include <QUrl>
 #include <QWidget>
 
 #include <memory>
@@ -17,7 +18,7 @@ class MainWindow : public QWidget {
 
 public:
     // portBackend null: the system's serial ports.
-    MainWindow(MessageEndpoint &endpoint, std::unique_ptr<SerialPortBackend> portBackend,
+    MainWindow(MessageEndpoint &endpoint, std::unique_ptr<SerialPortBackend> portBackend, QUrl updateServerBaseUrl,
                QWidget *parent = nullptr);
 };
 

@@ -4,6 +4,7 @@
 #include "host/window_frame.h"
 
 #include <QGuiApplication>
+#include <QProcess>
 #include <QScreen>
 #include <QTest>
 #include <QVariantMap>
@@ -26,6 +27,8 @@ private Q_SLOTS:
     void answers();
     void resizeCentresTheWholeFrameOnItsScreen();
     void goneWindowIsAnsweredWithSuccess();
+    void refusedUpdateServerStopsStartUp_data();
+    void refusedUpdateServerStopsStartUp();
 };
 
 void WindowHostTest::centredFrame_data()
@@ -132,6 +135,37 @@ void WindowHostTest::goneWindowIsAnsweredWithSuccess()
         QCOMPARE(result.kind, MethodResult::Kind::success);
         QVERIFY(!result.value.isValid());
     }
+}
+
+void WindowHostTest::refusedUpdateServerStopsStartUp_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("environmentValue");
+
+    QTest::newRow("plain http") << QStringList{"--update-server", "http://updates.example/"} << QString();
+    QTest::newRow("no closing slash") << QStringList{"--update-server=https://updates.example/fw"} << QString();
+    QTest::newRow("option without a value") << QStringList{"--update-server"} << QString();
+    QTest::newRow("from the environment") << QStringList{} << QStringLiteral("ftp://updates.example/");
+}
+
+// A bad setting is refused before any window opens, whatever the display.
+void WindowHostTest::refusedUpdateServerStopsStartUp()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, environmentValue);
+
+    QProcess editor;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("QV_UPDATE_SERVER_URL"));
+    if (!environmentValue.isEmpty())
+        environment.insert(QStringLiteral("QV_UPDATE_SERVER_URL"), environmentValue);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    editor.setProcessEnvironment(environment);
+    editor.start(QStringLiteral(QV_EDITOR_PATH), arguments);
+    QVERIFY(editor.waitForFinished(10000));
+    QCOMPARE(editor.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(editor.exitCode(), 2);
+    QVERIFY2(editor.readAllStandardError().startsWith("QV_Editor: "), "the refusal is explained");
 }
 
 QTEST_MAIN(WindowHostTest)
