@@ -8,9 +8,7 @@
 
 namespace qv {
 
-namespace {
-
-QStringList listPortNames()
+QStringList listSerialPortNames()
 {
     QStringList names;
     sp_port **ports = nullptr;
@@ -22,12 +20,10 @@ QStringList listPortNames()
     return names;
 }
 
-} // namespace
-
 QList<SerialPortInfo> LibSerialPortBackend::listPorts()
 {
     QList<SerialPortInfo> infos;
-    for (const QString &name : listPortNames()) {
+    for (const QString &name : listSerialPortNames()) {
         sp_port *port = nullptr;
         // A port that vanished since the listing is left out.
         if (sp_get_port_by_name(name.toLocal8Bit().constData(), &port) != SP_OK)

@@ -2,7 +2,12 @@
 
 #include "app/serial/serial_port_backend.h"
 
+#include <QStringList>
+
 namespace qv {
+
+// The system's serial port names in libserialport's order; empty when listing fails.
+QStringList listSerialPortNames();
 
 // The system's serial ports, listed and opened through libserialport.
 class LibSerialPortBackend : public SerialPortBackend {

@@ -1,5 +1,7 @@
 #include "app/update/boot_mode.h"
 
+#include "app/serial/libserialport_backend.h"
+
 #include <QCoroFuture>
 #include <QCoroTimer>
 #include <QDeadlineTimer>
@@ -164,14 +166,7 @@ std::optional<int> BootMode::vendorId(const QString &portName)
 
 QStringList BootMode::portNames()
 {
-    QStringList names;
-    sp_port **list = nullptr;
-    if (sp_list_ports(&list) != SP_OK)
-        return names;
-    for (sp_port **port = list; *port; ++port)
-        names.append(QString::fromUtf8(sp_get_port_name(*port)));
-    sp_free_port_list(list);
-    return names;
+    return listSerialPortNames();
 }
 
 } // namespace qv

@@ -284,4 +284,4 @@ void ConnectionWatchdogTest::startTicksAfterTwoSecondsAndKeepsTicking()
 
 QV_TEST_BED_MAIN(ConnectionWatchdogTest)
 
-#include "connection_watchdog_test.moc"
+#include "tst_connection_watchdog.moc"

@@ -71,4 +71,4 @@ void WindowControlTest::callsWithoutAHostGoNowhere()
 }
 
 QTEST_MAIN(WindowControlTest)
-#include "window_control_test.moc"
+#include "tst_window_control.moc"

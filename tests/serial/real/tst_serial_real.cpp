@@ -276,4 +276,4 @@ void RealLibSerialPortTest::managerConnectsConfirmsAnEditAndNoticesUnplug()
 
 QV_TEST_BED_MAIN(RealLibSerialPortTest)
 
-#include "real_libserialport_test.moc"
+#include "tst_serial_real.moc"

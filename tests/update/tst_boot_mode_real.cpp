@@ -42,4 +42,4 @@ void BootModeRealTest::touchRestartsIntoTheBootLoader()
 }
 
 QV_TEST_BED_MAIN(BootModeRealTest)
-#include "boot_mode_real_test.moc"
+#include "tst_boot_mode_real.moc"

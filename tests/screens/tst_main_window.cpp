@@ -457,4 +457,4 @@ void MainWindowTest::publishesNoAccessibilityDescription()
 }
 
 QTEST_MAIN(MainWindowTest)
-#include "main_window_test.moc"
+#include "tst_main_window.moc"

@@ -262,4 +262,4 @@ void FlasherTest::secondFlashMeanwhileIsRefused()
 }
 
 QTEST_GUILESS_MAIN(FlasherTest)
-#include "flasher_test.moc"
+#include "tst_flasher.moc"

@@ -211,4 +211,4 @@ void DeviceNameDialogTest::bannerShowsTheActionErrorAndKeepsItsHeight()
 }
 
 QTEST_MAIN(DeviceNameDialogTest)
-#include "device_name_dialog_test.moc"
+#include "tst_device_name_dialog.moc"

@@ -141,4 +141,4 @@ void BootModeTest::unknownPortIsIgnored()
 }
 
 QTEST_GUILESS_MAIN(BootModeTest)
-#include "boot_mode_test.moc"
+#include "tst_boot_mode.moc"

@@ -169,4 +169,4 @@ void WindowHostTest::refusedUpdateServerStopsStartUp()
 }
 
 QTEST_MAIN(WindowHostTest)
-#include "window_host_test.moc"
+#include "tst_window_host.moc"

@@ -394,4 +394,4 @@ void UpdateServerServiceTest::baseUrlSetting()
 }
 
 QTEST_GUILESS_MAIN(UpdateServerServiceTest)
-#include "update_server_service_test.moc"
+#include "tst_update_server_service.moc"
