@@ -99,7 +99,7 @@ void MainWindowTest::init()
     m_ports = ports.get();
     m_window = std::make_unique<QWidget>();
     m_window->resize(1200, 700);
-    m_app = appMain(m_window.get(), AppOptions{m_endpoint.get(), std::move(ports)});
+    m_app = appMain(m_window.get(), AppOptions{m_endpoint.get(), std::move(ports), QUrl()});
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 }

@@ -80,7 +80,7 @@ int main(int argc, char *argv[])
 
     QWidget window;
     window.resize(1200, 700);
-    qv::QVEditorApp *app = qv::appMain(&window, qv::AppOptions{nullptr, std::move(backendOwner)});
+    qv::QVEditorApp *app = qv::appMain(&window, qv::AppOptions{nullptr, std::move(backendOwner), QUrl()});
     window.show();
     bool ok = true;
 
