@@ -1,5 +1,7 @@
-#include "app/update/update_server_url.h"
+#include "app/serial/libserialport_backend.h"
+#include "app/serial/port_listing.h"
 #include "channel/message_endpoint.h"
+#include "host/command_line.h"
 #include "host/demo_ports.h"
 #include "host/main_window.h"
 
@@ -7,29 +9,53 @@
 
 #include <cstdio>
 
-// QV_Editor [--demo] [--update-server URL]
+namespace {
+
+void print(const QString &text, std::FILE *stream)
+{
+    if (!text.isEmpty())
+        std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+std::unique_ptr<qv::SerialPortBackend> portBackend(bool demo)
+{
+    if (demo)
+        return qv::makeDemoPortBackend();
+    return std::make_unique<qv::LibSerialPortBackend>();
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
-    // Checked before any window system is needed, so that a bad setting is
-    // reported the same way everywhere.
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
-    QString refusal;
-    const std::optional<QUrl> updateServer = qv::resolveUpdateServerBaseUrl(arguments, &refusal);
-    if (!updateServer) {
-        std::fprintf(stderr, "QV_Editor: %s\n", qPrintable(refusal));
-        return 2;
+    qv::CommandLine commandLine;
+    {
+        // The command line is read, and the ports listed, before any window
+        // system is needed: --help, --version and --list-ports work without
+        // a display.
+        QCoreApplication reader(argc, argv);
+        commandLine = qv::parseCommandLine(QCoreApplication::arguments());
+        if (commandLine.action == qv::CommandLine::Action::listPorts) {
+            print(qv::portListing(portBackend(commandLine.demo)->listPorts()), stdout);
+            return 0;
+        }
+        if (commandLine.action == qv::CommandLine::Action::exit) {
+            print(commandLine.output, stdout);
+            print(commandLine.errorOutput, stderr);
+            return commandLine.exitCode;
+        }
     }
-    const bool demo = arguments.contains(QStringLiteral("--demo"));
 
     QApplication application(argc, argv);
     application.setApplicationName(QStringLiteral("QV_Editor"));
+    // Ties the window to the installed desktop entry (its icon and name).
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.qveditor.QVEditor"));
 
     // The endpoint outlives the window: a call that arrives after the
     // window has gone is still answered.
     qv::MessageEndpoint endpoint;
-    qv::MainWindow window(endpoint, demo ? qv::makeDemoPortBackend() : nullptr, *updateServer);
+    qv::MainWindow window(endpoint, commandLine.demo ? qv::makeDemoPortBackend() : nullptr,
+                          commandLine.updateServerBaseUrl);
     window.show();
     // Closing the window ends the process (quitOnLastWindowClosed).
     return application.exec();

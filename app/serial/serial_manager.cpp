@@ -2,6 +2,7 @@
 
 #include "app/log.h"
 #include "app/serial/libserialport_backend.h"
+#include "app/serial/port_matching.h"
 #include "app/state/app_state.h"
 
 #include <QCoroSignal>
@@ -19,11 +20,6 @@ using namespace std::chrono_literals;
 namespace qv {
 
 namespace {
-
-constexpr int deviceVendorId = 0x303A;
-constexpr int deviceProductId = 0x8161;
-constexpr int bootLoaderProductId = 0x1001;
-const QString deviceMarker = QStringLiteral("qv-usb");
 
 constexpr auto settleDelay = 300ms;
 constexpr auto handshakeTimeout = 5s;
@@ -104,12 +100,7 @@ QList<SerialPortInfo> SerialManager::filterQvUsbPorts(const QList<SerialPortInfo
 {
     QList<SerialPortInfo> found;
     for (const SerialPortInfo &port : ports) {
-        if (port.vendorId != deviceVendorId)
-            continue;
-        if (port.productId != deviceProductId && port.productId != bootLoaderProductId)
-            continue;
-        const QString text = port.productName.value_or(QString()) + u' ' + port.description;
-        if (text.toLower().contains(deviceMarker))
+        if (matchQvUsbPort(port) == PortMatch::qvUsb)
             found.append(port);
     }
     return found;

@@ -6,7 +6,6 @@ namespace qv {
 
 namespace {
 
-const QString kOption = QStringLiteral("--update-server");
 const QString kEnvironmentVariable = QStringLiteral("QV_UPDATE_SERVER_URL");
 
 bool isUsableBaseUrl(const QUrl &url)
@@ -17,37 +16,20 @@ bool isUsableBaseUrl(const QUrl &url)
 
 } // namespace
 
-std::optional<QUrl> resolveUpdateServerBaseUrl(const QStringList &arguments, QString *error)
+std::optional<QUrl> resolveUpdateServerBaseUrl(const std::optional<QString> &commandLineValue, QString *error)
 {
     QString text;
     QString source;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString &argument = arguments.at(i);
-        if (argument == kOption) {
-            if (i + 1 >= arguments.size()) {
-                if (error)
-                    *error = kOption + QStringLiteral(" needs a URL");
-                return std::nullopt;
-            }
-            text = arguments.at(i + 1);
-            source = kOption;
-            break;
-        }
-        if (argument.startsWith(kOption + QLatin1Char('='))) {
-            text = argument.mid(kOption.size() + 1);
-            source = kOption;
-            break;
-        }
-    }
-    if (source.isEmpty()) {
-        const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        if (environment.contains(kEnvironmentVariable)) {
-            text = environment.value(kEnvironmentVariable);
-            source = kEnvironmentVariable;
-        } else {
-            text = QString::fromLatin1(kDefaultUpdateServerBaseUrl);
-            source = QStringLiteral("the built-in default");
-        }
+    const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (commandLineValue) {
+        text = *commandLineValue;
+        source = QStringLiteral("--update-server");
+    } else if (environment.contains(kEnvironmentVariable)) {
+        text = environment.value(kEnvironmentVariable);
+        source = kEnvironmentVariable;
+    } else {
+        text = QString::fromLatin1(kDefaultUpdateServerBaseUrl);
+        source = QStringLiteral("the built-in default");
     }
 
     const QUrl url(text, QUrl::StrictMode);

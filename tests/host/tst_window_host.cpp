@@ -27,8 +27,10 @@ private Q_SLOTS:
     void answers();
     void resizeCentresTheWholeFrameOnItsScreen();
     void goneWindowIsAnsweredWithSuccess();
-    void refusedUpdateServerStopsStartUp_data();
-    void refusedUpdateServerStopsStartUp();
+    void refusedCommandLineStopsStartUp_data();
+    void refusedCommandLineStopsStartUp();
+    void answersWithoutADisplay();
+    void demoConnectsAfterTheCommandLineIsRead();
 };
 
 void WindowHostTest::centredFrame_data()
@@ -137,7 +139,7 @@ void WindowHostTest::goneWindowIsAnsweredWithSuccess()
     }
 }
 
-void WindowHostTest::refusedUpdateServerStopsStartUp_data()
+void WindowHostTest::refusedCommandLineStopsStartUp_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("environmentValue");
@@ -146,10 +148,11 @@ void WindowHostTest::refusedUpdateServerStopsStartUp_data()
     QTest::newRow("no closing slash") << QStringList{"--update-server=https://updates.example/fw"} << QString();
     QTest::newRow("option without a value") << QStringList{"--update-server"} << QString();
     QTest::newRow("from the environment") << QStringList{} << QStringLiteral("ftp://updates.example/");
+    QTest::newRow("unknown option") << QStringList{"--demo", "--bogus"} << QString();
 }
 
-// A bad setting is refused before any window opens, whatever the display.
-void WindowHostTest::refusedUpdateServerStopsStartUp()
+// A bad command line is refused before any window opens, whatever the display.
+void WindowHostTest::refusedCommandLineStopsStartUp()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, environmentValue);
@@ -165,7 +168,53 @@ void WindowHostTest::refusedUpdateServerStopsStartUp()
     QVERIFY(editor.waitForFinished(10000));
     QCOMPARE(editor.exitStatus(), QProcess::NormalExit);
     QCOMPARE(editor.exitCode(), 2);
-    QVERIFY2(editor.readAllStandardError().startsWith("QV_Editor: "), "the refusal is explained");
+    const QList<QByteArray> lines = editor.readAllStandardError().split('\n');
+    QCOMPARE(lines.size(), 3);
+    QVERIFY2(lines.at(0).startsWith("QV_Editor: "), "the refusal is explained");
+    QVERIFY(lines.at(1).startsWith("Usage: "));
+    QVERIFY(editor.readAllStandardOutput().isEmpty());
+}
+
+// Help, version and the port listing are for terminals, also over SSH.
+void WindowHostTest::answersWithoutADisplay()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QLatin1String(name));
+    const QList<QPair<QStringList, QByteArray>> runs = {
+        {{"--version"}, "QV_Editor " PROJECT_VERSION "\n"},
+        {{"--help"}, "Usage: "},
+        {{"--list-ports", "--demo"}, "demo-qv-usb: picked\n"},
+    };
+    for (const auto &[arguments, expectedStart] : runs) {
+        QProcess editor;
+        editor.setProcessEnvironment(environment);
+        editor.start(QStringLiteral(QV_EDITOR_PATH), arguments);
+        QVERIFY(editor.waitForFinished(10000));
+        QCOMPARE(editor.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(editor.exitCode(), 0);
+        const QByteArray output = editor.readAllStandardOutput();
+        QVERIFY2(output.startsWith(expectedStart), output.constData());
+        QCOMPARE(editor.readAllStandardError(), QByteArray());
+    }
+}
+
+// The window starts once the command line has been read: the demo
+// controller is connected by the watchdog's first tick.
+void WindowHostTest::demoConnectsAfterTheCommandLineIsRead()
+{
+    QProcess editor;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    editor.setProcessEnvironment(environment);
+    editor.start(QStringLiteral(QV_EDITOR_PATH), {QStringLiteral("--demo")});
+    QVERIFY(editor.waitForStarted());
+    QByteArray output;
+    QTRY_VERIFY_WITH_TIMEOUT((output += editor.readAllStandardOutput()).contains(
+                                 "[CONNECT] result for demo-qv-usb: null"),
+                             15000);
+    editor.terminate();
+    QVERIFY(editor.waitForFinished(10000));
 }
 
 QTEST_MAIN(WindowHostTest)

@@ -352,28 +352,24 @@ void UpdateServerServiceTest::shortestDecimalText()
 
 void UpdateServerServiceTest::baseUrlSetting_data()
 {
-    QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QString>("environment"); // null: unset
-    QTest::addColumn<QString>("url");         // null: refused
+    QTest::addColumn<QString>("commandLineValue"); // null: no --update-server
+    QTest::addColumn<QString>("environment");      // null: unset
+    QTest::addColumn<QString>("url");              // null: refused
 
     const QString fromEnv = "https://env.example/u/";
-    QTest::newRow("option wins") << QStringList{"qv", "--update-server", "https://opt.example/"} << fromEnv
-                                 << "https://opt.example/";
-    QTest::newRow("option with =") << QStringList{"qv", "--update-server=https://opt.example/a/"} << QString()
-                                   << "https://opt.example/a/";
-    QTest::newRow("environment") << QStringList{"qv"} << fromEnv << fromEnv;
-    QTest::newRow("built-in default") << QStringList{"qv"} << QString() << QString(kDefaultUpdateServerBaseUrl);
-    QTest::newRow("http refused") << QStringList{"qv", "--update-server", "http://opt.example/"} << QString() << QString();
-    QTest::newRow("no final slash refused") << QStringList{"qv", "--update-server", "https://opt.example/api"} << QString()
-                                            << QString();
-    QTest::newRow("query refused") << QStringList{"qv", "--update-server", "https://opt.example/?a=/"} << QString() << QString();
-    QTest::newRow("option without value refused") << QStringList{"qv", "--update-server"} << fromEnv << QString();
-    QTest::newRow("bad environment is not replaced by the default") << QStringList{"qv"} << "ftp://env.example/" << QString();
+    QTest::newRow("command line wins") << "https://opt.example/" << fromEnv << "https://opt.example/";
+    QTest::newRow("environment") << QString() << fromEnv << fromEnv;
+    QTest::newRow("built-in default") << QString() << QString() << QString(kDefaultUpdateServerBaseUrl);
+    QTest::newRow("http refused") << "http://opt.example/" << QString() << QString();
+    QTest::newRow("no final slash refused") << "https://opt.example/api" << QString() << QString();
+    QTest::newRow("query refused") << "https://opt.example/?a=/" << QString() << QString();
+    QTest::newRow("empty value refused, not replaced") << "" << fromEnv << QString();
+    QTest::newRow("bad environment is not replaced by the default") << QString() << "ftp://env.example/" << QString();
 }
 
 void UpdateServerServiceTest::baseUrlSetting()
 {
-    QFETCH(QStringList, arguments);
+    QFETCH(QString, commandLineValue);
     QFETCH(QString, environment);
     QFETCH(QString, url);
     if (environment.isNull())
@@ -382,7 +378,8 @@ void UpdateServerServiceTest::baseUrlSetting()
         qputenv("QV_UPDATE_SERVER_URL", environment.toUtf8());
 
     QString error;
-    const std::optional<QUrl> resolved = resolveUpdateServerBaseUrl(arguments, &error);
+    const std::optional<QUrl> resolved = resolveUpdateServerBaseUrl(
+        commandLineValue.isNull() ? std::nullopt : std::optional(commandLineValue), &error);
     qunsetenv("QV_UPDATE_SERVER_URL");
 
     if (url.isNull()) {

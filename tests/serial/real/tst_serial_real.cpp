@@ -10,6 +10,7 @@
 
 #include <QCoroTask>
 #include <QDir>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -66,6 +67,7 @@ private Q_SLOTS:
     void failedOpenLeavesNothingOpen_data();
     void failedOpenLeavesNothingOpen();
     void managerConnectsConfirmsAnEditAndNoticesUnplug();
+    void listPortsCommandSaysWhichPortIsPicked();
 
 private:
     std::unique_ptr<SerialTestBed> m_bed;
@@ -272,6 +274,27 @@ void RealLibSerialPortTest::managerConnectsConfirmsAnEditAndNoticesUnplug()
     QVERIFY(!manager.isConnected());
     QVERIFY(!manager.portName());
     QCOMPARE(SerialTestBed::openPortDescriptors(), 0);
+}
+
+// QV_Editor --list-ports as a user runs it, on the ports the test bed plugs in.
+void RealLibSerialPortTest::listPortsCommandSaysWhichPortIsPicked()
+{
+    m_bed->plug(PortDescriptor::otherVendor(QStringLiteral("ttyUSB0")));
+    m_bed->plug(PortDescriptor::qvController(QStringLiteral("ttyACM0")));
+
+    // The child inherits umockdev's preload and the test bed's folder.
+    QProcess editor;
+    editor.start(QStringLiteral(QV_EDITOR_PATH), {QStringLiteral("--list-ports")});
+    QVERIFY(editor.waitForFinished(10000));
+    QCOMPARE(editor.exitCode(), 0);
+    const QString output = QString::fromLocal8Bit(editor.readAllStandardOutput());
+    QVERIFY2(output.contains("/dev/ttyACM0: picked\n"
+                             "    description  QV-USB Controller - QV0001\n"
+                             "    USB product  QV-USB Controller\n"
+                             "    USB ids      303a:8161\n"),
+             qPrintable(output));
+    QVERIFY2(output.contains("/dev/ttyUSB0: not picked: USB vendor id 1a86 is not 303a\n"), qPrintable(output));
+    QVERIFY2(output.endsWith("\nThe editor connects to /dev/ttyACM0 by itself.\n"), qPrintable(output));
 }
 
 QV_TEST_BED_MAIN(RealLibSerialPortTest)
