@@ -1,6 +1,7 @@
 // Draws the application logo, assets/images/logo.png: a sage-green
 // rounded tile with a small keyboard of three white and two black keys.
-// Usage: qv_draw_logo OUTPUT.png
+// The desktop icons in packaging/icons are the same drawing at other sizes.
+// Usage: qv_draw_logo OUTPUT.png [EDGE]   (EDGE in pixels, 128 by default)
 
 #include <QGuiApplication>
 #include <QImage>
@@ -12,16 +13,20 @@
 int main(int argc, char *argv[])
 {
     QGuiApplication application(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT.png\n", argv[0]);
+    bool edgeRead = true;
+    const int pixels = argc == 3 ? QByteArray(argv[2]).toInt(&edgeRead) : 128;
+    if (argc < 2 || argc > 3 || !edgeRead || pixels < 16 || pixels > 1024) {
+        std::fprintf(stderr, "usage: %s OUTPUT.png [EDGE]   (EDGE from 16 to 1024)\n", argv[0]);
         return 2;
     }
 
+    // The drawing is made on a 128-unit tile and scaled to the size asked for.
     constexpr int edge = 128;
-    QImage image(edge, edge, QImage::Format_ARGB32_Premultiplied);
+    QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(pixels / qreal(edge), pixels / qreal(edge));
 
     QLinearGradient tile(0, 0, edge, edge);
     tile.setColorAt(0, QColor(0xB4, 0xDA, 0xCF));
