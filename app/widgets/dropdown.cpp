@@ -1,0 +1,183 @@
+#include "app/widgets/dropdown.h"
+
+#include "app/theme.h"
+#include "app/widgets/dropdown_item_delegate.h"
+
+#include <QAbstractItemView>
+#include <QPainter>
+#include <QPainterPath>
+#include <QWheelEvent>
+
+namespace qv {
+
+namespace {
+
+constexpr int kRadius = 10;
+constexpr int kSideMargin = 12;
+constexpr int kArrowWidth = 10;
+constexpr int kArrowGap = 8;
+
+} // namespace
+
+Dropdown::Dropdown(QWidget *parent)
+    : QComboBox(parent)
+{
+    setFontPixelSize(15);
+    setCursor(Qt::PointingHandCursor);
+    // A click opens the list without taking focus; the focus ring is for keyboard users.
+    setFocusPolicy(Qt::TabFocus);
+    setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    setItemDelegate(new DropdownItemDelegate(this));
+    QPalette palette = this->palette();
+    for (const auto role : {QPalette::Base, QPalette::Window, QPalette::Button})
+        palette.setColor(role, QColor::fromRgb(theme::panelGrey));
+    setPalette(palette);
+    setEnabled(false);
+    connect(this, &QComboBox::activated, this, &Dropdown::choose);
+}
+
+void Dropdown::setItems(const QList<DropdownItem> &items)
+{
+    if (items == m_items)
+        return;
+    m_items = items;
+    if (count() == items.size()) {
+        // Same length: rename in place so that an open list stays as it is.
+        for (int i = 0; i < items.size(); ++i)
+            setItemText(i, items[i].text);
+    } else {
+        clear();
+        for (const DropdownItem &item : items)
+            addItem(item.text);
+    }
+    showRequestedValue();
+    updateGeometry();
+}
+
+void Dropdown::setValue(std::optional<int> value)
+{
+    m_requestedValue = value;
+    showRequestedValue();
+}
+
+void Dropdown::setPlaceholder(const QString &text)
+{
+    if (text == m_placeholder)
+        return;
+    m_placeholder = text;
+    update();
+}
+
+void Dropdown::setAction(std::function<void(int)> action)
+{
+    m_action = std::move(action);
+    const bool enabled = bool(m_action);
+    if (!enabled)
+        hidePopup();
+    if (enabled != isEnabled())
+        setEnabled(enabled);
+}
+
+void Dropdown::setFontPixelSize(int pixelSize)
+{
+    setFont(theme::font(pixelSize));
+    updateGeometry();
+}
+
+std::optional<int> Dropdown::value() const
+{
+    const int index = currentIndex();
+    if (index < 0 || index >= m_items.size())
+        return std::nullopt;
+    return m_items[index].value;
+}
+
+QSize Dropdown::sizeHint() const
+{
+    int textWidth = fontMetrics().horizontalAdvance(m_placeholder);
+    for (const DropdownItem &item : m_items)
+        textWidth = std::max(textWidth, fontMetrics().horizontalAdvance(item.text));
+    return {2 * kSideMargin + textWidth + kArrowGap + kArrowWidth, std::max(40, fontMetrics().height() + 16)};
+}
+
+QSize Dropdown::minimumSizeHint() const
+{
+    return {2 * kSideMargin + kArrowGap + kArrowWidth, fontMetrics().height() + 8};
+}
+
+void Dropdown::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+
+    const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    // A hairline keeps the box visible where the shell's gradient is panel grey too.
+    painter.setPen(hasFocus() ? QPen(QColor::fromRgb(theme::seedColour), 1.5)
+                              : QPen(theme::withOpacity(0xFFFFFFFF, 0.10), 1.0));
+    painter.setBrush(QColor::fromRgb(theme::panelGrey));
+    painter.drawRoundedRect(box, kRadius, kRadius);
+
+    const std::optional<int> selected = value();
+    const bool showsPlaceholder = !selected.has_value();
+    QColor textColour = QColor(Qt::white);
+    if (showsPlaceholder || !isEnabled())
+        textColour = theme::disabledText();
+
+    const QRect textRect(kSideMargin, 0, width() - 2 * kSideMargin - kArrowGap - kArrowWidth, height());
+    const QString text = showsPlaceholder ? m_placeholder : currentText();
+    painter.setPen(textColour);
+    painter.setFont(font());
+    // Plain drawText: no mnemonic processing, so "&" stays literal.
+    painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter,
+                     fontMetrics().elidedText(text, Qt::ElideRight, textRect.width()));
+
+    const qreal arrowLeft = width() - kSideMargin - kArrowWidth;
+    const qreal centreY = height() / 2.0;
+    QPainterPath arrow;
+    arrow.moveTo(arrowLeft, centreY - kArrowWidth / 4.0);
+    arrow.lineTo(arrowLeft + kArrowWidth / 2.0, centreY + kArrowWidth / 4.0);
+    arrow.lineTo(arrowLeft + kArrowWidth, centreY - kArrowWidth / 4.0);
+    painter.setPen(QPen(isEnabled() ? theme::dimText() : QColor::fromRgb(theme::mutedGrey), 2.0, Qt::SolidLine,
+                        Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(arrow);
+}
+
+void Dropdown::wheelEvent(QWheelEvent *event)
+{
+    event->ignore();
+}
+
+void Dropdown::showRequestedValue()
+{
+    int index = -1;
+    if (m_requestedValue) {
+        for (int i = 0; i < m_items.size(); ++i) {
+            if (m_items[i].value == *m_requestedValue) {
+                index = i;
+                break;
+            }
+        }
+    }
+    if (index == currentIndex())
+        return;
+    setCurrentIndex(index);
+    // An open list moves its highlight to the new selection at once.
+    if (view()->isVisible()) {
+        view()->setCurrentIndex(model()->index(index, modelColumn(), rootModelIndex()));
+        view()->viewport()->update();
+    }
+}
+
+void Dropdown::choose(int index)
+{
+    if (index < 0 || index >= m_items.size())
+        return;
+    const int chosen = m_items[index].value;
+    // The list took the choice as its selection; the owner decides what it shows.
+    showRequestedValue();
+    if (m_action)
+        m_action(chosen);
+}
+
+} // namespace qv

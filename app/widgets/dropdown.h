@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QComboBox>
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace qv {
+
+struct DropdownItem {
+    QString text;
+    int value = 0;
+
+    friend bool operator==(const DropdownItem &, const DropdownItem &) = default;
+};
+
+// A drop-down list of integer-valued items in a rounded panelGrey box. It
+// shows what its owner last set and never keeps a choice of its own: a
+// choice runs the action, and the owner sets the new value when its state
+// changes. Without an action the list is disabled and cannot be opened.
+// Setting the same items and value again is cheap and keeps an open list open.
+class Dropdown : public QComboBox {
+    Q_OBJECT
+
+public:
+    explicit Dropdown(QWidget *parent = nullptr);
+
+    // Texts are shown literally: "&" marks no shortcut.
+    void setItems(const QList<DropdownItem> &items);
+    // Selects the first item with exactly this value; none when no item has it.
+    void setValue(std::optional<int> value);
+    // Shown while nothing is selected.
+    void setPlaceholder(const QString &text);
+    // An empty function disables the list and closes it when open.
+    void setAction(std::function<void(int value)> action);
+    void setFontPixelSize(int pixelSize);
+
+    std::optional<int> value() const;
+    QList<DropdownItem> items() const { return m_items; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    // Scrolling over the page must not change a device setting.
+    void wheelEvent(QWheelEvent *event) override;
+
+private:
+    void showRequestedValue();
+    void choose(int index);
+
+    QList<DropdownItem> m_items;
+    std::optional<int> m_requestedValue;
+    QString m_placeholder;
+    std::function<void(int)> m_action;
+};
+
+} // namespace qv

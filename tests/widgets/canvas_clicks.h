@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QPoint>
+
+class QGraphicsView;
+class QWidget;
+
+namespace qv {
+class Dropdown;
+}
+
+// Clicks that reach a page's widgets the way a user's do: at the place on
+// the stretched canvas where the widget is drawn.
+namespace qv::canvas_clicks {
+
+// Where local (in widget's coordinates) shows in the canvas's viewport.
+QPoint pointOf(const QGraphicsView &canvas, const QWidget *widget, QPoint local);
+// A left click on the centre of widget.
+void click(QGraphicsView &canvas, const QWidget *widget);
+// Clicks the drop-down's box; true once its list is open and takes clicks.
+bool open(QGraphicsView &canvas, Dropdown *dropdown);
+// Scrolls row of the open list into view and clicks it.
+void choose(QGraphicsView &canvas, Dropdown *dropdown, int row);
+
+} // namespace qv::canvas_clicks

@@ -1,0 +1,219 @@
+// The shared drop-down on a stretched page canvas, opened and chosen from
+// through the view the way a user clicks it.
+
+#include "app/screens/page_canvas.h"
+#include "app/theme.h"
+#include "app/widgets/dropdown.h"
+#include "tests/widgets/canvas_clicks.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QGraphicsProxyWidget>
+#include <QTest>
+
+#include <memory>
+#include <optional>
+
+using namespace qv;
+
+namespace {
+
+const QList<DropdownItem> kScales = {{QStringLiteral("Major"), 0},
+                                     {QStringLiteral("R&B"), 1},
+                                     {QStringLiteral("Blues"), 2},
+                                     {QStringLiteral("Dorian"), 3}};
+
+} // namespace
+
+class DropdownTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void selectsOnlyAnExactValue_data();
+    void selectsOnlyAnExactValue();
+    void withoutAnActionItCannotBeOpened();
+    void opensOverTheBoxAndChoosesThroughTheStretchedView();
+    void showsTheOwnersValueNotTheChoice();
+    void redrawsKeepAnOpenListOpenAndCurrent();
+
+private:
+    QGraphicsProxyWidget *popupProxy() const;
+    void clickBox() { canvas_clicks::click(*m_canvas, m_dropdown); }
+    void clickItem(int row) { canvas_clicks::choose(*m_canvas, m_dropdown, row); }
+    bool open() { return canvas_clicks::open(*m_canvas, m_dropdown); }
+
+    std::unique_ptr<PageCanvas> m_canvas;
+    Dropdown *m_dropdown = nullptr;
+    QList<int> m_chosen;
+};
+
+void DropdownTest::initTestCase()
+{
+    theme::apply(*qApp);
+}
+
+void DropdownTest::init()
+{
+    auto *page = new QWidget;
+    m_dropdown = new Dropdown(page);
+    m_dropdown->setGeometry(700, 300, 200, 50);
+    m_chosen.clear();
+    m_canvas = std::make_unique<PageCanvas>(page);
+    m_canvas->resize(525, 840); // half as wide, one and a half times as high
+    m_canvas->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_canvas.get()));
+}
+
+void DropdownTest::cleanup()
+{
+    m_canvas.reset();
+}
+
+QGraphicsProxyWidget *DropdownTest::popupProxy() const
+{
+    return m_dropdown->view()->window()->graphicsProxyWidget();
+}
+
+void DropdownTest::selectsOnlyAnExactValue_data()
+{
+    QTest::addColumn<QList<DropdownItem>>("items");
+    QTest::addColumn<std::optional<int>>("value");
+    QTest::addColumn<std::optional<int>>("shown");
+    QTest::addColumn<QString>("text");
+
+    const QList<DropdownItem> twice = {{QStringLiteral("-"), -1}, {QStringLiteral("-1"), -1}, {QStringLiteral("3"), 3}};
+    QTest::newRow("match") << kScales << std::optional(2) << std::optional(2) << QStringLiteral("Blues");
+    QTest::newRow("beyond the items") << kScales << std::optional(5) << std::optional<int>() << QString();
+    QTest::newRow("negative") << kScales << std::optional(-1) << std::optional<int>() << QString();
+    QTest::newRow("none") << kScales << std::optional<int>() << std::optional<int>() << QString();
+    QTest::newRow("no items") << QList<DropdownItem>{} << std::optional(0) << std::optional<int>() << QString();
+    QTest::newRow("first of two equal values") << twice << std::optional(-1) << std::optional(-1) << QStringLiteral("-");
+    QTest::newRow("literal ampersand") << kScales << std::optional(1) << std::optional(1) << QStringLiteral("R&B");
+}
+
+void DropdownTest::selectsOnlyAnExactValue()
+{
+    QFETCH(QList<DropdownItem>, items);
+    QFETCH(std::optional<int>, value);
+    QFETCH(std::optional<int>, shown);
+    QFETCH(QString, text);
+
+    // The value may come before or after its items.
+    m_dropdown->setValue(value);
+    m_dropdown->setItems(items);
+    QCOMPARE(m_dropdown->value(), shown);
+    QCOMPARE(m_dropdown->currentText(), text);
+    QCOMPARE(m_dropdown->items(), items);
+
+    Dropdown other;
+    other.setItems(items);
+    other.setValue(value);
+    QCOMPARE(other.value(), shown);
+}
+
+void DropdownTest::withoutAnActionItCannotBeOpened()
+{
+    m_dropdown->setItems(kScales);
+    m_dropdown->setValue(0);
+    QVERIFY(!m_dropdown->isEnabled());
+    clickBox();
+    QTest::qWait(50);
+    QVERIFY(!m_dropdown->view()->isVisible());
+
+    m_dropdown->setAction([this](int value) { m_chosen.append(value); });
+    QVERIFY(m_dropdown->isEnabled());
+    clickBox();
+    QTRY_VERIFY(m_dropdown->view()->isVisible());
+
+    // Losing the action while open (the device went away) closes the list.
+    m_dropdown->setAction({});
+    QVERIFY(!m_dropdown->isEnabled());
+    QTRY_VERIFY(!m_dropdown->view()->isVisible());
+    QVERIFY(m_chosen.isEmpty());
+}
+
+void DropdownTest::opensOverTheBoxAndChoosesThroughTheStretchedView()
+{
+    m_dropdown->setItems(kScales);
+    m_dropdown->setValue(0);
+    m_dropdown->setAction([this](int value) { m_chosen.append(value); });
+
+    // A wheel turn over the box changes nothing.
+    const QPoint centre = canvas_clicks::pointOf(*m_canvas, m_dropdown, m_dropdown->rect().center());
+    QWheelEvent wheel(centre, m_canvas->viewport()->mapToGlobal(centre), {}, {0, -120}, Qt::NoButton, {},
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(m_canvas->viewport(), &wheel);
+    QCOMPARE(m_dropdown->value(), std::optional(0));
+    QVERIFY(m_chosen.isEmpty());
+
+    QVERIFY(open());
+    // The list lies in the scene next to or over the box, not elsewhere on the canvas.
+    QWidget *page = m_dropdown->window();
+    const QRectF box = page->graphicsProxyWidget()->mapRectToScene(
+        QRectF(QRect(m_dropdown->mapTo(page, QPoint()), m_dropdown->size())));
+    const QRectF list = popupProxy()->sceneBoundingRect();
+    QVERIFY2(list.intersects(box.adjusted(0, -2, 0, 2)), qPrintable(QStringLiteral("list at %1,%2")
+                                                                     .arg(list.x()).arg(list.y())));
+    QVERIFY(qAbs(list.left() - box.left()) < 20);
+
+    clickItem(2);
+    QTRY_COMPARE(m_chosen, QList<int>{2});
+    QTRY_VERIFY(!m_dropdown->view()->isVisible());
+}
+
+void DropdownTest::showsTheOwnersValueNotTheChoice()
+{
+    m_dropdown->setItems(kScales);
+    m_dropdown->setValue(1);
+    m_dropdown->setAction([this](int value) { m_chosen.append(value); });
+
+    QVERIFY(open());
+    clickItem(3);
+    QTRY_COMPARE(m_chosen, QList<int>{3});
+    // The owner has not taken the choice: the box still shows its own value.
+    QCOMPARE(m_dropdown->value(), std::optional(1));
+    QCOMPARE(m_dropdown->currentText(), QStringLiteral("R&B"));
+
+    m_dropdown->setValue(3);
+    QCOMPARE(m_dropdown->currentText(), QStringLiteral("Dorian"));
+}
+
+void DropdownTest::redrawsKeepAnOpenListOpenAndCurrent()
+{
+    m_dropdown->setItems(kScales);
+    m_dropdown->setValue(0);
+    m_dropdown->setAction([this](int value) { m_chosen.append(value); });
+    QVERIFY(open());
+
+    // Redraws with nothing new leave the list open.
+    for (int i = 0; i < 3; ++i) {
+        m_dropdown->setItems(kScales);
+        m_dropdown->setValue(0);
+        m_dropdown->setAction([this](int value) { m_chosen.append(value); });
+    }
+    QVERIFY(m_dropdown->view()->isVisible());
+
+    // The device changes the value while the list is open: the box and the
+    // list's highlight follow at once.
+    m_dropdown->setValue(2);
+    QVERIFY(m_dropdown->view()->isVisible());
+    QCOMPARE(m_dropdown->currentText(), QStringLiteral("Blues"));
+    QCOMPARE(m_dropdown->view()->currentIndex().row(), 2);
+
+    // The device renames its items while the list is open: a choice acts on
+    // the item as the list shows it now.
+    QList<DropdownItem> renamed = kScales;
+    renamed[3] = {QStringLiteral("Lydian"), 7};
+    m_dropdown->setItems(renamed);
+    QVERIFY(m_dropdown->view()->isVisible());
+    QCOMPARE(m_dropdown->itemText(3), QStringLiteral("Lydian"));
+    clickItem(3);
+    QTRY_COMPARE(m_chosen, QList<int>{7});
+}
+
+QTEST_MAIN(DropdownTest)
+#include "tst_dropdown.moc"
