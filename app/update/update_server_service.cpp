@@ -28,16 +28,33 @@ struct DeleteLater {
     void operator()(QObject *object) const { object->deleteLater(); }
 };
 
+// A body cut off by a closed or reset connection can still carry a valid
+// header; only a body of the length the server announced is whole. A
+// compressed body is checked by Qt's decoder instead, since the announced
+// length is that of the compressed bytes.
+bool isWholeBody(const QNetworkReply &reply, const QByteArray &body)
+{
+    const QVariant declared = reply.header(QNetworkRequest::ContentLengthHeader);
+    if (!declared.isValid() || reply.hasRawHeader("Content-Encoding"))
+        return true;
+    return body.size() == declared.toLongLong();
+}
+
 // One GET on a client of its own (which owns the reply), gone with the answer.
+// None for any failure on the way: no answer, an error status, a network
+// error while the body came, or a body shorter than announced.
 QCoro::Task<std::optional<HttpAnswer>> httpGet(QUrl url)
 {
     const std::unique_ptr<QNetworkAccessManager, DeleteLater> client(new QNetworkAccessManager);
     QNetworkReply *reply = client->get(QNetworkRequest(url));
     co_await reply;
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (!status.isValid())
-        co_return std::nullopt; // no HTTP answer at all: network, name or TLS failure
-    co_return HttpAnswer{status.toInt(), reply->rawHeader("Content-Type"), reply->readAll()};
+    if (!status.isValid() || reply->error() != QNetworkReply::NoError)
+        co_return std::nullopt;
+    const QByteArray body = reply->readAll();
+    if (!isWholeBody(*reply, body))
+        co_return std::nullopt;
+    co_return HttpAnswer{status.toInt(), reply->rawHeader("Content-Type"), body};
 }
 
 std::optional<QString> latestVersionQuery(QSqlDatabase &database, const QString &label)

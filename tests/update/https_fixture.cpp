@@ -4,6 +4,9 @@
 #include <QProcess>
 #include <QSslKey>
 #include <QSslSocket>
+#include <QTimer>
+
+#include <sys/socket.h>
 
 namespace {
 
@@ -87,9 +90,20 @@ void HttpsFixture::serve(QSslSocket *socket)
         QByteArray reply = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + reasonPhrase(response.status) + "\r\n";
         if (!response.contentType.isEmpty())
             reply += "Content-Type: " + response.contentType + "\r\n";
-        reply += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\nConnection: close\r\n\r\n";
+        reply += "Content-Length: " + QByteArray::number(response.declaredLength.value_or(response.body.size()))
+            + "\r\nConnection: close\r\n\r\n";
         socket->write(reply + response.body);
-        socket->disconnectFromHost();
+        if (!response.resetAfterBody) {
+            socket->disconnectFromHost();
+            return;
+        }
+        // Linger 0 makes the close a reset; a moment first, so that the
+        // body has reached the client before it.
+        QTimer::singleShot(200, socket, [socket] {
+            const linger reset{1, 0};
+            ::setsockopt(int(socket->socketDescriptor()), SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+            socket->abort();
+        });
     };
     connect(socket, &QSslSocket::readyRead, socket, answer);
     answer();

@@ -172,14 +172,18 @@ void UpdateServerServiceTest::refusedCredentialsKeepTheOldOnes_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("contentType");
     QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<qsizetype>("declaredLength"); // -1: the body's own
     const QByteArray good = json(goodCredentials());
-    QTest::newRow("404") << 404 << QByteArray("application/json") << good;
-    QTest::newRow("500") << 500 << QByteArray("application/json") << good;
-    QTest::newRow("empty body") << 200 << QByteArray("application/json") << QByteArray();
-    QTest::newRow("array") << 200 << QByteArray("application/json") << QByteArray("[1,2]");
-    QTest::newRow("number") << 200 << QByteArray("application/json") << QByteArray("42");
-    QTest::newRow("malformed") << 200 << QByteArray("application/json") << QByteArray("{\"host\": ");
-    QTest::newRow("unknown charset") << 200 << QByteArray("application/json; charset=x-no-such") << good;
+    const qsizetype own = -1;
+    QTest::newRow("404") << 404 << QByteArray("application/json") << good << own;
+    QTest::newRow("500") << 500 << QByteArray("application/json") << good << own;
+    QTest::newRow("empty body") << 200 << QByteArray("application/json") << QByteArray() << own;
+    QTest::newRow("array") << 200 << QByteArray("application/json") << QByteArray("[1,2]") << own;
+    QTest::newRow("number") << 200 << QByteArray("application/json") << QByteArray("42") << own;
+    QTest::newRow("malformed") << 200 << QByteArray("application/json") << QByteArray("{\"host\": ") << own;
+    QTest::newRow("unknown charset") << 200 << QByteArray("application/json; charset=x-no-such") << good << own;
+    // What arrived parses, but it is not all that the server announced.
+    QTest::newRow("cut off") << 200 << QByteArray("application/json") << good << good.size() + 10;
 }
 
 void UpdateServerServiceTest::refusedCredentialsKeepTheOldOnes()
@@ -187,10 +191,14 @@ void UpdateServerServiceTest::refusedCredentialsKeepTheOldOnes()
     QFETCH(int, status);
     QFETCH(QByteArray, contentType);
     QFETCH(QByteArray, body);
+    QFETCH(qsizetype, declaredLength);
     UpdateServerService service(m_baseUrl);
     QVERIFY(loadCredentials(service, goodCredentials()));
 
-    m_https.setResponse("/api/get_db_credentials", {status, contentType, body});
+    HttpsFixture::Response response{status, contentType, body};
+    if (declaredLength >= 0)
+        response.declaredLength = declaredLength;
+    m_https.setResponse("/api/get_db_credentials", response);
     QVERIFY(!QCoro::waitFor(service.loadDbCredentials()));
     QCOMPARE(QCoro::waitFor(service.getLatestVersion("version_QV-1")), std::optional<QString>("1.3"));
 }
@@ -307,16 +315,28 @@ void UpdateServerServiceTest::getFirmwareNone_data()
 {
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("body");
-    QTest::newRow("404") << 404 << QByteArray("no such firmware");
-    QTest::newRow("500") << 500 << QByteArray("broken");
-    QTest::newRow("200 without body") << 200 << QByteArray();
+    QTest::addColumn<qsizetype>("declaredLength"); // -1: the body's own
+    QTest::addColumn<bool>("reset");
+    // The chip header survives a cut, so only the length can tell.
+    const QByteArray start = QByteArray::fromHex("e90300000000000000000000090000000000000000");
+    QTest::newRow("404") << 404 << QByteArray("no such firmware") << qsizetype(-1) << false;
+    QTest::newRow("500") << 500 << QByteArray("broken") << qsizetype(-1) << false;
+    QTest::newRow("200 without body") << 200 << QByteArray() << qsizetype(-1) << false;
+    QTest::newRow("closed after 21 of 100 bytes") << 200 << start << qsizetype(100) << false;
+    QTest::newRow("reset after 21 of 100 bytes") << 200 << start << qsizetype(100) << true;
 }
 
 void UpdateServerServiceTest::getFirmwareNone()
 {
     QFETCH(int, status);
     QFETCH(QByteArray, body);
-    m_https.setResponse("/api/firmware-Fetch", {status, "application/octet-stream", body});
+    QFETCH(qsizetype, declaredLength);
+    QFETCH(bool, reset);
+    HttpsFixture::Response response{status, "application/octet-stream", body};
+    if (declaredLength >= 0)
+        response.declaredLength = declaredLength;
+    response.resetAfterBody = reset;
+    m_https.setResponse("/api/firmware-Fetch", response);
     UpdateServerService service(m_baseUrl);
     QCOMPARE(QCoro::waitFor(service.getFirmware("QV-1", 2)), std::nullopt);
 }
