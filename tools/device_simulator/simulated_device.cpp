@@ -128,7 +128,7 @@ SimulatedDevice::SimulatedDevice(QObject *parent)
     m_info.keys1 = kKeyboardModes;
     m_info.keyNames = kKeyNames;
     m_info.harmonyScales = kScales;
-    m_info.harmonyNoteOptions = {-1, 2, 3, 4, 5, 6, 7, 8};
+    m_info.harmonyNoteOptions = {2, 3, 4, 5, 6, 7, 8};
     m_info.harmonyKeyIndex = 0;
     m_info.harmonyScaleIndex = 0;
 
