@@ -1,6 +1,7 @@
 #include "app/screens/main_shell.h"
 
 #include "app/screens/connect_screen.h"
+#include "app/screens/harmony_page.h"
 #include "app/screens/page_canvas.h"
 #include "app/screens/placeholder_page.h"
 #include "app/screens/screen_stack.h"
@@ -29,7 +30,7 @@ MainShell::MainShell(SerialManager &serialManager, AppState &appState, ScreenSta
     , m_watchdog(serialManager, appState)
 {
     m_pages->addWidget(new PlaceholderPage(QStringLiteral("Home"), new ActionErrorBanner(appState)));
-    m_pages->addWidget(new PlaceholderPage(QStringLiteral("Harmony")));
+    m_pages->addWidget(new HarmonyPage(appState));
     m_canvas = new PageCanvas(m_pages, this);
 
     auto *rule = new QWidget(this);

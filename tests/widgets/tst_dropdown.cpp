@@ -91,7 +91,8 @@ void DropdownTest::selectsOnlyAnExactValue_data()
     QTest::newRow("negative") << kScales << std::optional(-1) << std::optional<int>() << QString();
     QTest::newRow("none") << kScales << std::optional<int>() << std::optional<int>() << QString();
     QTest::newRow("no items") << QList<DropdownItem>{} << std::optional(0) << std::optional<int>() << QString();
-    QTest::newRow("first of two equal values") << twice << std::optional(-1) << std::optional(-1) << QStringLiteral("-");
+    QTest::newRow("first of two equal values")
+        << twice << std::optional(-1) << std::optional(-1) << QStringLiteral("-");
     QTest::newRow("literal ampersand") << kScales << std::optional(1) << std::optional(1) << QStringLiteral("R&B");
 }
 

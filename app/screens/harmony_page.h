@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+
+namespace qv {
+
+class AppState;
+class Dropdown;
+class ModeButton;
+class ToggleButton;
+
+// The four-voice harmony: the mode switch, the key and scale, and per voice
+// its on/off state, note and output channel. Keeps nothing of its own: it is
+// redrawn from AppState at every change and every control calls one of
+// AppState's harmony setters.
+class HarmonyPage : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int voiceCount = 4;
+
+    explicit HarmonyPage(AppState &appState, QWidget *parent = nullptr);
+
+    ModeButton *modeButton() const { return m_modeButton; }
+    Dropdown *keyList() const { return m_keyList; }
+    Dropdown *scaleList() const { return m_scaleList; }
+    ToggleButton *voiceToggle(int voice) const { return m_voices.at(voice).toggle; }
+    Dropdown *noteList(int voice) const { return m_voices.at(voice).noteList; }
+    Dropdown *channelList(int voice) const { return m_voices.at(voice).channelList; }
+
+private:
+    struct VoiceControls {
+        ToggleButton *toggle = nullptr;
+        Dropdown *noteList = nullptr;
+        Dropdown *channelList = nullptr;
+    };
+
+    QWidget *makeVoiceColumn(int voice);
+    void redraw();
+
+    AppState &m_appState;
+    ModeButton *m_modeButton;
+    Dropdown *m_keyList;
+    Dropdown *m_scaleList;
+    std::array<VoiceControls, voiceCount> m_voices;
+};
+
+} // namespace qv
