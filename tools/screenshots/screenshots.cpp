@@ -1,6 +1,6 @@
 // Renders the main window's screens and dialogs to PNG files for people to
 // look at: the shell connected and not, the connect screen empty, listed,
-// busy and failed, and the device name dialog.
+// busy and failed, the device name dialog, and the Harmony page.
 // Usage: qv_screenshots OUTPUT_DIR   (runs on any platform, e.g. offscreen)
 
 #include "app/main.h"
@@ -14,6 +14,7 @@
 #include "app/widgets/switch_button.h"
 #include "tools/device_simulator/simulated_device.h"
 #include "tools/device_simulator/simulated_port_backend.h"
+#include "tools/screenshots/harmony_screenshots.h"
 
 #include <QApplication>
 #include <QDir>
@@ -114,6 +115,10 @@ int main(int argc, char *argv[])
 
     toolbar->deviceLabel()->click();
     ok &= save(&window, dir, QStringLiteral("device_name_dialog.png"));
+
+    ok &= saveHarmonyScreenshots([&dir](QWidget *harmonyWindow, const QString &name) {
+        return save(harmonyWindow, dir, name);
+    });
 
     return ok ? 0 : 1;
 }
