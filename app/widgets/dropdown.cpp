@@ -72,10 +72,11 @@ void Dropdown::setAction(std::function<void(int)> action)
 {
     m_action = std::move(action);
     const bool enabled = bool(m_action);
+    if (enabled == isEnabled())
+        return;
     if (!enabled)
         hidePopup();
-    if (enabled != isEnabled())
-        setEnabled(enabled);
+    setEnabled(enabled);
 }
 
 void Dropdown::setFontPixelSize(int pixelSize)
