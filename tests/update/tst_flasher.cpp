@@ -7,9 +7,14 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <fcntl.h>
+#include <memory>
+#include <unistd.h>
 
 using namespace qv;
 
@@ -48,6 +53,45 @@ QStringList onlyThese(const QStringList &all, const QStringList &wanted)
     return kept;
 }
 
+// A serial port for the stand-in esptool to write to: a pty whose other end
+// collects what arrives. Its own open end keeps the pty from hanging up
+// between the tool's runs.
+class PtyPort {
+public:
+    PtyPort()
+        : m_master(posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC | O_NONBLOCK))
+    {
+        char name[64] = {};
+        if (m_master < 0 || grantpt(m_master) != 0 || unlockpt(m_master) != 0 || ptsname_r(m_master, name, sizeof name) != 0)
+            return;
+        m_name = QString::fromLocal8Bit(name);
+        m_slave = ::open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
+        m_notifier = std::make_unique<QSocketNotifier>(m_master, QSocketNotifier::Read);
+        QObject::connect(m_notifier.get(), &QSocketNotifier::activated, [this] {
+            char buffer[4096];
+            ssize_t count;
+            while ((count = ::read(m_master, buffer, sizeof buffer)) > 0)
+                received.append(buffer, count);
+        });
+    }
+    ~PtyPort()
+    {
+        m_notifier.reset();
+        ::close(m_slave);
+        ::close(m_master);
+    }
+
+    bool isValid() const { return m_slave >= 0; }
+    QString name() const { return m_name; }
+    QByteArray received;
+
+private:
+    int m_master;
+    int m_slave = -1;
+    QString m_name;
+    std::unique_ptr<QSocketNotifier> m_notifier;
+};
+
 } // namespace
 
 class FlasherTest : public QObject {
@@ -55,6 +99,7 @@ class FlasherTest : public QObject {
 
 private slots:
     void initTestCase();
+    void init();
     void cleanup();
     void matchesChip_data();
     void matchesChip();
@@ -65,6 +110,7 @@ private slots:
     void flashPassesEveryLineAndTheImage();
     void flashFailureRemovesTheImage();
     void missingEsptoolFailsAfterRemovingTheImage();
+    void missingPortFails();
     void secondFlashMeanwhileIsRefused();
 
 private:
@@ -76,6 +122,7 @@ private:
     QString m_empty;    // a working directory without any esptool
     QString m_bin;      // a PATH with only uname on it
     QByteArray m_path;  // the original PATH
+    std::unique_ptr<PtyPort> m_port; // the boot port of each case
 };
 
 void FlasherTest::initTestCase()
@@ -98,11 +145,17 @@ void FlasherTest::initTestCase()
     QVERIFY(QDir::setCurrent(m_tree));
 }
 
+void FlasherTest::init()
+{
+    m_port = std::make_unique<PtyPort>();
+    QVERIFY(m_port->isValid());
+}
+
 void FlasherTest::cleanup()
 {
+    m_port.reset();
     qputenv("PATH", m_path);
     qunsetenv("FAKE_ESPTOOL_EXIT");
-    qunsetenv("FAKE_ESPTOOL_COPY_TO");
     QDir::setCurrent(m_tree);
 }
 
@@ -191,19 +244,15 @@ void FlasherTest::architectureFromUname()
 void FlasherTest::flashPassesEveryLineAndTheImage()
 {
     const QByteArray image = firmwareImage(64 * 1024);
-    const QString copy = m_work.filePath("copy.bin");
-    qputenv("FAKE_ESPTOOL_COPY_TO", copy.toLocal8Bit());
     QStringList lines;
     const FlashResult result = QCoro::waitFor(
-        Flasher::flash(image, [&lines](const QString &line) { lines.append(line); }, "/dev/ttyACM1"));
+        Flasher::flash(image, [&lines](const QString &line) { lines.append(line); }, m_port->name()));
 
     QVERIFY(!result.error);
     QVERIFY(result.written);
-    QFile copied(copy);
-    QVERIFY(copied.open(QIODevice::ReadOnly));
-    QVERIFY(copied.readAll() == image);
+    QTRY_VERIFY(m_port->received == "write_flash 0x00010000 65536\n" + image + "hard_reset\n");
 
-    const QStringList fromOutput{"Serial port /dev/ttyACM1", "Writing at 0x00010000... (50 %)",
+    const QStringList fromOutput{"Serial port " + m_port->name(), "Writing at 0x00010000... (50 %)",
         "Writing at 0x00018000... (100 %)", QString::fromUtf8("Wrote 65536 bytes \u2713"),
         QString::fromUtf8("Bad byte \uFFFD here"), "Hard resetting via RTS pin..."};
     QCOMPARE(lines.size(), 9);
@@ -226,11 +275,26 @@ void FlasherTest::flashFailureRemovesTheImage()
     qputenv("FAKE_ESPTOOL_EXIT", "2");
     QStringList lines;
     const FlashResult result = QCoro::waitFor(
-        Flasher::flash(firmwareImage(100), [&lines](const QString &line) { lines.append(line); }, "/dev/ttyACM1"));
+        Flasher::flash(firmwareImage(100), [&lines](const QString &line) { lines.append(line); }, m_port->name()));
 
     QVERIFY(!result.error);
     QVERIFY(!result.written);
     QVERIFY(lines.contains("Leaving..."));
+    QVERIFY(m_port->received.startsWith("write_flash 0x00010000 100\n"));
+    QVERIFY(!m_port->received.contains("hard_reset")); // a failed write does not restart the device
+    QCOMPARE(tempEntries(), QStringList());
+}
+
+void FlasherTest::missingPortFails()
+{
+    QStringList lines;
+    const FlashResult result = QCoro::waitFor(
+        Flasher::flash(firmwareImage(100), [&lines](const QString &line) { lines.append(line); }, "/dev/qv-no-such-port"));
+
+    QVERIFY(!result.error);
+    QVERIFY(!result.written);
+    QVERIFY2(!lines.filter("A fatal error occurred: Could not open /dev/qv-no-such-port").isEmpty(),
+        qPrintable(lines.join('\n')));
     QCOMPARE(tempEntries(), QStringList());
 }
 
@@ -240,7 +304,7 @@ void FlasherTest::missingEsptoolFailsAfterRemovingTheImage()
     QVERIFY(QDir::setCurrent(m_empty));
     bool called = false;
     const FlashResult result = QCoro::waitFor(
-        Flasher::flash(firmwareImage(100), [&called](const QString &) { called = true; }, "/dev/ttyACM1"));
+        Flasher::flash(firmwareImage(100), [&called](const QString &) { called = true; }, m_port->name()));
 
     QVERIFY(result.error);
     QVERIFY(!result.written);
@@ -251,8 +315,8 @@ void FlasherTest::missingEsptoolFailsAfterRemovingTheImage()
 void FlasherTest::secondFlashMeanwhileIsRefused()
 {
     const auto ignore = [](const QString &) {};
-    QCoro::Task<FlashResult> first = Flasher::flash(firmwareImage(100), ignore, "/dev/ttyACM1");
-    const FlashResult second = QCoro::waitFor(Flasher::flash(firmwareImage(100), ignore, "/dev/ttyACM1"));
+    QCoro::Task<FlashResult> first = Flasher::flash(firmwareImage(100), ignore, m_port->name());
+    const FlashResult second = QCoro::waitFor(Flasher::flash(firmwareImage(100), ignore, m_port->name()));
     QVERIFY(second.error);
     QVERIFY(!second.written);
 

@@ -69,6 +69,8 @@ public:
     const QList<qint64> &harmonyNoteIndexes() const { return m_harmonyNoteIndexes; }
     const QList<qint64> &harmonyChannels() const { return m_harmonyChannels; }
     void setKeyboardMode(qint64 index) { m_info.key1Index = index; }
+    // The version the device reports, as after a firmware update.
+    void setFirmwareVersion(const QString &version) { m_info.deviceVersion = version; }
 
     // Every trimmed non-empty line the host wrote, in order.
     const QStringList &receivedLines() const { return m_receivedLines; }

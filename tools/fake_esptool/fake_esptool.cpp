@@ -1,20 +1,33 @@
 // Stand-in for esptool in tests. Checks the firmware write command line,
-// reads the image file, prints progress like the real tool (lines rewritten
-// in place with a lone "\r" on standard output, messages on standard error)
-// and exits with the code in FAKE_ESPTOOL_EXIT (0 when unset).
+// opens the serial port it is given (failing with exit code 2, as esptool
+// does, when it cannot), sends the image over it, prints progress like the
+// real tool (lines rewritten in place with a lone "\r" on standard output,
+// messages on standard error) and exits with the code in FAKE_ESPTOOL_EXIT
+// (0 when unset).
 //
-// FAKE_ESPTOOL_COPY_TO: copy the image there, so a test can compare bytes.
+// What goes over the port, for the simulated boot loader at the other end:
+// "write_flash <offset> <size>\n", the image's bytes, and on success
+// "hard_reset\n", after which the device starts the new firmware.
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <termios.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace {
+
+constexpr unsigned kFlashOffset = 0x10000;
+constexpr std::size_t kBlockSize = 4096;
 
 void out(const std::string &text)
 {
@@ -47,6 +60,59 @@ bool argumentsMatch(int argc, char **argv)
     return true;
 }
 
+int fatal(const std::string &message)
+{
+    err("\nA fatal error occurred: " + message + "\n");
+    return 2;
+}
+
+// The port as esptool sets it up: raw bytes at 115200 baud.
+int openPort(const std::string &port)
+{
+    const int fd = ::open(port.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    termios settings{};
+    if (tcgetattr(fd, &settings) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    cfmakeraw(&settings);
+    cfsetispeed(&settings, B115200);
+    cfsetospeed(&settings, B115200);
+    if (tcsetattr(fd, TCSANOW, &settings) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+bool sendAll(int fd, const char *data, std::size_t size)
+{
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, size);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        data += written;
+        size -= std::size_t(written);
+    }
+    return true;
+}
+
+bool sendAll(int fd, const std::string &text)
+{
+    return sendAll(fd, text.data(), text.size());
+}
+
+std::string hexAddress(unsigned address)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%08x", address);
+    return text;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -64,18 +130,29 @@ int main(int argc, char **argv)
         err("fake esptool: cannot read " + imagePath + "\n");
         return 65;
     }
-    if (const char *copyTo = std::getenv("FAKE_ESPTOOL_COPY_TO")) {
-        std::ofstream copy(copyTo, std::ios::binary);
-        copy << image;
-    }
 
     err("esptool.py v4.7.0 (stand-in)\n");
     out("Serial port " + port + "\r\n");
+    const int fd = openPort(port);
+    if (fd < 0)
+        return fatal("Could not open " + port + ", the port doesn't exist (" + std::strerror(errno) + ")");
     err("Image: " + imagePath + "\n");
-    waitBriefly();
-    out("Writing at 0x00010000... (50 %)\r");
-    waitBriefly();
-    out("Writing at 0x00018000... (100 %)\r");
+
+    if (!sendAll(fd, "write_flash " + hexAddress(kFlashOffset) + " " + std::to_string(image.size()) + "\n"))
+        return fatal("Serial port " + port + " stopped answering");
+    const std::size_t half = image.size() / 2;
+    const std::size_t parts[2][2] = {{0, half}, {half, image.size()}};
+    for (int i = 0; i < 2; ++i) {
+        waitBriefly();
+        out("Writing at " + hexAddress(kFlashOffset + unsigned(parts[i][0])) + "... (" + std::to_string((i + 1) * 50)
+            + " %)\r");
+        for (std::size_t at = parts[i][0]; at < parts[i][1]; at += kBlockSize) {
+            const std::size_t size = std::min(kBlockSize, parts[i][1] - at);
+            if (!sendAll(fd, image.data() + at, size))
+                return fatal("Serial port " + port + " stopped answering (" + std::strerror(errno) + ")");
+        }
+    }
+    tcdrain(fd);
     waitBriefly();
     // A character cut between two writes: U+2713 is E2 9C 93.
     out("Wrote " + std::to_string(image.size()) + " bytes \xE2\x9C");
@@ -86,6 +163,12 @@ int main(int argc, char **argv)
     err("Leaving...");
     out("Hard resetting via RTS pin...");
 
-    const char *exitCode = std::getenv("FAKE_ESPTOOL_EXIT");
-    return exitCode ? std::atoi(exitCode) : 0;
+    const char *exitCodeText = std::getenv("FAKE_ESPTOOL_EXIT");
+    const int exitCode = exitCodeText ? std::atoi(exitCodeText) : 0;
+    if (exitCode == 0) {
+        sendAll(fd, "hard_reset\n");
+        tcdrain(fd);
+    }
+    ::close(fd);
+    return exitCode;
 }
