@@ -47,10 +47,10 @@ QList<SerialPortInfo> LibSerialPortBackend::listPorts()
     return infos;
 }
 
-QCoro::Task<std::unique_ptr<SerialConnection>> LibSerialPortBackend::open(QString portName)
+QCoro::Task<PortOpenResult> LibSerialPortBackend::open(QString portName)
 {
-    std::unique_ptr<SerialConnection> connection = co_await LibSerialPortConnection::open(portName);
-    co_return connection;
+    PortOpenResult result = co_await LibSerialPortConnection::open(portName);
+    co_return result;
 }
 
 } // namespace qv

@@ -15,7 +15,7 @@ public:
     LibSerialPortBackend() = default;
 
     QList<SerialPortInfo> listPorts() override;
-    QCoro::Task<std::unique_ptr<SerialConnection>> open(QString portName) override;
+    QCoro::Task<PortOpenResult> open(QString portName) override;
 };
 
 } // namespace qv

@@ -28,6 +28,27 @@ QString lastErrorText()
     return text;
 }
 
+// The calling thread's last libserialport failure, read before anything else
+// can change errno.
+PortOpenError lastPortError()
+{
+    PortOpenError error;
+    error.systemErrorCode = sp_last_error_code();
+    char *message = sp_last_error_message();
+    error.systemMessage = QString::fromLocal8Bit(message).trimmed();
+    sp_free_error_message(message);
+    error.kind = portOpenErrorKind(error.systemErrorCode);
+    return error;
+}
+
+void logOpenFailure(const QString &what, const QString &portName, const PortOpenError &error)
+{
+    logLine(QStringLiteral("[SERIAL] %1 %2: error %3: %4")
+                .arg(what, portName)
+                .arg(error.systemErrorCode)
+                .arg(error.systemMessage));
+}
+
 // Writes the line settings into a fresh configuration and applies it at once.
 // On failure the configuration is freed and *result stays null.
 bool applyLineSettings(sp_port *port, sp_port_config **result)
@@ -58,29 +79,36 @@ struct LibSerialPortConnection::Reader {
     std::atomic<bool> stop = false;
 };
 
-QCoro::Task<std::unique_ptr<LibSerialPortConnection>> LibSerialPortConnection::open(QString portName)
+QCoro::Task<PortOpenResult> LibSerialPortConnection::open(QString portName)
 {
     const QByteArray name = portName.toLocal8Bit();
     sp_port *port = nullptr;
-    if (sp_get_port_by_name(name.constData(), &port) != SP_OK) {
-        logLine(QStringLiteral("[SERIAL] no port %1: %2").arg(portName, lastErrorText()));
-        co_return {};
+    const sp_return found = sp_get_port_by_name(name.constData(), &port);
+    if (found != SP_OK) {
+        PortOpenError error = lastPortError();
+        // libserialport's "Device not found": the system lists no such port.
+        if (found == SP_ERR_ARG)
+            error.kind = PortOpenError::Kind::gone;
+        logOpenFailure(QStringLiteral("no port"), portName, error);
+        co_return PortOpenResult{nullptr, error};
     }
     if (sp_open(port, SP_MODE_READ_WRITE) != SP_OK) {
-        logLine(QStringLiteral("[SERIAL] cannot open %1: %2").arg(portName, lastErrorText()));
+        const PortOpenError error = lastPortError();
+        logOpenFailure(QStringLiteral("cannot open"), portName, error);
         sp_free_port(port);
-        co_return {};
+        co_return PortOpenResult{nullptr, error};
     }
     sp_port_config *config = nullptr;
     if (!applyLineSettings(port, &config)) {
-        logLine(QStringLiteral("[SERIAL] cannot configure %1: %2").arg(portName, lastErrorText()));
+        const PortOpenError error = lastPortError();
+        logOpenFailure(QStringLiteral("cannot configure"), portName, error);
         sp_close(port);
         sp_free_port(port);
-        co_return {};
+        co_return PortOpenResult{nullptr, error};
     }
     std::unique_ptr<LibSerialPortConnection> connection(new LibSerialPortConnection(port, config));
     connection->startReader();
-    co_return connection;
+    co_return PortOpenResult{std::move(connection), std::nullopt};
 }
 
 LibSerialPortConnection::LibSerialPortConnection(sp_port *port, sp_port_config *config)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/serial/port_open_result.h"
 #include "app/serial/serial_connection.h"
 
 #include <QFuture>
@@ -18,8 +19,9 @@ class LibSerialPortConnection : public SerialConnection {
     Q_OBJECT
 
 public:
-    // Null when the port cannot be opened or configured; nothing stays open then.
-    static QCoro::Task<std::unique_ptr<LibSerialPortConnection>> open(QString portName);
+    // Without a connection when the port cannot be opened or configured;
+    // nothing stays open then, and the error says why.
+    static QCoro::Task<PortOpenResult> open(QString portName);
     ~LibSerialPortConnection() override;
 
     bool write(const QByteArray &bytes) override;

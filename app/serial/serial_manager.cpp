@@ -2,6 +2,7 @@
 
 #include "app/log.h"
 #include "app/serial/libserialport_backend.h"
+#include "app/serial/port_access_help.h"
 #include "app/serial/port_matching.h"
 #include "app/state/app_state.h"
 
@@ -27,6 +28,20 @@ constexpr auto handshakeTimeout = 5s;
 // A device that streams without line breaks must not grow the buffer without
 // limit: a line longer than this is dropped.
 constexpr qsizetype maxLineLength = 1024 * 1024;
+
+// "Could not open " + the port, and under it, when the system said why,
+// what that means and what to do. Both lines go to the log as well.
+QString openFailureText(const QString &portName, const std::optional<PortOpenError> &error)
+{
+    QString text = QStringLiteral("Could not open ") + portName;
+    logLine(QStringLiteral("[CONNECT] ") + text);
+    if (error) {
+        const QString help = portAccessHelp(portName, *error);
+        logLine(QStringLiteral("[CONNECT] ") + help);
+        text += u'\n' + help;
+    }
+    return text;
+}
 
 } // namespace
 
@@ -115,19 +130,21 @@ QCoro::Task<std::optional<QString>> SerialManager::connect(QString portName, App
     m_isConnecting = true;
     Q_EMIT changed();
 
-    std::unique_ptr<SerialConnection> connection;
+    PortOpenResult opened;
     try {
-        connection = co_await m_backend->open(portName);
+        opened = co_await m_backend->open(portName);
     } catch (...) {
-        connection.reset();
+        opened = PortOpenResult{};
     }
     if (!self)
         co_return std::nullopt;
-    if (!connection) {
+    if (!opened.connection) {
+        const QString failure = openFailureText(portName, opened.error);
         m_isConnecting = false;
         Q_EMIT changed();
-        co_return QStringLiteral("Could not open ") + portName;
+        co_return failure;
     }
+    std::unique_ptr<SerialConnection> connection = std::move(opened.connection);
 
     // Nobody listens yet: whatever the device sends now is dropped.
     co_await QCoro::sleepFor(settleDelay);

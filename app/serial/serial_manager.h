@@ -38,6 +38,8 @@ public:
 
     // Completes with none when the link is established (or nothing was done
     // because an attempt or a link already exists), else with a failure text.
+    // A port that cannot be opened gives "Could not open <port>", followed,
+    // when the system said why, by a line with the reason and what to do.
     // Note: inside this class, Qt's connect must be spelled QObject::connect.
     QCoro::Task<std::optional<QString>> connect(QString portName, AppState *appState);
     // Writes text + "\n"; dropped silently while no link exists.

@@ -1,13 +1,11 @@
 #pragma once
 
-#include "app/serial/serial_connection.h"
+#include "app/serial/port_open_result.h"
 #include "app/serial/serial_port_info.h"
 
 #include <QCoroTask>
 #include <QList>
 #include <QString>
-
-#include <memory>
 
 namespace qv {
 
@@ -19,8 +17,9 @@ public:
 
     // In the system's order; empty when listing fails.
     virtual QList<SerialPortInfo> listPorts() = 0;
-    // Null when the port cannot be opened; nothing stays allocated then.
-    virtual QCoro::Task<std::unique_ptr<SerialConnection>> open(QString portName) = 0;
+    // Without a connection when the port cannot be opened; nothing stays
+    // allocated then.
+    virtual QCoro::Task<PortOpenResult> open(QString portName) = 0;
 };
 
 } // namespace qv

@@ -28,6 +28,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <cerrno>
 #include <memory>
 
 using namespace qv;
@@ -326,7 +327,8 @@ void MainWindowTest::connectScreenListsEveryPortAndShowsAnOpenFailure()
     QTRY_VERIFY(screen->emptyLabel()->isVisible());
 
     // A port plugged in while the screen is open shows up on refresh.
-    m_ports->plug({sim::SimulatedPortBackend::qvUsbPortInfo(qvPort), nullptr, false});
+    const PortOpenError busy{PortOpenError::Kind::busy, EBUSY, QStringLiteral("Device or resource busy")};
+    m_ports->plug({sim::SimulatedPortBackend::qvUsbPortInfo(qvPort), nullptr, false, busy});
     QVERIFY(screen->ports().isEmpty());
     QTest::mouseClick(screen->refreshButton(), Qt::LeftButton);
     QCOMPARE(screen->ports().size(), 1);
@@ -337,18 +339,25 @@ void MainWindowTest::connectScreenListsEveryPortAndShowsAnOpenFailure()
     QTRY_VERIFY(screen->portRow(2)->isVisible());
     QVERIFY(!screen->emptyLabel()->isVisible());
 
-    // The listed QV port is busy: opening it fails at once.
+    // The listed QV port is busy: opening it fails at once, and the line
+    // under the failure says why.
     QTest::mouseClick(screen->portRow(2), Qt::LeftButton);
-    QTRY_COMPARE(screen->errorText(), std::optional(QStringLiteral("Could not open /dev/ttyACM0")));
+    const QString failure = QStringLiteral("Could not open /dev/ttyACM0\nThe port is busy: another program has it "
+                                           "open, or ModemManager is still probing the new port. Close that program, "
+                                           "or wait a few seconds, and try again.");
+    QTRY_COMPARE(screen->errorText(), std::optional(failure));
     QVERIFY(!screen->isBusy());
     QVERIFY(screen->errorPanel()->isVisible());
-    QCOMPARE(screen->errorPanel()->text(), QStringLiteral("Could not open /dev/ttyACM0"));
-    // The panel sits 16 from the left, right and bottom of the body.
+    QCOMPARE(screen->errorPanel()->text(), failure);
+    // The panel sits 16 from the left, right and bottom of the body, tall
+    // enough for its wrapped lines.
     const QRect panel = screen->errorPanel()->geometry();
     const QWidget *body = screen->errorPanel()->parentWidget();
     QCOMPARE(panel.left(), 16);
     QCOMPARE(body->width() - panel.right() - 1, 16);
     QCOMPARE(body->height() - panel.bottom() - 1, 16);
+    QCOMPARE(panel.height(), screen->errorPanel()->heightForWidth(panel.width()));
+    QVERIFY(panel.top() > 0);
 
     // Refreshing and switching keep the failure text.
     QTest::mouseClick(screen->refreshButton(), Qt::LeftButton);

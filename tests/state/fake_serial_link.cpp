@@ -27,12 +27,12 @@ QList<SerialPortInfo> FakeBackend::listPorts()
                            0x8161}};
 }
 
-QCoro::Task<std::unique_ptr<SerialConnection>> FakeBackend::open(QString portName)
+QCoro::Task<PortOpenResult> FakeBackend::open(QString portName)
 {
     Q_UNUSED(portName);
     auto opened = std::make_unique<FakeConnection>();
     connection = opened.get();
-    co_return std::move(opened);
+    co_return PortOpenResult{std::move(opened), std::nullopt};
 }
 
 } // namespace qv::test

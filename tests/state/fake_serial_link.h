@@ -28,7 +28,7 @@ public:
 class FakeBackend : public SerialPortBackend {
 public:
     QList<SerialPortInfo> listPorts() override;
-    QCoro::Task<std::unique_ptr<SerialConnection>> open(QString portName) override;
+    QCoro::Task<PortOpenResult> open(QString portName) override;
 
     // The connection most recently opened, while it exists.
     QPointer<FakeConnection> connection;

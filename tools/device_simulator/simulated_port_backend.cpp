@@ -69,20 +69,22 @@ QList<SerialPortInfo> SimulatedPortBackend::listPorts()
     return infos;
 }
 
-QCoro::Task<std::unique_ptr<SerialConnection>> SimulatedPortBackend::open(QString portName)
+QCoro::Task<PortOpenResult> SimulatedPortBackend::open(QString portName)
 {
     const SimulatedPort *port = find(portName);
     if (!port && m_systemBackend) {
-        std::unique_ptr<SerialConnection> system = co_await m_systemBackend->open(portName);
+        PortOpenResult system = co_await m_systemBackend->open(portName);
         co_return system;
     }
-    if (!port || !port->openable)
-        co_return {};
+    if (!port)
+        co_return PortOpenResult{};
+    if (!port->openable)
+        co_return PortOpenResult{nullptr, port->refusal};
     auto *simulated = new SimulatedConnection(port->device);
     std::unique_ptr<SerialConnection> connection(simulated);
     std::erase_if(m_connections, [](const OpenConnection &open) { return !open.connection; });
     m_connections.push_back(OpenConnection{portName, simulated});
-    co_return connection;
+    co_return PortOpenResult{std::move(connection), std::nullopt};
 }
 
 const SimulatedPort *SimulatedPortBackend::find(const QString &name) const

@@ -5,6 +5,7 @@
 #include <QPointer>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace qv::sim {
@@ -19,6 +20,8 @@ struct SimulatedPort {
     std::shared_ptr<SimulatedDevice> device;
     // False for a port that is listed but cannot be opened (busy, no permission).
     bool openable = true;
+    // What such a port's refusal says, if anything.
+    std::optional<PortOpenError> refusal = std::nullopt;
 };
 
 // Simulated serial ports for tests and the demo, plugged and unplugged at run
@@ -40,7 +43,7 @@ public:
     void setOpenable(const QString &name, bool openable);
 
     QList<SerialPortInfo> listPorts() override;
-    QCoro::Task<std::unique_ptr<SerialConnection>> open(QString portName) override;
+    QCoro::Task<PortOpenResult> open(QString portName) override;
 
 private:
     struct OpenConnection {

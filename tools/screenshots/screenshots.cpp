@@ -1,6 +1,6 @@
 // Renders the main window's screens and dialogs to PNG files for people to
 // look at: the shell connected and not, the connect screen empty, listed,
-// busy and failed, the device name dialog, and the Harmony page.
+// busy, failed and refused, the device name dialog, and the Harmony page.
 // Usage: qv_screenshots OUTPUT_DIR   (runs on any platform, e.g. offscreen)
 
 #include "app/main.h"
@@ -23,6 +23,7 @@
 #include <QToolButton>
 #include <QThread>
 
+#include <cerrno>
 #include <cstdio>
 #include <functional>
 
@@ -95,7 +96,9 @@ int main(int argc, char *argv[])
 
     // Ports that the watchdog leaves alone, so that the screen keeps them.
     backend.plug({otherPort(QStringLiteral("/dev/ttyUSB0"), QStringLiteral("FT232R USB UART")), nullptr, true});
-    backend.plug({otherPort(QStringLiteral("/dev/ttyS0"), QStringLiteral("/dev/ttyS0")), nullptr, false});
+    const qv::PortOpenError denied{qv::PortOpenError::Kind::permissionDenied, EACCES,
+                                   QStringLiteral("Permission denied")};
+    backend.plug({otherPort(QStringLiteral("/dev/ttyS0"), QStringLiteral("/dev/ttyS0")), nullptr, false, denied});
     screen->showAllSwitch()->click();
     ok &= save(&window, dir, QStringLiteral("connect_listed.png"));
 
@@ -105,6 +108,10 @@ int main(int argc, char *argv[])
     ok &= save(&window, dir, QStringLiteral("connect_busy.png"));
     processUntil([screen] { return screen->errorText().has_value(); }, 10000);
     ok &= save(&window, dir, QStringLiteral("connect_error.png"));
+    // A port the system refuses: the reason is a line under the failure.
+    static_cast<QAbstractButton *>(screen->portRow(1))->click();
+    processUntil([screen] { return screen->errorText().value_or(QString()).contains(u'\n'); }, 10000);
+    ok &= save(&window, dir, QStringLiteral("connect_refused.png"));
     screen->backButton()->click();
 
     auto device = std::make_shared<qv::sim::SimulatedDevice>();

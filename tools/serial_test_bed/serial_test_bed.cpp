@@ -15,6 +15,8 @@
 #include <cstring>
 #include <fcntl.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace qv::testbed {
@@ -107,16 +109,22 @@ SimulatedPort *SerialTestBed::plug(const PortDescriptor &descriptor)
     if (symlink(slaveName, nodePath.constData()) != 0)
         qFatal("SerialTestBed could not link %s: %s", nodePath.constData(), strerror(errno));
 
-    QStringList sysPaths = addSysfsEntries(descriptor);
+    struct stat node;
+    if (stat(slaveName, &node) != 0)
+        qFatal("SerialTestBed could not stat %s: %s", slaveName, strerror(errno));
+    QStringList sysPaths = addSysfsEntries(descriptor, node.st_rdev);
     m_ports.push_back(std::make_unique<SimulatedPort>(descriptor, master, std::move(driver), std::move(sysPaths)));
     return m_ports.back().get();
 }
 
-QStringList SerialTestBed::addSysfsEntries(const PortDescriptor &descriptor)
+QStringList SerialTestBed::addSysfsEntries(const PortDescriptor &descriptor, dev_t ttyDevice)
 {
     const int slot = m_nextSlot++;
     const QByteArray node = descriptor.node.toLocal8Bit();
-    const QByteArray dev = "A: dev=166:" + QByteArray::number(slot) + "\n";
+    // The node's device number, as umockdev reports it, is the pty's own, so
+    // that a program can match the node to the descriptors in /proc/*/fd.
+    const QByteArray dev =
+        "A: dev=" + QByteArray::number(major(ttyDevice)) + ":" + QByteArray::number(minor(ttyDevice)) + "\n";
     const QByteArray ttyEntry = "E: DEVNAME=/dev/" + node + "\nE: SUBSYSTEM=tty\n" + dev;
 
     if (!descriptor.isUsb()) {

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <map>
+#include <sys/types.h>
 #include <memory>
 #include <vector>
 
@@ -43,7 +44,7 @@ public:
 
 private:
     std::shared_ptr<TtyDriver> driverFor(const QString &node);
-    QStringList addSysfsEntries(const PortDescriptor &descriptor);
+    QStringList addSysfsEntries(const PortDescriptor &descriptor, dev_t ttyDevice);
 
     UMockdevTestbed *m_testbed = nullptr;
     QString m_rootDir;

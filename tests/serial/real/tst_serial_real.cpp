@@ -1,5 +1,6 @@
 // The serial link through the real libserialport, on simulated USB ports.
 
+#include "app/log.h"
 #include "app/serial/libserialport_connection.h"
 #include "app/serial/serial_manager.h"
 #include "app/state/app_state.h"
@@ -14,8 +15,18 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <QFile>
+#include <QFileInfo>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <grp.h>
+#include <linux/capability.h>
 #include <memory>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 using qv::testbed::PortDescriptor;
 using qv::testbed::SerialTestBed;
@@ -45,12 +56,50 @@ QStringList namesOf(const QList<qv::SerialPortInfo> &ports)
     return names;
 }
 
-std::unique_ptr<qv::LibSerialPortConnection> openConnection(const QString &name)
+std::unique_ptr<qv::SerialConnection> openConnection(const QString &name)
 {
-    return QCoro::waitFor(qv::LibSerialPortConnection::open(name));
+    return QCoro::waitFor(qv::LibSerialPortConnection::open(name)).connection;
 }
 
+// While it lives, the calling thread opens files as an ordinary user would:
+// without the capabilities with which root passes over file modes and
+// exclusive ttys. When the test does not run as root there is nothing to drop.
+class OrdinaryUserPrivileges {
+public:
+    OrdinaryUserPrivileges()
+    {
+        if (syscall(SYS_capget, &m_header, m_saved) != 0)
+            qFatal("capget: %s", strerror(errno));
+        __user_cap_data_struct reduced[2] = {m_saved[0], m_saved[1]};
+        for (int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_SYS_ADMIN})
+            reduced[0].effective &= ~(1u << capability);
+        if (syscall(SYS_capset, &m_header, reduced) != 0)
+            qFatal("capset: %s", strerror(errno));
+    }
+    ~OrdinaryUserPrivileges() { syscall(SYS_capset, &m_header, m_saved); }
+    OrdinaryUserPrivileges(const OrdinaryUserPrivileges &) = delete;
+    OrdinaryUserPrivileges &operator=(const OrdinaryUserPrivileges &) = delete;
+
+private:
+    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct m_saved[2] = {};
+};
+
+// How a port refuses to be opened.
+enum class Refusal {
+    neverThere,
+    unplugged,
+    driverBusy,
+    permissionDenied,
+    permissionDeniedToAllButRoot,
+    heldByAnotherProgram,
+    heldByModemManager,
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(Refusal)
+Q_DECLARE_METATYPE(qv::PortOpenError::Kind)
 
 class RealLibSerialPortTest : public QObject {
     Q_OBJECT
@@ -64,8 +113,8 @@ private Q_SLOTS:
     void openAppliesLineSettingsAndCarriesBytesBothWays();
     void writeLongerThanTheDriverBufferIsShortButSucceeds();
     void unplugEndsTheReaderAndCloseStillCompletes();
-    void failedOpenLeavesNothingOpen_data();
-    void failedOpenLeavesNothingOpen();
+    void failedOpenSaysWhyAndLeavesNothingOpen_data();
+    void failedOpenSaysWhyAndLeavesNothingOpen();
     void managerConnectsConfirmsAnEditAndNoticesUnplug();
     void listPortsCommandSaysWhichPortIsPicked();
 
@@ -139,7 +188,7 @@ void RealLibSerialPortTest::openAppliesLineSettingsAndCarriesBytesBothWays()
     QByteArray fromHost;
     QObject::connect(port, &SimulatedPort::hostBytes, this, [&](const QByteArray &bytes) { fromHost += bytes; });
 
-    std::unique_ptr<qv::LibSerialPortConnection> connection = openConnection(port->systemName());
+    std::unique_ptr<qv::SerialConnection> connection = openConnection(port->systemName());
     QVERIFY(connection);
     QTRY_VERIFY(port->isHostOpen());
     QVERIFY(port->dtr());
@@ -178,7 +227,7 @@ void RealLibSerialPortTest::writeLongerThanTheDriverBufferIsShortButSucceeds()
     SimulatedPort *port = m_bed->plug(PortDescriptor::qvController());
     QByteArray received;
     QObject::connect(port, &SimulatedPort::hostBytes, this, [&](const QByteArray &bytes) { received += bytes; });
-    std::unique_ptr<qv::LibSerialPortConnection> connection = openConnection(port->systemName());
+    std::unique_ptr<qv::SerialConnection> connection = openConnection(port->systemName());
     QVERIFY(connection);
 
     const QByteArray line = QByteArray(1 << 20, 'x') + '\n';
@@ -194,7 +243,7 @@ void RealLibSerialPortTest::unplugEndsTheReaderAndCloseStillCompletes()
 {
     SimulatedPort *port = m_bed->plug(PortDescriptor::qvController());
     const int threadsBeforeOpen = threadCount();
-    std::unique_ptr<qv::LibSerialPortConnection> connection = openConnection(port->systemName());
+    std::unique_ptr<qv::SerialConnection> connection = openConnection(port->systemName());
     QVERIFY(connection);
     QCOMPARE(threadCount(), threadsBeforeOpen + 1);
     QVERIFY(connection->isAlive());
@@ -210,36 +259,128 @@ void RealLibSerialPortTest::unplugEndsTheReaderAndCloseStillCompletes()
     QCOMPARE(ended.size(), 1);
 }
 
-void RealLibSerialPortTest::failedOpenLeavesNothingOpen_data()
+void RealLibSerialPortTest::failedOpenSaysWhyAndLeavesNothingOpen_data()
 {
-    QTest::addColumn<bool>("plugged");
-    QTest::addColumn<bool>("busy");
-    QTest::newRow("no such port") << false << false;
-    QTest::newRow("unplugged port") << true << false;
-    QTest::newRow("busy port") << true << true;
+    QTest::addColumn<Refusal>("refusal");
+    QTest::addColumn<qv::PortOpenError::Kind>("kind");
+    QTest::newRow("never there") << Refusal::neverThere << qv::PortOpenError::Kind::gone;
+    QTest::newRow("unplugged after listing") << Refusal::unplugged << qv::PortOpenError::Kind::gone;
+    QTest::newRow("driver says busy") << Refusal::driverBusy << qv::PortOpenError::Kind::busy;
+    QTest::newRow("permission denied") << Refusal::permissionDenied << qv::PortOpenError::Kind::permissionDenied;
+    QTest::newRow("permission denied to all but root") << Refusal::permissionDeniedToAllButRoot
+                                                       << qv::PortOpenError::Kind::permissionDenied;
+    QTest::newRow("held by another program") << Refusal::heldByAnotherProgram << qv::PortOpenError::Kind::busy;
+    QTest::newRow("held by ModemManager") << Refusal::heldByModemManager << qv::PortOpenError::Kind::busy;
 }
 
-void RealLibSerialPortTest::failedOpenLeavesNothingOpen()
+void RealLibSerialPortTest::failedOpenSaysWhyAndLeavesNothingOpen()
 {
-    QFETCH(bool, plugged);
-    QFETCH(bool, busy);
-    if (plugged) {
+    QFETCH(Refusal, refusal);
+    QFETCH(qv::PortOpenError::Kind, kind);
+    const QString gone = QStringLiteral(
+        "The port is gone: the device was unplugged or restarted. Plug it in and try again.");
+    QString reason = gone;
+    QProcess holder;
+
+    if (refusal != Refusal::neverThere) {
         SimulatedPort *port = m_bed->plug(PortDescriptor::qvController());
-        if (busy)
-            port->setRefusingOpen(true);
-        else
+        qv::SerialManager lister;
+        QCOMPARE(namesOf(lister.listPorts()), QStringList{"/dev/ttyACM0"});
+        // The tty behind the test bed's node, as the system has it.
+        const QString tty = QFile::symLinkTarget(m_bed->rootDir() + QStringLiteral("/dev/ttyACM0"));
+        QVERIFY(tty.startsWith("/dev/pts/"));
+
+        switch (refusal) {
+        case Refusal::neverThere:
+        case Refusal::unplugged:
             m_bed->unplug(port);
+            break;
+        case Refusal::driverBusy:
+            port->setRefusingOpen(true);
+            reason = QStringLiteral("The port is busy: another program has it open, or ModemManager is still probing "
+                                    "the new port. Close that program, or wait a few seconds, and try again.");
+            break;
+        case Refusal::permissionDenied: {
+            // Like a real /dev/ttyACM0: root's, readable and writable by the group dialout only.
+            const group *dialout = getgrnam("dialout");
+            QVERIFY(dialout);
+            if (geteuid() == 0)
+                QCOMPARE(chown(tty.toLocal8Bit().constData(), 65534, dialout->gr_gid), 0);
+            QCOMPARE(chmod(tty.toLocal8Bit().constData(), geteuid() == 0 ? 0660 : 0), 0);
+            const QString groupName = QFileInfo(tty).group();
+            reason = QStringLiteral("Permission denied: the port belongs to the group \"%1\". Join it with \"sudo "
+                                    "usermod -aG %1 $USER\" and log in again, or, for the QV controller, install the "
+                                    "qv-editor package, whose udev rule lets the logged-in user open it.")
+                         .arg(groupName);
+            break;
+        }
+        case Refusal::permissionDeniedToAllButRoot:
+            if (geteuid() != 0)
+                QSKIP("only root can give the port to root's group");
+            // The owner's alone, in root's group (which the test, as root, is in).
+            QCOMPARE(chown(tty.toLocal8Bit().constData(), 65534, 0), 0);
+            QCOMPARE(chmod(tty.toLocal8Bit().constData(), 0600), 0);
+            reason = QStringLiteral("Permission denied: only root may open this port. But for the QV controller, "
+                                    "install the qv-editor package, whose udev rule lets the logged-in user open it, "
+                                    "then plug it in again.");
+            break;
+        case Refusal::heldByAnotherProgram:
+        case Refusal::heldByModemManager: {
+            // A process is named after its executable's file.
+            QString program = QStringLiteral(QV_PORT_HOLDER_PATH);
+            if (refusal == Refusal::heldByModemManager) {
+                program = QDir::temp().filePath(QStringLiteral("ModemManager"));
+                QVERIFY(QFile::copy(QStringLiteral(QV_PORT_HOLDER_PATH), program));
+            }
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.remove(QStringLiteral("LD_PRELOAD"));
+            holder.setProcessEnvironment(environment);
+            holder.start(program, {tty});
+            QVERIFY(holder.waitForReadyRead(5000));
+            QCOMPARE(holder.readAllStandardOutput(), QByteArray("holding\n"));
+            if (refusal == Refusal::heldByModemManager)
+                reason = QStringLiteral("The port is busy: \"ModemManager\" (process %1) has it open. ModemManager "
+                                        "probes new ports for a few seconds: try again then, or install the qv-editor "
+                                        "package, whose udev rule keeps ModemManager away from the QV controller.")
+                             .arg(holder.processId());
+            else
+                reason = QStringLiteral("The port is busy: \"qv_port_holder\" (process %1) has it open. Close that "
+                                        "program and try again.")
+                             .arg(holder.processId());
+            break;
+        }
+        }
     }
 
-    QVERIFY(!openConnection(QStringLiteral("/dev/ttyACM0")));
-    QCOMPARE(SerialTestBed::openPortDescriptors(), 0);
-
+    QStringList log;
+    qv::setLogObserver([&log](const QString &line) { log.append(line); });
+    std::optional<qv::PortOpenError> error;
+    std::optional<QString> outcome;
     qv::SerialManager manager;
     qv::AppState appState(manager);
-    QCOMPARE(QCoro::waitFor(manager.connect(QStringLiteral("/dev/ttyACM0"), &appState)),
-             std::optional<QString>(QStringLiteral("Could not open /dev/ttyACM0")));
+    {
+        const OrdinaryUserPrivileges ordinaryUser;
+        qv::PortOpenResult opened = QCoro::waitFor(qv::LibSerialPortConnection::open(QStringLiteral("/dev/ttyACM0")));
+        QVERIFY(!opened.connection);
+        error = opened.error;
+        QCOMPARE(SerialTestBed::openPortDescriptors(), 0);
+        outcome = QCoro::waitFor(manager.connect(QStringLiteral("/dev/ttyACM0"), &appState));
+    }
+    qv::setLogObserver({});
+
+    QVERIFY(error);
+    QCOMPARE(error->kind, kind);
+    // The failure text stays; the reason is a line of its own under it.
+    QCOMPARE(outcome, std::optional<QString>(QStringLiteral("Could not open /dev/ttyACM0\n") + reason));
+    QVERIFY2(log.contains(QStringLiteral("[CONNECT] Could not open /dev/ttyACM0")), qPrintable(log.join('\n')));
+    QVERIFY2(log.contains(QStringLiteral("[CONNECT] ") + reason), qPrintable(log.join('\n')));
     QVERIFY(!manager.isConnecting() && !manager.isConnected());
     QCOMPARE(SerialTestBed::openPortDescriptors(), 0);
+
+    if (holder.state() != QProcess::NotRunning) {
+        holder.closeWriteChannel();
+        QVERIFY(holder.waitForFinished(5000));
+    }
 }
 
 void RealLibSerialPortTest::managerConnectsConfirmsAnEditAndNoticesUnplug()
