@@ -6,7 +6,7 @@ packages=(
     cmake ninja-build g++ pkg-config ccache
     qt6-base-dev libqt6sql6-mysql qcoro-qt6-dev libserialport-dev
     mariadb-server mariadb-client umockdev libumockdev-dev xvfb openssl
-    dpkg-dev desktop-file-utils appstream file binutils
+    dpkg-dev desktop-file-utils appstream file binutils udev
 )
 
 missing=()
