@@ -17,6 +17,7 @@ void print(const QString &text, std::FILE *stream)
         std::fputs(text.toLocal8Bit().constData(), stream);
 }
 
+// The system's serial ports, with the simulated controller first for --demo.
 std::unique_ptr<qv::SerialPortBackend> portBackend(bool demo)
 {
     if (demo)
@@ -54,8 +55,7 @@ int main(int argc, char *argv[])
     // The endpoint outlives the window: a call that arrives after the
     // window has gone is still answered.
     qv::MessageEndpoint endpoint;
-    qv::MainWindow window(endpoint, commandLine.demo ? qv::makeDemoPortBackend() : nullptr,
-                          commandLine.updateServerBaseUrl);
+    qv::MainWindow window(endpoint, portBackend(commandLine.demo), commandLine.updateServerBaseUrl);
     window.show();
     // Closing the window ends the process (quitOnLastWindowClosed).
     return application.exec();

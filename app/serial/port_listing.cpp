@@ -59,14 +59,14 @@ QString portListing(const QList<SerialPortInfo> &ports)
         const PortMatch match = matchQvUsbPort(port);
         const QString name = printable(port.name);
         QString verdict;
-        if (match != PortMatch::qvUsb)
+        if (match != PortMatch::qvUsb) {
             verdict = QStringLiteral("not picked: ") + whyNotPicked(port, match);
-        else if (firstPicked)
+        } else if (firstPicked) {
             verdict = QStringLiteral("picked after %1, which the editor connects to first").arg(*firstPicked);
-        else
+        } else {
             verdict = QStringLiteral("picked");
-        if (match == PortMatch::qvUsb && !firstPicked)
             firstPicked = name;
+        }
 
         text += name + QStringLiteral(": ") + verdict + u'\n';
         text += QStringLiteral("    description  ") + printable(port.description) + u'\n';
