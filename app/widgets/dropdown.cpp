@@ -4,9 +4,13 @@
 #include "app/widgets/dropdown_item_delegate.h"
 
 #include <QAbstractItemView>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
 #include <QPainter>
 #include <QPainterPath>
 #include <QWheelEvent>
+
+#include <algorithm>
 
 namespace qv {
 
@@ -16,6 +20,8 @@ constexpr int kRadius = 10;
 constexpr int kSideMargin = 12;
 constexpr int kArrowWidth = 10;
 constexpr int kArrowGap = 8;
+// Space kept between an open list and the canvas's edges.
+constexpr qreal kCanvasMargin = 8;
 
 } // namespace
 
@@ -104,6 +110,24 @@ QSize Dropdown::sizeHint() const
 QSize Dropdown::minimumSizeHint() const
 {
     return {2 * kSideMargin + kArrowGap + kArrowWidth, fontMetrics().height() + 8};
+}
+
+void Dropdown::showPopup()
+{
+    QComboBox::showPopup();
+    // The list is placed for the screen; on a page canvas it must fit the
+    // canvas instead, or its lower items would be cut off by the view.
+    QGraphicsProxyWidget *proxy = view()->window()->graphicsProxyWidget();
+    if (!proxy || !proxy->scene())
+        return;
+    const QRectF canvas = proxy->scene()->sceneRect().adjusted(0, kCanvasMargin, 0, -kCanvasMargin);
+    QRectF list = proxy->sceneBoundingRect();
+    if (canvas.contains(list))
+        return;
+    list.setHeight(std::min(list.height(), canvas.height()));
+    list.moveTop(std::clamp(list.top(), canvas.top(), canvas.bottom() - list.height()));
+    proxy->setGeometry(proxy->mapRectToParent(proxy->mapRectFromScene(list)));
+    view()->scrollTo(view()->currentIndex(), QAbstractItemView::PositionAtCenter);
 }
 
 void Dropdown::paintEvent(QPaintEvent *)

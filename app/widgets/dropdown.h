@@ -42,6 +42,8 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    // On a page canvas the list is kept inside the canvas, scrolling if need be.
+    void showPopup() override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

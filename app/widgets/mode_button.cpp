@@ -2,6 +2,8 @@
 
 #include "app/theme.h"
 
+#include <algorithm>
+
 namespace qv {
 
 namespace {

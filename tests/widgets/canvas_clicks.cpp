@@ -40,6 +40,8 @@ void choose(QGraphicsView &canvas, Dropdown *dropdown, int row)
     QAbstractItemView *list = dropdown->view();
     const QModelIndex index = dropdown->model()->index(row, 0);
     list->scrollTo(index);
+    // Scrolling may show or hide the list's scroll arrows, which moves the rows.
+    QCoreApplication::processEvents();
     const QPoint at = pointOf(canvas, list->viewport(), list->visualRect(index).center());
     QTest::mouseMove(canvas.viewport(), at);
     QTest::mouseClick(canvas.viewport(), Qt::LeftButton, {}, at);

@@ -37,6 +37,7 @@ private Q_SLOTS:
     void selectsOnlyAnExactValue();
     void withoutAnActionItCannotBeOpened();
     void opensOverTheBoxAndChoosesThroughTheStretchedView();
+    void aLongListStaysInsideTheCanvas();
     void showsTheOwnersValueNotTheChoice();
     void redrawsKeepAnOpenListOpenAndCurrent();
 
@@ -164,6 +165,25 @@ void DropdownTest::opensOverTheBoxAndChoosesThroughTheStretchedView()
     clickItem(2);
     QTRY_COMPARE(m_chosen, QList<int>{2});
     QTRY_VERIFY(!m_dropdown->view()->isVisible());
+}
+
+void DropdownTest::aLongListStaysInsideTheCanvas()
+{
+    QList<DropdownItem> channels;
+    for (int channel = 1; channel <= 16; ++channel)
+        channels.append({QStringLiteral("Ch %1").arg(channel), channel});
+    m_dropdown->move(700, 480); // near the canvas's bottom edge
+    m_dropdown->setItems(channels);
+    m_dropdown->setValue(4);
+    m_dropdown->setAction([this](int value) { m_chosen.append(value); });
+
+    QVERIFY(open());
+    const QRectF list = popupProxy()->sceneBoundingRect();
+    QVERIFY2(QRectF(0, 0, 1050, 560).contains(list), qPrintable(QStringLiteral("list from %1 to %2")
+                                                                  .arg(list.top()).arg(list.bottom())));
+    // The last item is reached by scrolling the list, and chosen through the view.
+    clickItem(15);
+    QTRY_COMPARE(m_chosen, QList<int>{16});
 }
 
 void DropdownTest::showsTheOwnersValueNotTheChoice()

@@ -51,6 +51,12 @@ bool saveHarmonyScreenshots(const std::function<bool(QWidget *window, const QStr
     ok &= save(&window, QStringLiteral("harmony_scale_list_open.png"));
     page->scaleList()->hidePopup();
 
+    // The longest list, lowest on the page.
+    page->channelList(2)->showPopup();
+    pause(100);
+    ok &= save(&window, QStringLiteral("harmony_channel_list_open.png"));
+    page->channelList(2)->hidePopup();
+
     for (const QString &report : {QStringLiteral("HMode 1"), QStringLiteral("HKey 40"), QStringLiteral("HScale 99"),
                                   QStringLiteral("HIndexes 9 -7 3 12"), QStringLiteral("HChannels 0 17 5 99")})
         device->sendReport(report);
