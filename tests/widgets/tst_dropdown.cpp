@@ -35,6 +35,7 @@ private Q_SLOTS:
 
     void selectsOnlyAnExactValue_data();
     void selectsOnlyAnExactValue();
+    void drawsAnAmpersandLiterally();
     void withoutAnActionItCannotBeOpened();
     void opensOverTheBoxAndChoosesThroughTheStretchedView();
     void aLongListStaysInsideTheCanvas();
@@ -115,6 +116,31 @@ void DropdownTest::selectsOnlyAnExactValue()
     other.setItems(items);
     other.setValue(value);
     QCOMPARE(other.value(), shown);
+}
+
+void DropdownTest::drawsAnAmpersandLiterally()
+{
+    m_dropdown->setItems({{QStringLiteral("R&B"), 0}});
+    m_dropdown->setValue(0);
+    m_dropdown->setAction([](int) {});
+    // The white text's width, left of the arrow.
+    const QImage image = m_dropdown->grab().toImage();
+    int first = image.width();
+    int last = -1;
+    for (int x = 0; x < image.width() - 30; ++x) {
+        for (int y = 0; y < image.height(); ++y) {
+            if (image.pixelColor(x, y).lightness() > 150) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+        }
+    }
+    const QFontMetrics metrics(m_dropdown->font());
+    const int literal = metrics.horizontalAdvance(QStringLiteral("R&B"));
+    const int shortcut = metrics.horizontalAdvance(QStringLiteral("RB"));
+    const int inked = last - first + 1;
+    QVERIFY2(qAbs(inked - literal) < qAbs(inked - shortcut),
+             qPrintable(QStringLiteral("ink %1 wide; R&B is %2, RB %3").arg(inked).arg(literal).arg(shortcut)));
 }
 
 void DropdownTest::withoutAnActionItCannotBeOpened()
