@@ -60,6 +60,8 @@ SimulatedPort::SimulatedPort(PortDescriptor descriptor, int masterFd, std::share
     fcntl(m_masterFd, F_SETFL, fcntl(m_masterFd, F_GETFL) | O_NONBLOCK);
     // The fresh pty's default speed is not something the program set.
     m_lastSpeedCode = speedCodeOf(m_masterFd);
+    // A speed set and undone between two looks of the pump is still seen.
+    m_driver->setModemIoctlObserver([this] { noteBaudRate(); });
     m_thread = std::thread([this] { pump(); });
 }
 
@@ -132,6 +134,7 @@ void SimulatedPort::hangUp()
 {
     if (m_masterFd < 0)
         return;
+    m_driver->setModemIoctlObserver(nullptr);
     m_stopping = true;
     wake();
     m_thread.join();

@@ -47,6 +47,12 @@ int TtyDriver::modemBits() const
     return m_modemBits;
 }
 
+void TtyDriver::setModemIoctlObserver(std::function<void()> observer)
+{
+    std::lock_guard lock(m_mutex);
+    m_modemIoctlObserver = std::move(observer);
+}
+
 void TtyDriver::dropModemLines()
 {
     std::lock_guard lock(m_mutex);
@@ -77,6 +83,9 @@ bool TtyDriver::answerModemIoctl(UMockdevIoctlClient *client, unsigned long requ
         umockdev_ioctl_client_complete(client, -1, m_present ? EBUSY : EIO);
         return true;
     }
+
+    if (m_modemIoctlObserver)
+        m_modemIoctlObserver();
 
     GError *error = nullptr;
     UMockdevIoctlData *argument =

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <mutex>
 
 typedef struct _UMockdevIoctlBase UMockdevIoctlBase;
@@ -26,6 +27,10 @@ public:
     // While set, modem ioctls fail with EBUSY, so that opening the port fails.
     void setRefusingOpen(bool refusing);
     int modemBits() const;
+    // Called on umockdev's thread at each modem ioctl of a present port,
+    // while the program still waits in it: settings it made just before
+    // (the touch's 1200 baud, which its close may undo) can be seen there.
+    void setModemIoctlObserver(std::function<void()> observer);
     // The host closed the port; the line drops as with HUPCL.
     void dropModemLines();
 
@@ -38,6 +43,7 @@ private:
     bool m_present = false;
     bool m_refusingOpen = false;
     int m_modemBits = 0;
+    std::function<void()> m_modemIoctlObserver;
 };
 
 } // namespace qv::testbed
