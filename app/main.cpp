@@ -21,7 +21,7 @@ QVEditorApp::QVEditorApp(std::unique_ptr<SerialPortBackend> portBackend, QUrl up
                                   : std::make_unique<SerialManager>())
     , m_appState(std::make_unique<AppState>(*m_serialManager))
     , m_screens(new ScreenStack(this))
-    , m_shell(new MainShell(*m_serialManager, *m_appState, *m_screens, this))
+    , m_shell(new MainShell(*m_serialManager, *m_appState, *m_screens, this, m_updateServerBaseUrl))
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

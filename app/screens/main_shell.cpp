@@ -9,6 +9,7 @@
 #include "app/theme.h"
 #include "app/widgets/action_error_banner.h"
 #include "app/widgets/device_name_dialog.h"
+#include "app/widgets/update_dialog.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -18,12 +19,13 @@
 namespace qv {
 
 MainShell::MainShell(SerialManager &serialManager, AppState &appState, ScreenStack &stack, QWidget *dialogHost,
-                     QWidget *parent)
+                     QUrl updateServerBaseUrl, QWidget *parent)
     : QWidget(parent)
     , m_serialManager(serialManager)
     , m_appState(appState)
     , m_stack(stack)
     , m_dialogHost(dialogHost)
+    , m_updateServerBaseUrl(std::move(updateServerBaseUrl))
     , m_toolbar(new TopToolbar(serialManager, appState, this))
     , m_pages(new QStackedWidget)
     , m_canvas(nullptr)
@@ -51,6 +53,9 @@ MainShell::MainShell(SerialManager &serialManager, AppState &appState, ScreenSta
     connect(m_toolbar, &TopToolbar::connectScreenRequested, this, &MainShell::openConnectScreen);
     connect(m_toolbar, &TopToolbar::deviceNameDialogRequested, this, [this](const QString &currentName) {
         DeviceNameDialog::open(m_dialogHost, m_appState, currentName);
+    });
+    connect(m_toolbar, &TopToolbar::updateDialogRequested, this, [this] {
+        UpdateDialog::open(m_dialogHost, m_serialManager, m_appState, m_updateServerBaseUrl);
     });
 }
 

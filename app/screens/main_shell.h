@@ -3,6 +3,7 @@
 #include "app/screens/connection_watchdog.h"
 #include "app/screens/content_view.h"
 
+#include <QUrl>
 #include <QWidget>
 
 class QStackedWidget;
@@ -22,9 +23,10 @@ class MainShell : public QWidget {
     Q_OBJECT
 
 public:
-    // Screens are pushed on stack; dialogs are shown over dialogHost.
+    // Screens are pushed on stack; dialogs are shown over dialogHost. The
+    // update dialog asks updateServerBaseUrl.
     MainShell(SerialManager &serialManager, AppState &appState, ScreenStack &stack, QWidget *dialogHost,
-              QWidget *parent = nullptr);
+              QUrl updateServerBaseUrl, QWidget *parent = nullptr);
 
     ContentView view() const { return m_view; }
     void selectView(ContentView view);
@@ -44,6 +46,7 @@ private:
     AppState &m_appState;
     ScreenStack &m_stack;
     QWidget *m_dialogHost;
+    QUrl m_updateServerBaseUrl;
     ContentView m_view = ContentView::home;
     TopToolbar *m_toolbar;
     QStackedWidget *m_pages;

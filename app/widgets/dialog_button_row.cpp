@@ -7,9 +7,32 @@
 
 namespace qv {
 
+namespace {
+
+void setButtonShape(QPushButton *button)
+{
+    button->setFont(theme::font(12, QFont::DemiBold));
+    button->setCursor(Qt::PointingHandCursor);
+    button->setAutoDefault(false);
+    button->setMinimumHeight(32);
+}
+
+} // namespace
+
+QPushButton *DialogButtonRow::outlinedButton(const QString &text, QWidget *parent)
+{
+    auto *button = new QPushButton(text, parent);
+    setButtonShape(button);
+    button->setStyleSheet(QStringLiteral(
+        "QPushButton { color: white; background: transparent; border: 1px solid rgba(255,255,255,0.45);"
+        " border-radius: 16px; padding: 4px 12px; }"
+        "QPushButton:hover { background: rgba(255,255,255,0.08); }"));
+    return button;
+}
+
 DialogButtonRow::DialogButtonRow(QWidget *parent)
     : QWidget(parent)
-    , m_cancel(new QPushButton(QStringLiteral("Cancel"), this))
+    , m_cancel(outlinedButton(QStringLiteral("Cancel"), this))
     , m_save(new QPushButton(QStringLiteral("Save"), this))
 {
     auto *layout = new QHBoxLayout(this);
@@ -18,16 +41,7 @@ DialogButtonRow::DialogButtonRow(QWidget *parent)
     layout->addWidget(m_cancel, 1);
     layout->addWidget(m_save, 1);
 
-    for (QPushButton *button : {m_cancel, m_save}) {
-        button->setFont(theme::font(12, QFont::DemiBold));
-        button->setCursor(Qt::PointingHandCursor);
-        button->setAutoDefault(false);
-        button->setMinimumHeight(32);
-    }
-    m_cancel->setStyleSheet(QStringLiteral(
-        "QPushButton { color: white; background: transparent; border: 1px solid rgba(255,255,255,0.45);"
-        " border-radius: 16px; padding: 4px 12px; }"
-        "QPushButton:hover { background: rgba(255,255,255,0.08); }"));
+    setButtonShape(m_save);
     m_save->setStyleSheet(QStringLiteral(
         "QPushButton { color: %1; background: %2; border: none; border-radius: 16px; padding: 4px 12px; }"
         "QPushButton:hover { background: %3; }")

@@ -14,6 +14,9 @@ class DialogButtonRow : public QWidget {
 public:
     explicit DialogButtonRow(QWidget *parent = nullptr);
 
+    // A button in the outlined look of "Cancel", for dialogs that end otherwise.
+    static QPushButton *outlinedButton(const QString &text, QWidget *parent);
+
     QPushButton *cancelButton() const { return m_cancel; }
     QPushButton *saveButton() const { return m_save; }
 

@@ -19,6 +19,8 @@ ModalOverlay::ModalOverlay(QWidget *host, QWidget *panel, OutsideClick outsideCl
     setFocusPolicy(Qt::StrongFocus);
     m_panel->setParent(this);
     host->installEventFilter(this);
+    // A panel whose content changes (the update dialog's phases) gets its new size.
+    m_panel->installEventFilter(this);
     setGeometry(host->rect());
     layoutPanel();
     show();
@@ -46,6 +48,8 @@ bool ModalOverlay::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_host && event->type() == QEvent::Resize) {
         setGeometry(m_host->rect());
         layoutPanel();
+    } else if (watched == m_panel && event->type() == QEvent::LayoutRequest) {
+        layoutPanel();
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -53,7 +57,10 @@ bool ModalOverlay::eventFilter(QObject *watched, QEvent *event)
 void ModalOverlay::layoutPanel()
 {
     const QSize wanted = m_panel->sizeHint().expandedTo(m_panel->minimumSizeHint()).expandedTo(m_panel->minimumSize());
-    const QSize size = wanted.boundedTo(m_panel->maximumSize()).boundedTo(this->size());
+    QSize size = wanted.boundedTo(m_panel->maximumSize()).boundedTo(this->size());
+    // Wrapped text needs the height that goes with the width it gets.
+    if (m_panel->hasHeightForWidth())
+        size.setHeight(qMin(m_panel->heightForWidth(size.width()), height()));
     m_panel->setGeometry(QRect(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size));
 }
 

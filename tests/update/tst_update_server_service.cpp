@@ -2,8 +2,8 @@
 #include "app/update/update_server_service.h"
 #include "app/update/update_server_url.h"
 
-#include "https_fixture.h"
-#include "mariadb_fixture.h"
+#include "tools/update_servers/https_fixture.h"
+#include "tools/update_servers/mariadb_fixture.h"
 
 #include <QCoroTask>
 #include <QJsonArray>

@@ -1,6 +1,7 @@
 // Renders the main window's screens and dialogs to PNG files for people to
 // look at: the shell connected and not, the connect screen empty, listed,
-// busy, failed and refused, the device name dialog, and the Harmony page.
+// busy, failed and refused, the device name dialog, every phase of the update
+// dialog, and the Harmony page.
 // Usage: qv_screenshots OUTPUT_DIR   (runs on any platform, e.g. offscreen)
 
 #include "app/main.h"
@@ -11,10 +12,12 @@
 #include "app/screens/top_toolbar.h"
 #include "app/serial/serial_manager.h"
 #include "app/state/app_state.h"
+#include "app/widgets/modal_overlay.h"
 #include "app/widgets/switch_button.h"
 #include "tools/device_simulator/simulated_device.h"
 #include "tools/device_simulator/simulated_port_backend.h"
 #include "tools/screenshots/harmony_screenshots.h"
+#include "tools/screenshots/update_screenshots.h"
 
 #include <QApplication>
 #include <QDir>
@@ -122,6 +125,12 @@ int main(int argc, char *argv[])
 
     toolbar->deviceLabel()->click();
     ok &= save(&window, dir, QStringLiteral("device_name_dialog.png"));
+    if (auto *overlay = app->findChild<qv::ModalOverlay *>())
+        overlay->close();
+
+    ok &= saveUpdateScreenshots(&window, app, [&dir](QWidget *updateWindow, const QString &name) {
+        return save(updateWindow, dir, name);
+    });
 
     ok &= saveHarmonyScreenshots([&dir](QWidget *harmonyWindow, const QString &name) {
         return save(harmonyWindow, dir, name);

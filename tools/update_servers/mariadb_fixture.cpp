@@ -1,4 +1,4 @@
-#include "mariadb_fixture.h"
+#include "tools/update_servers/mariadb_fixture.h"
 
 #include <QDeadlineTimer>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "https_fixture.h"
+#include "tools/update_servers/https_fixture.h"
 
 #include <QFile>
 #include <QProcess>

@@ -1,0 +1,53 @@
+#include "tools/screenshots/update_screenshots.h"
+
+#include "app/widgets/modal_overlay.h"
+#include "app/widgets/update_phase_view.h"
+
+#include <QList>
+
+namespace {
+
+using Phase = qv::UpdatePhaseView::Phase;
+
+struct Shot {
+    Phase phase;
+    QString message;
+    QString name;
+};
+
+} // namespace
+
+bool saveUpdateScreenshots(QWidget *window, QWidget *dialogHost,
+                           const std::function<bool(QWidget *window, const QString &name)> &save)
+{
+    const QString updating = QStringLiteral("Updating... do not disconnect your device\n");
+    const QList<Shot> shots = {
+        {Phase::checking, QString(), QStringLiteral("update_checking.png")},
+        {Phase::upToDate, QString(), QStringLiteral("update_up_to_date.png")},
+        {Phase::checkError,
+         QStringLiteral("Could not reach the update server.\nCheck your internet connection and try again."),
+         QStringLiteral("update_check_failed.png")},
+        {Phase::confirm, QString(), QStringLiteral("update_confirm.png")},
+        {Phase::flashing, QStringLiteral("Restarting device in update mode..."),
+         QStringLiteral("update_flashing_restarting.png")},
+        {Phase::flashing, updating + QStringLiteral("Writing at 0x00010000... (50 %)"),
+         QStringLiteral("update_flashing_esptool.png")},
+        {Phase::success,
+         QStringLiteral("Update successfully installed.\nYour device will reconnect automatically."),
+         QStringLiteral("update_success.png")},
+        {Phase::failure,
+         QStringLiteral("Could not connect to the device.\nPlease make sure you follow the steps correctly and try "
+                        "again.\nesptool was not found: see \"esptool\" in the README."),
+         QStringLiteral("update_failure.png")},
+    };
+
+    bool ok = true;
+    for (const Shot &shot : shots) {
+        auto *view = new qv::UpdatePhaseView;
+        view->display(shot.phase, shot.message, 1.2, 1.3);
+        auto *overlay = new qv::ModalOverlay(dialogHost, view, qv::ModalOverlay::OutsideClick::ignored);
+        ok &= save(window, shot.name);
+        overlay->close();
+    }
+    return ok;
+}
