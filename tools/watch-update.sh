@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Shows a whole firmware update on screen without hardware: a local update
+# database and HTTPS server with a test image, a simulated QV controller on
+# the real libserialport (umockdev), the stand-in esptool, and the editor,
+# which checks for the update, installs it and reconnects the controller.
+# MariaDB runs on 127.0.0.1:3306 for the while, so that port must be free.
+# Extra arguments go to qv_watch_update, e.g. --installed 1.2 --available 1.3
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${QV_BUILD_DIR:-$root/build}
+
+if [[ -z ${DISPLAY:-} && -z ${WAYLAND_DISPLAY:-} && -z ${QT_QPA_PLATFORM:-} ]]; then
+    cat >&2 <<'NOTE'
+No display found: run this from a desktop terminal, over SSH with X forwarding
+(ssh -X), or serve the window over VNC:
+    QT_QPA_PLATFORM=vnc:size=1200x720 tools/watch-update.sh
+NOTE
+    exit 1
+fi
+
+"$root/scripts/install-deps.sh"
+"$root/scripts/build.sh"
+exec "$build/tools/watch_update/qv_watch_update" "$@"

@@ -1,0 +1,151 @@
+#include "tools/watch_update/update_rehearsal.h"
+
+#include "app/main.h"
+#include "app/screens/main_shell.h"
+#include "app/screens/top_toolbar.h"
+#include "app/state/app_state.h"
+#include "app/update/flasher.h"
+#include "app/widgets/dialog_button_row.h"
+#include "app/widgets/update_dialog.h"
+#include "tools/device_simulator/firmware_image.h"
+
+#include <QDir>
+#include <QMetaEnum>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPointer>
+#include <QPushButton>
+#include <QSslConfiguration>
+#include <QTimer>
+#include <QToolButton>
+#include <QUuid>
+
+#include <cstdio>
+
+namespace {
+
+// Pauses between the clicks, so that each view can be read.
+constexpr int kReadingPauseMs = 2500;
+
+QString phaseName(qv::UpdateDialog::Phase phase)
+{
+    return QString::fromLatin1(QMetaEnum::fromType<qv::UpdateDialog::Phase>().valueToKey(int(phase)));
+}
+
+} // namespace
+
+UpdateRehearsal::UpdateRehearsal(QString installedVersion, QString availableVersion, QObject *parent)
+    : QObject(parent)
+    , m_installedVersion(std::move(installedVersion))
+    , m_availableVersion(std::move(availableVersion))
+{
+}
+
+void UpdateRehearsal::say(const QString &text)
+{
+    std::printf("[WATCH] %s\n", qPrintable(text));
+    std::fflush(stdout);
+}
+
+QString UpdateRehearsal::start(QWidget *window)
+{
+    say(QStringLiteral("starting MariaDB on 127.0.0.1:3306"));
+    if (const QString error = m_database.start(); !error.isEmpty())
+        return error;
+    // A password of this run only; it lives in the two servers and the editor's memory.
+    const QString password = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    QString error;
+    m_database.run(QStringLiteral(R"SQL(
+CREATE DATABASE updates CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci;
+CREATE TABLE updates.settings (label VARCHAR(191) NOT NULL, description TEXT NULL) DEFAULT CHARSET=utf8mb4;
+INSERT INTO updates.settings VALUES ('version_QV-12', '%1');
+CREATE USER 'updater'@'127.0.0.1' IDENTIFIED BY '%2';
+GRANT SELECT ON updates.* TO 'updater'@'127.0.0.1';
+)SQL").arg(m_availableVersion, password), &error);
+    if (!error.isEmpty())
+        return QStringLiteral("cannot fill the update database: ") + error;
+
+    if (const QString httpsError = m_https.start(); !httpsError.isEmpty())
+        return httpsError;
+    const QJsonObject credentials{{"host", "127.0.0.1"}, {"user", "updater"}, {"password", password},
+                                  {"database", "updates"}};
+    m_https.setResponse(QStringLiteral("/qv/get_db_credentials"),
+                        {200, "application/json", QJsonDocument(credentials).toJson(QJsonDocument::Compact)});
+    m_https.setResponse(QStringLiteral("/qv/firmware-Fetch"),
+                        {200, "application/octet-stream", qv::sim::firmwareImage(m_availableVersion, 256 * 1024)});
+    // Only this process trusts the server's test certificate authority.
+    QSslConfiguration trusting = QSslConfiguration::defaultConfiguration();
+    trusting.addCaCertificates({m_https.caCertificate()});
+    QSslConfiguration::setDefaultConfiguration(trusting);
+    say(QStringLiteral("update server at ") + m_https.url(QStringLiteral("/qv/")).toString());
+
+    // The stand-in esptool in its place in a development tree, which the
+    // editor searches under its working directory.
+    const std::optional<QString> arch = qv::Flasher::macArch();
+    const QString esptoolDir = m_tree.filePath(QStringLiteral("tools/esptool/linux"));
+    if (!m_tree.isValid() || !arch || !QDir().mkpath(esptoolDir)
+        || !QFile::link(QStringLiteral(FAKE_ESPTOOL_PATH), esptoolDir + QStringLiteral("/esptool-") + *arch)
+        || !QDir::setCurrent(m_tree.path()))
+        return QStringLiteral("cannot put the stand-in esptool in place");
+
+    m_bed = std::make_unique<qv::testbed::SerialTestBed>();
+    m_controller = std::make_unique<qv::testbed::SimulatedController>(*m_bed);
+    m_controller->device().setFirmwareVersion(m_installedVersion);
+    connect(m_controller.get(), &qv::testbed::SimulatedController::bootLoaderStarted, this,
+            [this] { say(QStringLiteral("controller: restarted into its boot loader")); });
+    connect(m_controller.get(), &qv::testbed::SimulatedController::firmwareStarted, this, [this](const QString &version) {
+        say(QStringLiteral("controller: running the new firmware, version ") + version);
+    });
+    m_controller->plugIn();
+    say(QStringLiteral("simulated controller plugged in with firmware ") + m_installedVersion);
+
+    m_app = qv::appMain(window, qv::AppOptions{nullptr, nullptr, m_https.url(QStringLiteral("/qv/"))});
+    connect(&m_app->appState(), &qv::AppState::changed, this, [this] {
+        if (m_app->appState().isConnected())
+            onControllerConnected();
+    });
+    return QString();
+}
+
+void UpdateRehearsal::onControllerConnected()
+{
+    const QString version = m_app->appState().deviceInfo().deviceVersion;
+    static QString lastReported;
+    if (version == lastReported)
+        return;
+    lastReported = version;
+    if (m_updated) {
+        say(QStringLiteral("editor: reconnected, the controller reports version ") + version
+            + QStringLiteral(". Close the window to end."));
+        return;
+    }
+    say(QStringLiteral("editor: connected, firmware ") + version + QStringLiteral("; clicking \"Check for Update\""));
+    QTimer::singleShot(kReadingPauseMs, this, [this] {
+        m_app->shell().toolbar()->checkUpdateButton()->click();
+        if (auto *dialog = m_app->findChild<qv::UpdateDialog *>())
+            followDialog(dialog);
+    });
+}
+
+void UpdateRehearsal::followDialog(qv::UpdateDialog *dialog)
+{
+    QPointer<qv::UpdateDialog> guarded(dialog);
+    connect(dialog, &qv::UpdateDialog::changed, this, [this, guarded, last = QString()]() mutable {
+        if (!guarded)
+            return;
+        const QString now = phaseName(guarded->phase()) + QStringLiteral(": ")
+            + QString(guarded->message()).replace(QLatin1Char('\n'), QLatin1String(" / "));
+        if (now == last)
+            return;
+        last = now;
+        say(QStringLiteral("dialog ") + now);
+        if (guarded->phase() == qv::UpdateDialog::Phase::confirm) {
+            QTimer::singleShot(kReadingPauseMs, guarded, [guarded] {
+                guarded->view()->confirmButtons()->saveButton()->click();
+            });
+        } else if (guarded->phase() == qv::UpdateDialog::Phase::success) {
+            m_updated = true;
+        }
+    });
+}
