@@ -190,7 +190,7 @@ void SimulatedDevice::handleLine(const QString &line)
 
 bool SimulatedDevice::refuses(const QString &line) const
 {
-    if (m_info.key1Index != kRestrictedKeyboardMode)
+    if (!isRestrictedKeyboardMode(m_info.key1Index))
         return false;
     const Command command = split(line);
     const auto arg = [&command](int i) {

@@ -33,6 +33,13 @@ public:
     // button values outside -24 … 24, octave steps beyond ±1 and transpose
     // steps beyond ±5.
     static constexpr qint64 kRestrictedKeyboardMode = 6;
+    // A mode with the same refusals that also offers the octave stepper
+    // ("MPE MODE"); the demo controller starts in it.
+    static constexpr qint64 kRestrictedOctaveKeyboardMode = 5;
+    static bool isRestrictedKeyboardMode(qint64 index)
+    {
+        return index == kRestrictedKeyboardMode || index == kRestrictedOctaveKeyboardMode;
+    }
 
     explicit SimulatedDevice(QObject *parent = nullptr);
 
