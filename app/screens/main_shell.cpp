@@ -2,12 +2,11 @@
 
 #include "app/screens/connect_screen.h"
 #include "app/screens/harmony_page.h"
+#include "app/screens/home_page.h"
 #include "app/screens/page_canvas.h"
-#include "app/screens/placeholder_page.h"
 #include "app/screens/screen_stack.h"
 #include "app/screens/top_toolbar.h"
 #include "app/theme.h"
-#include "app/widgets/action_error_banner.h"
 #include "app/widgets/device_name_dialog.h"
 #include "app/widgets/update_dialog.h"
 
@@ -31,7 +30,7 @@ MainShell::MainShell(SerialManager &serialManager, AppState &appState, ScreenSta
     , m_canvas(nullptr)
     , m_watchdog(serialManager, appState)
 {
-    m_pages->addWidget(new PlaceholderPage(QStringLiteral("Home"), new ActionErrorBanner(appState)));
+    m_pages->addWidget(new HomePage(appState, dialogHost));
     m_pages->addWidget(new HarmonyPage(appState));
     m_canvas = new PageCanvas(m_pages, this);
 

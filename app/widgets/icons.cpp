@@ -150,4 +150,50 @@ QIcon back(const QColor &colour, int size)
     });
 }
 
+void paint(QPainter &painter, Glyph glyph, const QRectF &box, const QColor &colour)
+{
+    const qreal edge = qMin(box.width(), box.height());
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(box.center().x() - edge / 2, box.center().y() - edge / 2);
+    painter.scale(edge / 24.0, edge / 24.0);
+    painter.setBrush(Qt::NoBrush);
+    QPainterPath path;
+    switch (glyph) {
+    case Glyph::chevronLeft:
+        painter.setPen(stroke(colour, 2.4));
+        path.moveTo(15, 5);
+        path.lineTo(8, 12);
+        path.lineTo(15, 19);
+        break;
+    case Glyph::chevronRight:
+        painter.setPen(stroke(colour, 2.4));
+        path.moveTo(9, 5);
+        path.lineTo(16, 12);
+        path.lineTo(9, 19);
+        break;
+    case Glyph::check:
+        painter.setPen(stroke(colour, 2.6));
+        path.moveTo(4.5, 12.5);
+        path.lineTo(9.5, 17.5);
+        path.lineTo(19.5, 6.5);
+        break;
+    case Glyph::backspace:
+        painter.setPen(stroke(colour, 1.8));
+        path.moveTo(8, 5);
+        path.lineTo(21, 5);
+        path.lineTo(21, 19);
+        path.lineTo(8, 19);
+        path.lineTo(2.5, 12);
+        path.closeSubpath();
+        path.moveTo(11, 9);
+        path.lineTo(17, 15);
+        path.moveTo(17, 9);
+        path.lineTo(11, 15);
+        break;
+    }
+    painter.drawPath(path);
+    painter.restore();
+}
+
 } // namespace qv::icons

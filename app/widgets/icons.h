@@ -2,16 +2,25 @@
 
 #include <QColor>
 #include <QIcon>
+#include <QRectF>
+
+class QPainter;
 
 namespace qv::icons {
 
 // Small line icons drawn in code, one colour each, for the toolbar and the
-// connect screen. size is the edge in pixels.
+// connect screen, the Home page and its dialogs. size is the edge in pixels.
 QIcon home(const QColor &colour, int size);
 QIcon musicNote(const QColor &colour, int size);
 QIcon update(const QColor &colour, int size);
 QIcon refresh(const QColor &colour, int size);
 QIcon usb(const QColor &colour, int size);
 QIcon back(const QColor &colour, int size);
+
+// Glyphs of the Home page and its dialogs, painted as vectors so that they
+// stay sharp on the stretched canvas.
+enum class Glyph { chevronLeft, chevronRight, check, backspace };
+// Draws glyph centred in the largest square inside box.
+void paint(QPainter &painter, Glyph glyph, const QRectF &box, const QColor &colour);
 
 } // namespace qv::icons

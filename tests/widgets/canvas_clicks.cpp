@@ -10,19 +10,29 @@
 
 namespace qv::canvas_clicks {
 
-QPoint pointOf(const QGraphicsView &canvas, const QWidget *widget, QPoint local)
+QPoint pointOf(const QGraphicsView &canvas, const QWidget *widget, QPointF local)
 {
     const QWidget *window = widget->window();
     const QGraphicsProxyWidget *proxy = window->graphicsProxyWidget();
     Q_ASSERT(proxy);
-    return canvas.mapFromScene(proxy->mapToScene(QPointF(widget->mapTo(window, local))));
+    return canvas.mapFromScene(proxy->mapToScene(widget->mapTo(window, local)));
 }
 
 void click(QGraphicsView &canvas, const QWidget *widget)
 {
-    const QPoint at = pointOf(canvas, widget, widget->rect().center());
+    click(canvas, widget, Qt::LeftButton);
+}
+
+void click(QGraphicsView &canvas, const QWidget *widget, Qt::MouseButton button, QPointF local)
+{
+    const QPoint at = pointOf(canvas, widget, local);
     QTest::mouseMove(canvas.viewport(), at);
-    QTest::mouseClick(canvas.viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseClick(canvas.viewport(), button, {}, at);
+}
+
+void click(QGraphicsView &canvas, const QWidget *widget, Qt::MouseButton button)
+{
+    click(canvas, widget, button, QPointF(widget->rect().center()));
 }
 
 bool open(QGraphicsView &canvas, Dropdown *dropdown)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QPoint>
+#include <QPointF>
 
 class QGraphicsView;
 class QWidget;
@@ -14,9 +14,13 @@ class Dropdown;
 namespace qv::canvas_clicks {
 
 // Where local (in widget's coordinates) shows in the canvas's viewport.
-QPoint pointOf(const QGraphicsView &canvas, const QWidget *widget, QPoint local);
+QPoint pointOf(const QGraphicsView &canvas, const QWidget *widget, QPointF local);
 // A left click on the centre of widget.
 void click(QGraphicsView &canvas, const QWidget *widget);
+// A click with button at local (in widget's coordinates).
+void click(QGraphicsView &canvas, const QWidget *widget, Qt::MouseButton button, QPointF local);
+// A click with button on the centre of widget.
+void click(QGraphicsView &canvas, const QWidget *widget, Qt::MouseButton button);
 // Clicks the drop-down's box; true once its list is open and takes clicks.
 bool open(QGraphicsView &canvas, Dropdown *dropdown);
 // Scrolls row of the open list into view and clicks it.

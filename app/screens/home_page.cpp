@@ -1,0 +1,91 @@
+#include "app/screens/home_page.h"
+
+#include "app/screens/page_arrow.h"
+#include "app/screens/pitch_range_and_key_row.h"
+#include "app/screens/preset_row.h"
+#include "app/state/app_state.h"
+#include "app/widgets/action_error_banner.h"
+#include "app/widgets/piano_keyboard.h"
+#include "app/widgets/preset_save_dialog.h"
+#include "app/widgets/transpose_control.h"
+#include "app/widgets/value_edit_dialog.h"
+
+#include <cmath>
+
+namespace qv {
+
+HomePage::HomePage(AppState &appState, QWidget *dialogHost, QWidget *parent)
+    : QWidget(parent)
+    , m_appState(appState)
+    , m_dialogHost(dialogHost)
+    , m_banner(new ActionErrorBanner(appState, this))
+    , m_pitchRow(new PitchRangeAndKeyRow(appState, this))
+    , m_leftArrow(new PageArrow(icons::Glyph::chevronLeft, [this] { m_appState.setPresetPage(0); }, this))
+    , m_rightArrow(new PageArrow(icons::Glyph::chevronRight, [this] { m_appState.setPresetPage(1); }, this))
+    , m_transpose(new TransposeControl(appState, this))
+    , m_upperRow(new PresetRow(appState, 0, [this](int preset) { openPresetSaveDialog(preset); }, this))
+    , m_lowerRow(new PresetRow(appState, 3, [this](int preset) { openPresetSaveDialog(preset); }, this))
+    , m_keyboard(new PianoKeyboard(
+          appState, [this](int button) { m_appState.toggleButton(button); },
+          [this](int button) { openValueEditDialog(button); }, this))
+{
+    connect(&m_appState, &AppState::changed, this, &HomePage::refresh);
+    refresh();
+}
+
+void HomePage::refresh()
+{
+    const int page = m_appState.presetPage();
+    m_upperRow->setFirstPreset(page * 6);
+    m_lowerRow->setFirstPreset(page * 6);
+    m_leftArrow->setEnabled(page > 0);
+    m_rightArrow->setEnabled(page < 1);
+}
+
+void HomePage::openValueEditDialog(int buttonIndex)
+{
+    // The value at the moment of the click; later changes do not follow.
+    const qint64 value = m_appState.buttons().at(buttonIndex).value;
+    ValueEditDialog::open(m_dialogHost, m_appState, buttonIndex, value);
+}
+
+void HomePage::openPresetSaveDialog(int presetIndex)
+{
+    PresetSaveDialog::open(m_dialogHost, m_appState, presetIndex);
+}
+
+void HomePage::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    const int left = marginX;
+    const int contentWidth = width() - 2 * marginX;
+    int y = marginTop;
+    m_banner->setGeometry(left, y, contentWidth, bannerHeight);
+    y += bannerHeight;
+    m_pitchRow->setGeometry(left, y, contentWidth, PitchRangeAndKeyRow::rowHeight);
+    y += PitchRangeAndKeyRow::rowHeight + rowGap;
+
+    // The rest is shared 5 : 6 by the preset block and the keyboard.
+    const qreal rest = height() - marginBottom - y - keyboardGap;
+    const qreal presetBlock = rest * 5.0 / 11.0;
+    const int keyboardTop = int(std::lround(y + presetBlock + keyboardGap));
+    m_keyboard->setGeometry(left, keyboardTop, contentWidth, height() - marginBottom - keyboardTop);
+
+    // Preset block: arrow, middle column, arrow. The column holds the
+    // transpose control and the two rows, a third each after the gaps.
+    m_leftArrow->setGeometry(left, y, PageArrow::boxWidth, int(std::lround(presetBlock)));
+    m_rightArrow->setGeometry(left + contentWidth - PageArrow::boxWidth, y, PageArrow::boxWidth,
+                              int(std::lround(presetBlock)));
+    const int columnLeft = left + PageArrow::boxWidth;
+    const int columnWidth = contentWidth - 2 * PageArrow::boxWidth;
+    const qreal third = (presetBlock - transposeGap - presetRowGap) / 3.0;
+    const auto place = [&](QWidget *widget, qreal top) {
+        const int t = int(std::lround(top));
+        widget->setGeometry(columnLeft, t, columnWidth, int(std::lround(top + third)) - t);
+    };
+    place(m_transpose, y);
+    place(m_upperRow, y + third + transposeGap);
+    place(m_lowerRow, y + 2 * third + transposeGap + presetRowGap);
+}
+
+} // namespace qv

@@ -1,0 +1,47 @@
+#include "app/screens/preset_row.h"
+
+#include "app/state/app_state.h"
+#include "app/widgets/preset_button.h"
+
+#include <cmath>
+
+namespace qv {
+
+PresetRow::PresetRow(AppState &appState, int rowOffset, std::function<void(int presetIndex)> openSaveDialog,
+                     QWidget *parent)
+    : QWidget(parent)
+    , m_appState(appState)
+    , m_rowOffset(rowOffset)
+{
+    for (int position = 0; position < 3; ++position) {
+        auto *button = new PresetButton(appState, rowOffset + position, this);
+        // The actions read the index that the button shows at the moment of the click.
+        button->setClickAction([this, button] { m_appState.togglePreset(button->presetIndex()); });
+        button->setSecondaryClickAction([openSaveDialog, button] {
+            if (openSaveDialog)
+                openSaveDialog(button->presetIndex());
+        });
+        m_buttons[position] = button;
+    }
+}
+
+void PresetRow::setFirstPreset(int firstPreset)
+{
+    m_firstPreset = firstPreset;
+    for (int position = 0; position < 3; ++position)
+        m_buttons[position]->setPresetIndex(firstPreset + m_rowOffset + position);
+}
+
+void PresetRow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // Three equal widths with two gaps between them.
+    const qreal width = (this->width() - 2.0 * gap) / 3.0;
+    for (int position = 0; position < 3; ++position) {
+        const int left = int(std::lround(position * (width + gap)));
+        const int right = int(std::lround(position * (width + gap) + width));
+        m_buttons[position]->setGeometry(left, 0, right - left, height());
+    }
+}
+
+} // namespace qv

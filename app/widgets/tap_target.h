@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+namespace qv {
+
+// A widget with two mouse actions: a click (left button pressed and released
+// on it) and a secondary click (the same with the right button). Neither
+// takes the keyboard focus. Subclasses draw it.
+class TapTarget : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TapTarget(QWidget *parent = nullptr);
+
+    void setClickAction(std::function<void()> action) { m_clickAction = std::move(action); }
+    void setSecondaryClickAction(std::function<void()> action) { m_secondaryClickAction = std::move(action); }
+
+    // Whether the left button is held down on it now.
+    bool isPressed() const { return m_pressed == Qt::LeftButton; }
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+
+    bool isHovered() const { return m_hovered; }
+
+private:
+    std::function<void()> m_clickAction;
+    std::function<void()> m_secondaryClickAction;
+    Qt::MouseButton m_pressed = Qt::NoButton;
+    bool m_hovered = false;
+};
+
+} // namespace qv

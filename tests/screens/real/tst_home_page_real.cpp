@@ -1,0 +1,151 @@
+// The Home page end to end over the real libserialport: the simulated
+// controller sits behind a simulated USB port of the umockdev test bed, and
+// every edit is clicked on the stretched canvas, written to the port,
+// answered by the controller and shown.
+
+#include "app/main.h"
+#include "app/screens/home_page.h"
+#include "app/screens/main_shell.h"
+#include "app/screens/page_arrow.h"
+#include "app/screens/page_canvas.h"
+#include "app/screens/pitch_range_and_key_row.h"
+#include "app/screens/preset_row.h"
+#include "app/serial/serial_manager.h"
+#include "app/state/app_state.h"
+#include "app/widgets/action_error_banner.h"
+#include "app/widgets/dialog_button_row.h"
+#include "app/widgets/fitted_label.h"
+#include "app/widgets/piano_key.h"
+#include "app/widgets/piano_keyboard.h"
+#include "app/widgets/preset_button.h"
+#include "app/widgets/step_slider.h"
+#include "app/widgets/value_edit_dialog.h"
+#include "tests/widgets/canvas_clicks.h"
+#include "tools/device_simulator/simulated_device.h"
+#include "tools/serial_test_bed/device_wiring.h"
+#include "tools/serial_test_bed/serial_test_bed.h"
+#include "tools/serial_test_bed/umockdev_launcher.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCoroTask>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+using namespace qv;
+using qv::testbed::PortDescriptor;
+using qv::testbed::SerialTestBed;
+
+class HomePageRealTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void editsTravelThePortAndTheAnswersShow();
+
+private:
+    HomePage &home() const { return *static_cast<HomePage *>(m_app->shell().page(ContentView::home)); }
+    void click(const QWidget *widget, Qt::MouseButton button = Qt::LeftButton)
+    {
+        canvas_clicks::click(*m_app->shell().canvas(), widget, button);
+    }
+
+    std::unique_ptr<SerialTestBed> m_bed;
+    std::unique_ptr<sim::SimulatedDevice> m_device;
+    std::unique_ptr<QWidget> m_window;
+    QVEditorApp *m_app = nullptr;
+};
+
+void HomePageRealTest::init()
+{
+    m_bed = std::make_unique<SerialTestBed>();
+    testbed::SimulatedPort *port = m_bed->plug(PortDescriptor::qvController());
+    m_device = std::make_unique<sim::SimulatedDevice>();
+    testbed::attachDevice(port, m_device.get());
+
+    m_window = std::make_unique<QWidget>();
+    m_window->resize(1200, 700);
+    // No port back end of our own: the system's ports, as libserialport lists them.
+    m_app = appMain(m_window.get(), AppOptions{nullptr, nullptr, QUrl()});
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QCOMPARE(QCoro::waitFor(m_app->serialManager().connect(port->systemName(), &m_app->appState())), std::nullopt);
+    QVERIFY(m_app->appState().isConnected());
+}
+
+void HomePageRealTest::cleanup()
+{
+    m_window.reset();
+    m_device.reset();
+    m_bed.reset();
+}
+
+void HomePageRealTest::editsTravelThePortAndTheAnswersShow()
+{
+    const AppState &state = m_app->appState();
+    PianoKey *key = home().keyboard()->key(2);
+    QCOMPARE(key->label(), QString::number(m_device->buttons()[2].value));
+
+    // A key toggles the controller's button.
+    const qint64 statBefore = m_device->buttons()[2].stat;
+    click(key);
+    QTRY_COMPARE(m_device->receivedLines().last(), QStringLiteral("B 2"));
+    QCOMPARE(m_device->buttons()[2].stat, statBefore == 1 ? 0 : 1);
+    QCOMPARE(key->isLit(), statBefore != 1);
+
+    // A value the controller accepts: its "OK" comes back and the key shows it.
+    click(key, Qt::RightButton);
+    QPointer<ValueEditDialog> dialog = m_app->findChild<ValueEditDialog *>();
+    QVERIFY(dialog);
+    QTest::mouseClick(dialog->clearButton(), Qt::LeftButton);
+    QTest::mouseClick(dialog->key(QStringLiteral("7")), Qt::LeftButton);
+    QTest::mouseClick(dialog->buttons()->saveButton(), Qt::LeftButton);
+    QTRY_VERIFY(!dialog);
+    QCOMPARE(m_device->receivedLines().last(), QStringLiteral("BV 2 7"));
+    QCOMPARE(key->label(), QStringLiteral("7"));
+
+    // In a mode that refuses it, its "NO" shows on the banner and the key keeps its value.
+    m_device->setKeyboardMode(sim::SimulatedDevice::kRestrictedKeyboardMode);
+    click(key, Qt::RightButton);
+    dialog = m_app->findChild<ValueEditDialog *>();
+    QVERIFY(dialog);
+    QCOMPARE(dialog->startingValue(), 7);
+    QTest::mouseClick(dialog->key(QStringLiteral("3")), Qt::LeftButton);
+    QTest::mouseClick(dialog->key(QStringLiteral("0")), Qt::LeftButton);
+    QTest::mouseClick(dialog->buttons()->saveButton(), Qt::LeftButton);
+    QTRY_VERIFY(!dialog);
+    QCOMPARE(m_device->receivedLines().last(), QStringLiteral("BV 2 30"));
+    QCOMPARE(home().banner()->text(), QStringLiteral("Scale value out of range for current keyboard mode."));
+    QCOMPARE(key->label(), QStringLiteral("7"));
+
+    // A refused preset on the second page flashes its button there.
+    click(home().rightArrow());
+    PresetButton *preset = home().presetRow(1)->button(2);
+    QCOMPARE(preset->presetIndex(), 11);
+    QSignalSpy flashes(preset, &PresetButton::flashingChanged);
+    click(preset);
+    QTRY_COMPARE(flashes.size(), 6);
+    QCOMPARE(m_device->receivedLines().last(), QStringLiteral("P 11"));
+    QCOMPARE(home().banner()->text(), QStringLiteral("Preset not compatible with current keyboard mode."));
+
+    // A report the controller sends on its own moves the slider.
+    m_device->sendReport(QStringLiteral("PR 11"));
+    QTRY_COMPARE(home().pitchRangeAndKeyRow()->valueText()->text(), QStringLiteral("11"));
+    QCOMPARE(state.pitchRange(), 11);
+}
+
+int main(int argc, char **argv)
+{
+    qv::testbed::runUnderUmockdev(argc, argv);
+    QApplication application(argc, argv);
+    HomePageRealTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_home_page_real.moc"

@@ -1,0 +1,243 @@
+// The value edit dialog on its modal overlay, against an AppState linked to
+// the simulated controller: the typing and display rules of Part 4.3 as a
+// table of key presses, what "Save" passes, and the ways to close it.
+
+#include "app/serial/serial_manager.h"
+#include "app/state/app_state.h"
+#include "app/widgets/dialog_button_row.h"
+#include "app/widgets/value_edit_dialog.h"
+#include "tools/device_simulator/simulated_device.h"
+#include "tools/device_simulator/simulated_port_backend.h"
+
+#include <QAbstractButton>
+#include <QCoroTask>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+using namespace qv;
+
+namespace {
+
+const QString port = QStringLiteral("/dev/ttyACM0");
+constexpr int button = 4;
+
+} // namespace
+
+class ValueEditDialogTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+
+    void keypadLayout();
+    void typingAndDisplay_data();
+    void typingAndDisplay();
+    void closingWithoutSavingSendsNothing_data();
+    void closingWithoutSavingSendsNothing();
+    void savesLocallyWhileNotConnected();
+    void staysOpenWhileTheControllerIsAsked();
+
+private:
+    QStringList valueLines() const { return m_device->receivedLines().filter(QRegularExpression("^BV ")); }
+    ValueEditDialog *open(qint64 startingValue);
+    void press(ValueEditDialog *dialog, const QString &key);
+
+    std::shared_ptr<sim::SimulatedDevice> m_device;
+    std::unique_ptr<SerialManager> m_serialManager;
+    std::unique_ptr<AppState> m_appState;
+    std::unique_ptr<QWidget> m_host;
+};
+
+void ValueEditDialogTest::initTestCase()
+{
+    m_device = std::make_shared<sim::SimulatedDevice>();
+    auto backend = std::make_unique<sim::SimulatedPortBackend>();
+    backend->plug({sim::SimulatedPortBackend::qvUsbPortInfo(port), m_device, true});
+    m_serialManager = std::make_unique<SerialManager>(std::move(backend));
+    m_appState = std::make_unique<AppState>(*m_serialManager);
+    QCOMPARE(QCoro::waitFor(m_serialManager->connect(port, m_appState.get())), std::nullopt);
+
+    m_host = std::make_unique<QWidget>();
+    m_host->resize(800, 500);
+    m_host->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
+}
+
+void ValueEditDialogTest::init()
+{
+    m_device->setConfirmations(sim::SimulatedDevice::Confirmations::ByKeyboardMode);
+    if (!m_appState->isConnected())
+        m_appState->setConnected(true);
+}
+
+ValueEditDialog *ValueEditDialogTest::open(qint64 startingValue)
+{
+    return ValueEditDialog::open(m_host.get(), *m_appState, button, startingValue);
+}
+
+void ValueEditDialogTest::press(ValueEditDialog *dialog, const QString &key)
+{
+    if (key == u"C")
+        QTest::mouseClick(dialog->clearButton(), Qt::LeftButton);
+    else
+        QTest::mouseClick(dialog->key(key), Qt::LeftButton);
+}
+
+void ValueEditDialogTest::keypadLayout()
+{
+    QPointer<ValueEditDialog> dialog = open(-50);
+    QVERIFY(dialog->width() <= ValueEditDialog::maximumWidth);
+    // Four rows of three: 1 2 3 / 4 5 6 / 7 8 9 / - 0 +, each twice as wide as high.
+    const QStringList order{"1", "2", "3", "4", "5", "6", "7", "8", "9", "-", "0", "+"};
+    for (int i = 0; i < order.size(); ++i) {
+        QPushButton *key = dialog->key(order[i]);
+        QVERIFY(key);
+        QCOMPARE(key->width(), 2 * key->height());
+        if (i % 3 > 0) {
+            const QPushButton *left = dialog->key(order[i - 1]);
+            QCOMPARE(key->y(), left->y());
+            QVERIFY(key->x() > left->x());
+        }
+        if (i >= 3)
+            QVERIFY(key->y() > dialog->key(order[i - 3])->y());
+    }
+    // The clear button sits at the display's top right.
+    const QRect display(dialog->display()->mapTo(dialog, QPoint(0, 0)), dialog->display()->size());
+    const QRect clear(dialog->clearButton()->mapTo(dialog, QPoint(0, 0)), dialog->clearButton()->size());
+    QCOMPARE(clear.right(), display.right());
+    QCOMPARE(clear.top(), display.top());
+    // Cancel and Save: equal widths, 8 apart.
+    QPushButton *cancel = dialog->buttons()->cancelButton();
+    const QPushButton *save = dialog->buttons()->saveButton();
+    QCOMPARE(cancel->width(), save->width());
+    QCOMPARE(save->x() - (cancel->x() + cancel->width()), 8);
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    QTRY_VERIFY(!dialog);
+}
+
+void ValueEditDialogTest::typingAndDisplay_data()
+{
+    QTest::addColumn<qint64>("starting");
+    QTest::addColumn<QStringList>("keys"); // "C" is the clear button
+    QTest::addColumn<QStringList>("displays");
+    QTest::addColumn<qint64>("saved");
+
+    QTest::newRow("-50, nothing pressed") << qint64(-50) << QStringList{} << QStringList{} << qint64(-50);
+    QTest::newRow("-50: + keeps -50 until 7 is typed") << qint64(-50) << QStringList{"+", "7"}
+                                                       << QStringList{"-50", "7"} << qint64(7);
+    QTest::newRow("5: - then 7") << qint64(5) << QStringList{"-", "7"} << QStringList{"5", "-7"} << qint64(-7);
+    QTest::newRow("1 2 3: the third digit restarts at 0")
+        << qint64(5) << QStringList{"1", "2", "3"} << QStringList{"1", "12", "0"} << qint64(0);
+    QTest::newRow("-50: 9 9 1 restarts at 0, positive")
+        << qint64(-50) << QStringList{"9", "9", "1"} << QStringList{"-9", "-99", "0"} << qint64(0);
+    QTest::newRow("0 then 5") << qint64(5) << QStringList{"0", "5"} << QStringList{"0", "5"} << qint64(5);
+    QTest::newRow("0 0") << qint64(5) << QStringList{"0", "0"} << QStringList{"0", "0"} << qint64(0);
+    QTest::newRow("negative 0 shows and saves 0") << qint64(-50) << QStringList{"0"} << QStringList{"0"} << qint64(0);
+    QTest::newRow("clear on -50") << qint64(-50) << QStringList{"C"} << QStringList{"0"} << qint64(0);
+    QTest::newRow("clear, - then 3") << qint64(-50) << QStringList{"C", "-", "3"} << QStringList{"0", "0", "-3"}
+                                     << qint64(-3);
+    QTest::newRow("both sign keys flip") << qint64(5) << QStringList{"-", "+", "-", "4", "+"}
+                                         << QStringList{"5", "5", "5", "-4", "4"} << qint64(4);
+    QTest::newRow("signs alone keep the starting value")
+        << qint64(-12) << QStringList{"+", "-", "+"} << QStringList{"-12", "-12", "-12"} << qint64(-12);
+    QTest::newRow("starting 0") << qint64(0) << QStringList{"-"} << QStringList{"0"} << qint64(0);
+}
+
+void ValueEditDialogTest::typingAndDisplay()
+{
+    QFETCH(qint64, starting);
+    QFETCH(QStringList, keys);
+    QFETCH(QStringList, displays);
+    QFETCH(qint64, saved);
+
+    QPointer<ValueEditDialog> dialog = open(starting);
+    QCOMPARE(dialog->display()->text(), QString::number(starting));
+    for (int i = 0; i < keys.size(); ++i) {
+        press(dialog, keys[i]);
+        QCOMPARE(dialog->display()->text(), displays[i]);
+        QVERIFY(dialog->typedDigits().size() <= 2);
+    }
+    // "Save" passes exactly what the display shows.
+    QCOMPARE(QString::number(dialog->valueToSave()), dialog->display()->text());
+    QCOMPARE(dialog->valueToSave(), saved);
+
+    const qsizetype before = valueLines().size();
+    QTest::mouseClick(dialog->buttons()->saveButton(), Qt::LeftButton);
+    QTRY_VERIFY(!dialog);
+    QCOMPARE(valueLines().size(), before + 1);
+    QCOMPARE(valueLines().last(), QStringLiteral("BV %1 %2").arg(button).arg(saved));
+    QCOMPARE(m_appState->buttons()[button].value, saved);
+}
+
+void ValueEditDialogTest::closingWithoutSavingSendsNothing_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Cancel") << QStringLiteral("cancel");
+    QTest::newRow("click outside") << QStringLiteral("outside");
+    QTest::newRow("Escape") << QStringLiteral("escape");
+}
+
+void ValueEditDialogTest::closingWithoutSavingSendsNothing()
+{
+    QFETCH(QString, how);
+    const qint64 before = m_appState->buttons()[button].value;
+    const qsizetype sent = valueLines().size();
+    QPointer<ValueEditDialog> dialog = open(before);
+    press(dialog, QStringLiteral("3"));
+    press(dialog, QStringLiteral("3"));
+    // A click on the panel keeps it open.
+    QTest::mouseClick(dialog->parentWidget(), Qt::LeftButton, {}, dialog->geometry().topLeft() + QPoint(3, 3));
+    QVERIFY(dialog);
+
+    if (how == u"cancel")
+        QTest::mouseClick(dialog->buttons()->cancelButton(), Qt::LeftButton);
+    else if (how == u"outside")
+        QTest::mouseClick(dialog->parentWidget(), Qt::LeftButton, {}, QPoint(4, 4));
+    else
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    QTRY_VERIFY(!dialog);
+    QTest::qWait(50);
+    QCOMPARE(valueLines().size(), sent);
+    QCOMPARE(m_appState->buttons()[button].value, before);
+}
+
+void ValueEditDialogTest::savesLocallyWhileNotConnected()
+{
+    m_appState->setConnected(false);
+    const qsizetype sent = valueLines().size();
+    QPointer<ValueEditDialog> dialog = open(-50);
+    press(dialog, QStringLiteral("1"));
+    press(dialog, QStringLiteral("2"));
+    QTest::mouseClick(dialog->buttons()->saveButton(), Qt::LeftButton);
+    QTRY_VERIFY(!dialog);
+    QCOMPARE(m_appState->buttons()[button].value, -12);
+    QTest::qWait(50);
+    QCOMPARE(valueLines().size(), sent);
+}
+
+void ValueEditDialogTest::staysOpenWhileTheControllerIsAsked()
+{
+    m_device->setConfirmations(sim::SimulatedDevice::Confirmations::Unanswered);
+    const qint64 before = m_appState->buttons()[button].value;
+    QPointer<ValueEditDialog> dialog = open(before);
+    press(dialog, QStringLiteral("8"));
+    const qsizetype sent = valueLines().size();
+    QTest::mouseClick(dialog->buttons()->saveButton(), Qt::LeftButton);
+    // A second press while the controller is asked sends nothing more.
+    QTest::mouseClick(dialog->buttons()->saveButton(), Qt::LeftButton);
+    QTRY_COMPARE(valueLines().size(), sent + 1);
+    QTest::qWait(1000);
+    QVERIFY(dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog, 2500);
+    QCOMPARE(valueLines().size(), sent + 1);
+    // No answer: nothing changes.
+    QCOMPARE(m_appState->buttons()[button].value, before);
+}
+
+QTEST_MAIN(ValueEditDialogTest)
+#include "tst_value_edit_dialog.moc"
