@@ -7,7 +7,10 @@ namespace qv {
 
 // Shows a dialog panel modally over a host widget (the application's root):
 // a dark scrim takes every click outside the panel and the panel sits in the
-// centre. The overlay deletes itself, and the panel with it, when closed.
+// centre. It is modal for the keyboard too: while it is the topmost overlay,
+// the focus cycles among the panel's controls (Tab never leaves it) and no
+// key press reaches a control behind it. The overlay deletes itself, and
+// the panel with it, when closed.
 class ModalOverlay : public QWidget {
     Q_OBJECT
 
@@ -16,6 +19,7 @@ public:
 
     // Takes ownership of panel and shows at once.
     ModalOverlay(QWidget *host, QWidget *panel, OutsideClick outsideClick);
+    ~ModalOverlay() override;
 
     QWidget *panel() const { return m_panel; }
 
@@ -30,6 +34,7 @@ Q_SIGNALS:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -37,6 +42,12 @@ protected:
 private:
     void layoutPanel();
     void cancel();
+    void escape();
+    bool isTopmost() const;
+    // The panel's controls that Tab may reach, in focus-chain order.
+    QList<QWidget *> tabStops() const;
+    // Whether a key event for watched would reach something outside this overlay.
+    bool isBehind(QObject *watched) const;
 
     QPointer<QWidget> m_host;
     QWidget *m_panel;
