@@ -1,7 +1,7 @@
 // Renders the main window's screens and dialogs to PNG files for people to
 // look at: the shell connected and not, the connect screen empty, listed,
 // busy, failed and refused, the device name dialog, every phase of the update
-// dialog, and the Harmony page.
+// dialog, the Harmony page, and the Home page (home_screenshots.cpp).
 // Usage: qv_screenshots OUTPUT_DIR   (runs on any platform, e.g. offscreen)
 
 #include "app/main.h"
@@ -17,6 +17,7 @@
 #include "tools/device_simulator/simulated_device.h"
 #include "tools/device_simulator/simulated_port_backend.h"
 #include "tools/screenshots/harmony_screenshots.h"
+#include "tools/screenshots/home_screenshots.h"
 #include "tools/screenshots/update_screenshots.h"
 
 #include <QApplication>
@@ -135,6 +136,9 @@ int main(int argc, char *argv[])
     ok &= saveHarmonyScreenshots([&dir](QWidget *harmonyWindow, const QString &name) {
         return save(harmonyWindow, dir, name);
     });
+
+    window.hide();
+    ok &= qv::screenshots::saveHomePageShots(dir);
 
     return ok ? 0 : 1;
 }
