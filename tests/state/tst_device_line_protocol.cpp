@@ -143,6 +143,26 @@ private Q_SLOTS:
                                                       << none;
         QTest::newRow("two blanks are not one") << none << "HKey  7" << 0 << none;
         QTest::newRow("unknown line") << none << "HELLO" << 0 << none;
+
+        // A report's word alone does not make the line that report.
+        QTest::newRow("leading blank") << none << " B 3" << 0 << none;
+        QTest::newRow("trailing blank after a number") << none << "B 3 " << 0 << none;
+        QTest::newRow("trailing blank after a text is trimmed") << none << "NAME Studio " << 1
+                                                                 << QStringList{"deviceName=Studio"};
+        QTest::newRow("cancel with a word after it") << none << "CANCEL now" << 0 << none;
+        QTest::newRow("word in another case") << none << "Hmode 1" << 0 << none;
+        QTest::newRow("word longer than a report's") << none << "BVX 0 5" << 0 << none;
+        QTest::newRow("word glued to its number") << none << "B3" << 0 << none;
+        QTest::newRow("word without its number") << none << "B" << 0 << none;
+        QTest::newRow("tab instead of the blank") << none << "B\t3" << 0 << none;
+        QTest::newRow("key with two digits where one goes") << none << "K 10 4" << 0 << none;
+        QTest::newRow("button value with a fraction") << none << "BV 0 1.5" << 0 << none;
+        QTest::newRow("preset values split at tabs and line breaks")
+            << none << "PV 3 1\t2\r3\n4\v5\f6 7 8 9 10 11 12" << 1
+            << QStringList{"preset3.values=" + twelveValues};
+        QTest::newRow("preset values, a piece holding a no-break space dropped")
+            << none << QStringLiteral("PV 3 ") + twelveValues + QStringLiteral(" 13\u00A014") << 1
+            << QStringList{"preset3.values=" + twelveValues};
     }
 
     void appliesReport()
