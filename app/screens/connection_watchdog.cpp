@@ -28,6 +28,7 @@ ConnectionWatchdog::ConnectionWatchdog(SerialManager &serialManager, AppState &a
     , m_serialManager(serialManager)
     , m_appState(appState)
 {
+    m_timer.setTimerType(Qt::PreciseTimer);
     m_timer.setInterval(tickIntervalMs);
     QObject::connect(&m_timer, &QTimer::timeout, this, &ConnectionWatchdog::tick);
 }

@@ -1,13 +1,13 @@
 #include "app/serial/serial_manager.h"
 
 #include "app/log.h"
+#include "app/precise_sleep.h"
 #include "app/serial/libserialport_backend.h"
 #include "app/serial/port_access_help.h"
 #include "app/serial/port_matching.h"
 #include "app/state/app_state.h"
 
 #include <QCoroSignal>
-#include <QCoroTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
@@ -53,6 +53,8 @@ class ConnectHandshake : public QObject {
 public:
     ConnectHandshake()
     {
+        // The device is promised the full time: a coarse timer may end it early.
+        timer.setTimerType(Qt::PreciseTimer);
         timer.setSingleShot(true);
     }
 
@@ -147,7 +149,7 @@ QCoro::Task<std::optional<QString>> SerialManager::connect(QString portName, App
     std::unique_ptr<SerialConnection> connection = std::move(opened.connection);
 
     // Nobody listens yet: whatever the device sends now is dropped.
-    co_await QCoro::sleepFor(settleDelay);
+    co_await sleepPrecisely(settleDelay);
     if (!self)
         co_return std::nullopt;
 

@@ -23,6 +23,7 @@ AppState::AppState(SerialManager &serialManager, QObject *parent)
     for (int i = 0; i < int(m_presets.size()); ++i)
         m_presets[i].name = QStringLiteral("Preset %1").arg(i + 1);
 
+    m_actionErrorTimer.setTimerType(Qt::PreciseTimer);
     m_actionErrorTimer.setSingleShot(true);
     QObject::connect(&m_actionErrorTimer, &QTimer::timeout, this, [this] {
         m_actionError.reset();

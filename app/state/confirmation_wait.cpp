@@ -11,6 +11,8 @@ ConfirmationWait::ConfirmationWait(SerialManager &serialManager, std::chrono::mi
                                           if (line == QLatin1String("OK") || line == QLatin1String("NO"))
                                               finish(line);
                                       });
+    // The device is promised the full time: a coarse timer may end it early.
+    m_timer.setTimerType(Qt::PreciseTimer);
     m_timer.setSingleShot(true);
     QObject::connect(&m_timer, &QTimer::timeout, this, [this] { finish(std::nullopt); });
     m_timer.start(limit);

@@ -1,10 +1,14 @@
 #include "app/log.h"
+#include "app/precise_sleep.h"
+#include "app/screens/connection_watchdog.h"
 #include "app/serial/serial_manager.h"
 #include "app/state/app_state.h"
 #include "tools/device_simulator/simulated_device.h"
 #include "tools/device_simulator/simulated_port_backend.h"
 
+#include <QCoroSignal>
 #include <QCoroTask>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSignalSpy>
@@ -59,6 +63,69 @@ struct Rig {
     SerialManager manager{std::unique_ptr<qv::SerialPortBackend>(backend)};
     AppState state{manager};
 };
+
+// A rig whose device takes its time: it answers "CONFIG" after 4.8 s and
+// "TO 1" after 1.95 s, just inside the 5 s and 2 s it is promised, and
+// refuses "TO 0" at once. The watchdog starts the connection.
+struct SlowDeviceRig {
+    SlowDeviceRig()
+    {
+        SimulatedDevice *device = rig.device.get();
+        device->setSilent(true);
+        QObject::connect(device, &SimulatedDevice::lineReceived, device, [this, device](const QString &line) {
+            if (line == u"CONFIG") {
+                configAt = clock.elapsed();
+                QTimer::singleShot(4800ms, Qt::PreciseTimer, device,
+                                   [device] { device->sendRaw(documentLine(device->configDocument())); });
+            } else if (line == u"TO 1") {
+                QTimer::singleShot(1950ms, Qt::PreciseTimer, device, [device] { device->sendRaw("OK\n"); });
+            } else if (line == u"TO 0") {
+                device->sendRaw("NO\n");
+            }
+        });
+    }
+
+    Rig rig;
+    qv::ConnectionWatchdog watchdog{rig.manager, rig.state};
+    QElapsedTimer clock;
+    qint64 configAt = -1;
+};
+
+// Runs the rig's waits one after the other, starting after `phase`; the
+// result names every wait that ended early.
+QCoro::Task<QStringList> runTimedWaits(SlowDeviceRig *slow, std::chrono::milliseconds phase)
+{
+    co_await qv::sleepPrecisely(phase);
+    SerialManager &manager = slow->rig.manager;
+    AppState &state = slow->rig.state;
+    QStringList early;
+
+    slow->clock.start();
+    slow->watchdog.start();
+    co_await qCoro(&manager, &SerialManager::changed);
+    const qint64 tickAt = slow->clock.elapsed();
+    if (tickAt < 2000)
+        early.append(QStringLiteral("first tick after %1 ms").arg(tickAt));
+    while (manager.isConnecting())
+        co_await qCoro(&manager, &SerialManager::changed);
+    if (slow->configAt - tickAt < 300)
+        early.append(QStringLiteral("settle delay of %1 ms").arg(slow->configAt - tickAt));
+    if (!manager.isConnected())
+        co_return early << QStringLiteral("handshake over before the answer at 4.8 s");
+
+    co_await state.incrementOctave();
+    if (state.octave() != 1)
+        early.append(QStringLiteral("confirmation over before the answer at 1.95 s"));
+
+    const qint64 refusedAt = slow->clock.elapsed();
+    co_await state.decrementOctave();
+    while (state.actionError())
+        co_await qCoro(&state, &AppState::changed);
+    const qint64 errorShown = slow->clock.elapsed() - refusedAt;
+    if (errorShown < 3000)
+        early.append(QStringLiteral("action error shown for %1 ms").arg(errorShown));
+    co_return early;
+}
 
 QStringList values(const QSignalSpy &spy)
 {
@@ -180,6 +247,25 @@ private Q_SLOTS:
         QCOMPARE(m_log.count(QStringLiteral("[CONNECT] wrote CONFIG, ok=false")), 1);
         // The rejected document stopped before the device identity was replaced.
         QCOMPARE(rejected.state.deviceInfo().deviceName, QString());
+    }
+
+    // A coarse timer, QCoro::sleepFor's among them, snaps its deadline to a
+    // round fraction of the second and so may end a wait up to 5 % early,
+    // depending on when the wait began. Rigs started 25 ms apart across one
+    // second meet every such phase; in each, every wait lasts its full length.
+    void timedWaitsLastTheirFullLength()
+    {
+        constexpr int rigCount = 40;
+        std::vector<std::unique_ptr<SlowDeviceRig>> rigs;
+        std::vector<QCoro::Task<QStringList>> runs;
+        for (int i = 0; i < rigCount; ++i) {
+            rigs.push_back(std::make_unique<SlowDeviceRig>());
+            runs.push_back(runTimedWaits(rigs.back().get(), i * 25ms));
+        }
+        QStringList early;
+        for (auto &run : runs)
+            early += QCoro::waitFor(run);
+        QVERIFY2(early.isEmpty(), qPrintable(early.join(QStringLiteral("; "))));
     }
 
     void reportsPortsThatCannotBeOpened_data()
