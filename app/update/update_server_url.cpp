@@ -8,10 +8,22 @@ namespace {
 
 const QString kEnvironmentVariable = QStringLiteral("QV_UPDATE_SERVER_URL");
 
+// Credentials in the URL would be sent to the server and could end up in
+// logs; the server hands out what the program needs by itself.
 bool isUsableBaseUrl(const QUrl &url)
 {
     return url.isValid() && url.scheme() == QLatin1String("https") && !url.host().isEmpty()
-        && url.path().endsWith(QLatin1Char('/')) && !url.hasQuery() && !url.hasFragment();
+        && url.userInfo().isEmpty() && url.path().endsWith(QLatin1Char('/')) && !url.hasQuery()
+        && !url.hasFragment();
+}
+
+// The refused text as it may be shown: never with a password in it.
+QString printable(const QString &text)
+{
+    const QUrl url(text, QUrl::TolerantMode);
+    if (!url.isValid())
+        return QStringLiteral("(not a URL)");
+    return url.toDisplayString(QUrl::RemovePassword);
 }
 
 } // namespace
@@ -35,7 +47,9 @@ std::optional<QUrl> resolveUpdateServerBaseUrl(const std::optional<QString> &com
     const QUrl url(text, QUrl::StrictMode);
     if (!isUsableBaseUrl(url)) {
         if (error)
-            *error = QStringLiteral("update server URL from %1 must be an https URL ending in \"/\": %2").arg(source, text);
+            *error = QStringLiteral("update server URL from %1 must be an https URL ending in \"/\", without a user"
+                                    " name or password: %2")
+                         .arg(source, printable(text));
         return std::nullopt;
     }
     return url;

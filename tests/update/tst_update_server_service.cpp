@@ -383,6 +383,9 @@ void UpdateServerServiceTest::baseUrlSetting_data()
     QTest::newRow("http refused") << "http://opt.example/" << QString() << QString();
     QTest::newRow("no final slash refused") << "https://opt.example/api" << QString() << QString();
     QTest::newRow("query refused") << "https://opt.example/?a=/" << QString() << QString();
+    QTest::newRow("password refused") << "https://qv:s3cret@opt.example/" << fromEnv << QString();
+    QTest::newRow("user name refused") << "https://qv@opt.example/" << QString() << QString();
+    QTest::newRow("password in an unreadable URL") << QString() << "https://qv:s3cret@opt example/" << QString();
     QTest::newRow("empty value refused, not replaced") << "" << fromEnv << QString();
     QTest::newRow("bad environment is not replaced by the default") << QString() << "ftp://env.example/" << QString();
 }
@@ -405,6 +408,7 @@ void UpdateServerServiceTest::baseUrlSetting()
     if (url.isNull()) {
         QCOMPARE(resolved, std::nullopt);
         QVERIFY(!error.isEmpty());
+        QVERIFY2(!error.contains(QStringLiteral("s3cret")), qPrintable(error));
     } else {
         QCOMPARE(resolved, std::optional<QUrl>(QUrl(url)));
     }
