@@ -1,5 +1,6 @@
 #include "app/native/window_control.h"
 
+#include "app/log.h"
 #include "channel/message_endpoint.h"
 #include "channel/window_control_channel.h"
 
@@ -8,8 +9,19 @@
 namespace qv {
 
 namespace {
+
 MessageEndpoint *g_endpoint = nullptr;
+
+// Nobody waits for the answer, but a failing host must still leave a trace.
+void logFailure(const MethodResult &result)
+{
+    if (result.kind == MethodResult::Kind::error)
+        logLine(QStringLiteral("[WINDOW] resizeToPercent failed: %1: %2").arg(result.errorCode, result.errorMessage));
+    else if (result.kind == MethodResult::Kind::notImplemented)
+        logLine(QStringLiteral("[WINDOW] resizeToPercent is not implemented by the host"));
 }
+
+} // namespace
 
 void WindowControl::attach(MessageEndpoint *endpoint)
 {
@@ -22,7 +34,7 @@ void WindowControl::resizeToPercent(double fraction)
         return;
     const QVariantMap arguments{{QString(windowControlChannel::percentKey), fraction}};
     g_endpoint->send(QString(windowControlChannel::name),
-                     MethodCall{QString(windowControlChannel::resizeToPercentMethod), arguments});
+                     MethodCall{QString(windowControlChannel::resizeToPercentMethod), arguments}, logFailure);
 }
 
 } // namespace qv

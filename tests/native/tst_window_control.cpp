@@ -1,3 +1,4 @@
+#include "app/log.h"
 #include "app/native/window_control.h"
 #include "channel/message_endpoint.h"
 #include "channel/window_control_channel.h"
@@ -13,13 +14,18 @@ class WindowControlTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void cleanup() { WindowControl::attach(nullptr); }
+    void cleanup()
+    {
+        WindowControl::attach(nullptr);
+        setLogObserver({});
+    }
 
-    void sendsEachRequestWithoutWaitingAndIgnoresTheAnswer();
+    void sendsEachRequestWithoutWaiting();
+    void failingAnswersAreLogged();
     void callsWithoutAHostGoNowhere();
 };
 
-void WindowControlTest::sendsEachRequestWithoutWaitingAndIgnoresTheAnswer()
+void WindowControlTest::sendsEachRequestWithoutWaiting()
 {
     MessageEndpoint endpoint;
     QList<MethodCall> calls;
@@ -41,6 +47,30 @@ void WindowControlTest::sendsEachRequestWithoutWaitingAndIgnoresTheAnswer()
         QCOMPARE(arguments.value(QStringLiteral("percent")).typeId(), QMetaType::Double);
         QCOMPARE(arguments.value(QStringLiteral("percent")).toDouble(), 0.5);
     }
+}
+
+void WindowControlTest::failingAnswersAreLogged()
+{
+    QStringList log;
+    setLogObserver([&log](const QString &line) { log.append(line); });
+    MessageEndpoint endpoint;
+    WindowControl::attach(&endpoint);
+
+    WindowControl::resizeToPercent(1.0);
+    QTRY_COMPARE(log, QStringList{QStringLiteral("[WINDOW] resizeToPercent is not implemented by the host")});
+
+    log.clear();
+    endpoint.setHandler(QString(windowControlChannel::name), [](const MethodCall &) {
+        return MethodResult::error(QStringLiteral("bad_args"), QStringLiteral("percent required"));
+    });
+    WindowControl::resizeToPercent(1.0);
+    QTRY_COMPARE(log, QStringList{QStringLiteral("[WINDOW] resizeToPercent failed: bad_args: percent required")});
+
+    log.clear();
+    endpoint.setHandler(QString(windowControlChannel::name), [](const MethodCall &) { return MethodResult::success(); });
+    WindowControl::resizeToPercent(1.0);
+    QTest::qWait(50);
+    QVERIFY(log.isEmpty());
 }
 
 void WindowControlTest::callsWithoutAHostGoNowhere()
