@@ -124,7 +124,6 @@ TopToolbar::TopToolbar(SerialManager &serialManager, AppState &appState, QWidget
     QObject::connect(&m_serialManager, &SerialManager::changed, this, &TopToolbar::refresh);
     QObject::connect(&m_appState, &AppState::changed, this, &TopToolbar::refresh);
     refresh();
-    fitHeight();
 }
 
 void TopToolbar::setView(ContentView view)
@@ -149,7 +148,8 @@ void TopToolbar::refresh()
     const bool linked = m_serialManager.isConnected();
     m_connectButton->setText(linked ? QStringLiteral("Disconnect") : QStringLiteral("Connect"));
 
-    const QString name = m_appState.deviceInfo().deviceName;
+    // A button takes "&" for a shortcut marker; the device's name is shown as it is.
+    const QString name = QString(m_appState.deviceInfo().deviceName).replace(u'&', QStringLiteral("&&"));
     m_deviceLabel->setText(!linked ? QStringLiteral("Not Connected")
                                    : name.isEmpty() ? QStringLiteral("Connected") : name);
     m_deviceLabel->setEnabled(linked);
@@ -176,6 +176,9 @@ void TopToolbar::refresh()
     m_refreshButton->setEnabled(stateConnected);
     m_refreshButton->setIcon(
         icons::refresh(stateConnected ? theme::dimText() : QColor::fromRgb(theme::mutedGrey), 26));
+
+    // A new device name can make the row scroll, or stop it scrolling.
+    fitHeight();
 }
 
 void TopToolbar::selectSize(double fraction)

@@ -21,6 +21,7 @@
 
 #include <QAccessible>
 #include <QLabel>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -40,6 +41,19 @@ const QString qvPort = QStringLiteral("/dev/ttyACM0");
 constexpr int watchdogConnectMs = 6000;
 // Settle delay plus the handshake time-out, with room to spare.
 constexpr int failedHandshakeMs = 9000;
+
+// What a button draws of its text: "&&" stands for "&", and a lone "&" is not
+// drawn but underlines the next character as a shortcut.
+QString drawnButtonText(const QString &text)
+{
+    QString drawn;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == u'&' && i + 1 < text.size())
+            ++i;
+        drawn.append(text.at(i));
+    }
+    return drawn;
+}
 
 SerialPortInfo otherPort(const QString &name, const QString &description)
 {
@@ -63,6 +77,7 @@ private Q_SLOTS:
     void emptyDeviceNameReadsConnectedAndOpensAnEmptyDialog();
     void sizeButtonsMarkTheChoiceWhateverTheHostAnswers();
     void toolbarScrollsInsteadOfSqueezingWhenNarrow();
+    void deviceNameIsShownAsItIsAndTheToolbarMakesRoomForIt();
     void pageButtonsSwitchThePageOnTheStretchedCanvas();
     void clicksReachThePageThroughTheStretchedCanvas();
     void connectScreenEmptyTextsAndTheWatchdogUnderneath();
@@ -242,6 +257,34 @@ void MainWindowTest::toolbarScrollsInsteadOfSqueezingWhenNarrow()
                  - toolbar().refreshButton()->geometry().center().y()) <= 1);
     QVERIFY(toolbar().height() > wideHeight);
     QTRY_VERIFY(toolbar().horizontalScrollBar()->isVisible());
+}
+
+void MainWindowTest::deviceNameIsShownAsItIsAndTheToolbarMakesRoomForIt()
+{
+    plugDevice();
+    QCOMPARE(QCoro::waitFor(m_app->serialManager().connect(qvPort, &m_app->appState())), std::nullopt);
+    // Just wide enough for the row with the device's first name.
+    const int rowWidth = toolbar().widget()->sizeHint().width();
+    m_window->resize(m_window->width() - toolbar().width() + rowWidth + 10, m_window->height());
+    QTRY_COMPARE(toolbar().width(), rowWidth + 10);
+    // Lets the resize settle: a late resize event would fit the height by itself.
+    QTest::qWait(50);
+    QCOMPARE(toolbar().horizontalScrollBar()->maximum(), 0);
+    QCOMPARE(toolbar().height(), toolbar().widget()->sizeHint().height());
+
+    const QString name = QStringLiteral("R&D Synth on the left of the stage");
+    m_device->sendReport(QStringLiteral("NAME ") + name);
+    QTRY_COMPARE(m_app->appState().deviceInfo().deviceName, name);
+
+    const QString text = toolbar().deviceLabel()->text();
+    QCOMPARE(drawnButtonText(text), name);
+    QCOMPARE(QKeySequence::mnemonic(text), QKeySequence());
+
+    // The longer name makes the row scroll: the scroll bar gets room of its
+    // own at once, not at the next resize.
+    QCOMPARE(toolbar().height(),
+             toolbar().widget()->sizeHint().height() + toolbar().horizontalScrollBar()->sizeHint().height());
+    QTRY_VERIFY(toolbar().horizontalScrollBar()->maximum() > 0);
 }
 
 void MainWindowTest::pageButtonsSwitchThePageOnTheStretchedCanvas()
