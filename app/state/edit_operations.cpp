@@ -134,7 +134,9 @@ QCoro::Task<void> AppState::confirmedStep(qint64 AppState::*field, int step, qin
         co_return;
 
     if (reply == QLatin1String("OK")) {
-        this->*field += step;
+        // A report during the wait may already have taken the field to its limit.
+        if (step > 0 ? this->*field < limit : this->*field > limit)
+            this->*field += step;
         clearActionError();
         Q_EMIT changed();
     } else if (reply == QLatin1String("NO")) {
@@ -197,7 +199,11 @@ QCoro::Task<void> AppState::setKey1(qint64 index)
 
 QCoro::Task<void> AppState::refreshKey1()
 {
-    return setKey1(m_deviceInfo.key1Index);
+    // "K 0" with a negative index is no line the device understands, and its
+    // "NO" would reset transpose and every button.
+    if (m_deviceInfo.key1Index < 0)
+        co_return;
+    co_await setKey1(m_deviceInfo.key1Index);
 }
 
 void AppState::setPitchRange(qint64 range)

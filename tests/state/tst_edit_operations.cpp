@@ -176,6 +176,12 @@ private Q_SLOTS:
         QTest::newRow("transpose up refused")
             << QStringList{} << false << "incrementTranspose" << "T 1" << QByteArrayList{"NO\n"}
             << QStringList{"actionError=Transpose limit reached for current keyboard mode."} << 1 << -1;
+        QTest::newRow("octave report during the wait, then OK, stays at the limit")
+            << QStringList{"TO 1", "TO 1"} << false << "incrementOctave" << "TO 1" << QByteArrayList{"TO 1\n", "OK\n"}
+            << QStringList{"octave=3"} << 2 << -1;
+        QTest::newRow("transpose report during the wait, then OK, stays at the limit")
+            << QStringList(10, "T 0") << false << "decrementTranspose" << "T 0" << QByteArrayList{"T 0\nOK\n"}
+            << QStringList{"transpose=-11"} << 2 << -1;
         QTest::newRow("reply after other lines, in pieces")
             << QStringList{} << false << "incrementOctave" << "TO 1" << QByteArrayList{"no\nNOT\nB 1\r\n O", "K\n"}
             << QStringList{"button1.stat=1", "octave=1"} << 2 << -1;
@@ -263,6 +269,19 @@ private Q_SLOTS:
 
         QCOMPARE(changed.count(), 1);
         QV_COMPARE_FIELDS(test::stateFields(*state), test::withChanges(before, changes));
+    }
+
+    // No keyboard mode: there is nothing to send again.
+    void refreshWithoutAKeyboardModeSendsNothing()
+    {
+        QVERIFY(connectLink());
+        QCOMPARE(state->deviceInfo().key1Index, -1);
+        QSignalSpy changed(state.get(), &AppState::changed);
+
+        auto refresh = state->refreshKey1();
+        QVERIFY(refresh.isReady());
+        QCOMPARE(sentLines(), QStringList{});
+        QCOMPARE(changed.count(), 0);
     }
 
     void unconfirmedEdits_data()
