@@ -25,10 +25,6 @@ namespace {
 constexpr auto settleDelay = 300ms;
 constexpr auto handshakeTimeout = 5s;
 
-// A device that streams without line breaks must not grow the buffer without
-// limit: a line longer than this is dropped.
-constexpr qsizetype maxLineLength = 1024 * 1024;
-
 // "Could not open " + the port, and under it, when the system said why,
 // what that means and what to do. Both lines go to the log as well.
 QString openFailureText(const QString &portName, const std::optional<PortOpenError> &error)
@@ -156,8 +152,7 @@ QCoro::Task<std::optional<QString>> SerialManager::connect(QString portName, App
     auto handshake = std::make_shared<ConnectHandshake>();
     m_handshake = handshake;
     m_appState = appState;
-    m_rxBuffer.clear();
-    m_isDiscardingLine = false;
+    m_rxBuffer.reset();
     m_rxSubscription = QObject::connect(connection.get(), &SerialConnection::data, this, &SerialManager::receive);
 
     const bool written = connection->write(QByteArrayLiteral("CONFIG\n"));
@@ -201,31 +196,8 @@ void SerialManager::receive(const QByteArray &chunk)
     if (chunk.isEmpty())
         return;
     logLine(QStringLiteral("[RX] %1 bytes").arg(chunk.size()));
-
-    // Only the new text can hold a line break: earlier text never does.
-    qsizetype searchFrom = m_rxBuffer.size();
-    m_rxBuffer += QString::fromUtf8(chunk);
-
-    qsizetype lineStart = 0;
-    for (qsizetype end = m_rxBuffer.indexOf(u'\n', searchFrom); end >= 0; end = m_rxBuffer.indexOf(u'\n', lineStart)) {
-        const qsizetype length = end - lineStart;
-        const bool discard = m_isDiscardingLine || length > maxLineLength;
-        if (discard && !m_isDiscardingLine)
-            logLine(QStringLiteral("[RX] dropped a line longer than 1 MiB"));
-        const QString line = discard ? QString() : m_rxBuffer.mid(lineStart, length).trimmed();
-        m_isDiscardingLine = false;
-        lineStart = end + 1;
-        if (!line.isEmpty())
-            handleLine(line);
-    }
-    m_rxBuffer.remove(0, lineStart);
-
-    if (m_rxBuffer.size() > maxLineLength) {
-        if (!m_isDiscardingLine)
-            logLine(QStringLiteral("[RX] dropped a line longer than 1 MiB"));
-        m_isDiscardingLine = true;
-        m_rxBuffer.clear();
-    }
+    for (const QString &line : m_rxBuffer.feed(chunk))
+        handleLine(line);
 }
 
 void SerialManager::handleLine(const QString &line)

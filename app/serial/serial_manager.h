@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/serial/receive_buffer.h"
 #include "app/serial/serial_connection.h"
 #include "app/serial/serial_port_backend.h"
 #include "app/serial/serial_port_info.h"
@@ -69,8 +70,7 @@ private:
     std::shared_ptr<ConnectHandshake> m_handshake;
     std::shared_ptr<LinkTeardown> m_teardown;
     QPointer<AppState> m_appState; // receives the link's lines
-    QString m_rxBuffer;
-    bool m_isDiscardingLine = false; // inside a line that was too long to keep
+    ReceiveBuffer m_rxBuffer;
     std::optional<QString> m_portName;
     bool m_isConnected = false;
     bool m_isConnecting = false;

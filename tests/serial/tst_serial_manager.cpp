@@ -398,9 +398,11 @@ private Q_SLOTS:
         SimulatedDevice &device = *rig.device;
 
         device.sendRaw("NAME A\xff" "B\n");
-        // "é" split between two chunks: each half decodes on its own.
+        // "é" split between two reads and a four-byte character over three.
         device.sendRaw("PN 1 Caf\xc3");
-        device.sendRaw("\xa9\n");
+        device.sendRaw("\xa9 Bar \xf0\x9f");
+        device.sendRaw("\x8e");
+        device.sendRaw("\xb9\n");
         device.sendRaw("BV 0 99999999999999999999\n");
         const QByteArray endless(512 * 1024, 'x');
         for (int i = 0; i < 3; ++i)
@@ -409,11 +411,25 @@ private Q_SLOTS:
 
         QTRY_COMPARE(rig.state.pitchRange(), 7);
         QCOMPARE(rig.state.deviceInfo().deviceName, QStringLiteral("A\uFFFDB"));
-        QCOMPARE(rig.state.presets()[1].name, QStringLiteral("Caf\uFFFD\uFFFD"));
+        QCOMPARE(rig.state.presets()[1].name, QString::fromUtf8("Caf\xc3\xa9 Bar \xf0\x9f\x8e\xb9"));
         QCOMPARE(rig.state.buttons()[0].value, button0);
         QCOMPARE(m_log.count(QStringLiteral("[RX] dropped a line longer than 1 MiB")), 1);
         QTRY_COMPARE(lines.size(), 4);
         QCOMPARE(lines.last().at(0).toString(), QStringLiteral("PR 7"));
+    }
+
+    // A character cut off by the end of one link must not spoil the first
+    // line of the next.
+    void partialCharacterEndsWithItsLink()
+    {
+        Rig rig;
+        QCOMPARE(rig.connectNow(), std::nullopt);
+        rig.device->sendRaw("NAME Caf\xc3");
+        QTRY_VERIFY(m_log.contains(QStringLiteral("[RX] 9 bytes")));
+        QCoro::waitFor(rig.manager.disconnectDevice());
+
+        QCOMPARE(rig.connectNow(), std::nullopt);
+        QCOMPARE(rig.state.deviceInfo().deviceName, rig.device->deviceInfo().deviceName);
     }
 
     // The document may carry presets of any length; activating one must
