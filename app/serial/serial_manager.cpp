@@ -246,11 +246,14 @@ QCoro::Task<void> SerialManager::disconnectDevice()
         m_rxSubscription = {};
         m_handshake.reset();
         m_appState.clear();
-        std::unique_ptr<SerialConnection> connection = std::move(m_connection);
-        if (connection)
-            co_await connection->close();
+        // The closing connection stays in place until it is closed, so that
+        // isPortStillPresent keeps answering for it; m_teardown keeps a second
+        // teardown from closing it again.
+        if (m_connection)
+            co_await m_connection->close();
         if (!self)
             co_return;
+        m_connection.reset();
         m_portName.reset();
         m_teardown.reset();
         Q_EMIT teardown->finished();

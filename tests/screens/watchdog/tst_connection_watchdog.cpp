@@ -46,6 +46,7 @@ private Q_SLOTS:
     void updateInProgressFreezesEveryDecision();
     void tickDuringAnAttemptStartsNoOther();
     void overlappingTeardownsCloseTheLinkOnce();
+    void tickDuringAToolbarDisconnectKeepsTheDeviceData();
     void onlyTheFirstMatchingPortIsTried();
     void failureInsideATickEndsOnlyThatTick();
     void startTicksAfterTwoSecondsAndKeepsTicking();
@@ -210,6 +211,29 @@ void ConnectionWatchdogTest::overlappingTeardownsCloseTheLinkOnce()
     QCOMPARE(SerialTestBed::openPortDescriptors(), 0);
 
     plugDevice();
+    m_watchdog->tick();
+    QTRY_VERIFY(m_manager->isConnected());
+}
+
+void ConnectionWatchdogTest::tickDuringAToolbarDisconnectKeepsTheDeviceData()
+{
+    plugDevice();
+    connectByTick();
+    const QString name = m_appState->deviceInfo().deviceName;
+    QVERIFY(!name.isEmpty());
+
+    // The close waits for the reader: the tick lands inside it.
+    auto teardown = m_manager->disconnectDevice();
+    QVERIFY(!teardown.isReady());
+    m_watchdog->tick();
+    QCOMPARE(m_tickLog, QStringList{QStringLiteral("[TICK] connected, isPortStillPresent=true")});
+
+    QCoro::waitFor(teardown);
+    QVERIFY(!m_manager->isConnected());
+    QVERIFY(m_appState->isConnected());
+    QCOMPARE(m_appState->deviceInfo().deviceName, name);
+    QCOMPARE(SerialTestBed::openPortDescriptors(), 0);
+
     m_watchdog->tick();
     QTRY_VERIFY(m_manager->isConnected());
 }
