@@ -11,6 +11,7 @@
 #include <QPromise>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <unistd.h>
 
@@ -81,7 +82,10 @@ QCoro::Task<FlashResult> Flasher::flash(QByteArray image, LineCallback onLine, Q
     if (!directory.isValid())
         co_return failure(QStringLiteral("could not create a temporary directory: ") + directory.errorString());
     const QString imagePath = directory.filePath(QString::fromLatin1(kImageFileName));
-    if (const std::optional<QString> writeError = saveImage(imagePath, image))
+    // Flushing a multi-megabyte image to disk would stall the window.
+    QFuture<std::optional<QString>> saved = QtConcurrent::run(saveImage, imagePath, image);
+    co_await saved;
+    if (const std::optional<QString> writeError = saved.result())
         co_return failure(QStringLiteral("could not save the firmware image: ") + *writeError);
 
     const std::optional<QString> program = esptoolPath();

@@ -3,14 +3,17 @@
 
 #include <QCoroTask>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSemaphore>
 #include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 
 #include <fcntl.h>
 #include <memory>
@@ -112,9 +115,15 @@ private slots:
     void missingEsptoolFailsAfterRemovingTheImage();
     void missingPortFails();
     void secondFlashMeanwhileIsRefused();
+    void imageIsSavedOnAWorker();
 
 private:
     QStringList tempEntries() const { return QDir(m_tmp).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden); }
+    bool imageOnDisk() const
+    {
+        QDirIterator files(m_tmp, {QStringLiteral("qv_editor_temp.bin")}, QDir::Files, QDirIterator::Subdirectories);
+        return files.hasNext();
+    }
 
     QTemporaryDir m_work;
     QString m_tmp;      // TMPDIR of this process during the tests
@@ -322,6 +331,35 @@ void FlasherTest::secondFlashMeanwhileIsRefused()
 
     const FlashResult firstResult = QCoro::waitFor(first);
     QVERIFY(firstResult.written);
+    QCOMPARE(tempEntries(), QStringList());
+}
+
+// With every worker of the pool held up, flash gets no further than handing
+// the image to one: nothing is written on the calling thread.
+void FlasherTest::imageIsSavedOnAWorker()
+{
+    QThreadPool *pool = QThreadPool::globalInstance();
+    const int workers = pool->maxThreadCount();
+    QSemaphore held;
+    QSemaphore release;
+    for (int i = 0; i < workers; ++i) {
+        pool->start([&held, &release] {
+            held.release();
+            release.acquire();
+        });
+    }
+    held.acquire(workers);
+
+    QCoro::Task<FlashResult> flash = Flasher::flash(firmwareImage(64 * 1024), [](const QString &) {}, m_port->name());
+    const bool writtenAtOnce = imageOnDisk();
+    QTest::qWait(100);
+    const bool writtenWhileHeld = imageOnDisk() || flash.isReady();
+    release.release(workers);
+    const FlashResult result = QCoro::waitFor(flash);
+
+    QVERIFY(!writtenAtOnce);
+    QVERIFY(!writtenWhileHeld);
+    QVERIFY(result.written);
     QCOMPARE(tempEntries(), QStringList());
 }
 
