@@ -2,6 +2,8 @@
 
 #include "app/log.h"
 
+#include <QString>
+
 namespace qv {
 
 namespace {
@@ -19,38 +21,38 @@ void logDroppedLine()
 
 QStringList ReceiveBuffer::feed(const QByteArray &chunk)
 {
-    // Only the new text can hold a line break: earlier text never does.
-    const qsizetype searchFrom = m_text.size();
-    m_text += m_decoder.decode(chunk);
-
     QStringList lines;
     qsizetype lineStart = 0;
-    for (qsizetype end = m_text.indexOf(u'\n', searchFrom); end >= 0; end = m_text.indexOf(u'\n', lineStart)) {
-        const qsizetype length = end - lineStart;
-        const bool discard = m_isDiscardingLine || length > maxLineLength;
+    for (qsizetype end = chunk.indexOf('\n'); end >= 0; end = chunk.indexOf('\n', lineStart)) {
+        const QByteArrayView rest = QByteArrayView(chunk).sliced(lineStart, end - lineStart);
+        const bool discard = m_isDiscardingLine || m_pending.size() + rest.size() > maxLineLength;
         if (discard && !m_isDiscardingLine)
             logDroppedLine();
-        const QString line = discard ? QString() : m_text.mid(lineStart, length).trimmed();
+        if (!discard) {
+            m_pending.append(rest);
+            const QString line = QString::fromUtf8(m_pending).trimmed();
+            if (!line.isEmpty())
+                lines.append(line);
+        }
+        m_pending.clear();
         m_isDiscardingLine = false;
         lineStart = end + 1;
-        if (!line.isEmpty())
-            lines.append(line);
     }
-    m_text.remove(0, lineStart);
 
-    if (m_text.size() > maxLineLength) {
-        if (!m_isDiscardingLine)
+    if (!m_isDiscardingLine) {
+        m_pending.append(QByteArrayView(chunk).sliced(lineStart));
+        if (m_pending.size() > maxLineLength) {
             logDroppedLine();
-        m_isDiscardingLine = true;
-        m_text.clear();
+            m_isDiscardingLine = true;
+            m_pending.clear();
+        }
     }
     return lines;
 }
 
 void ReceiveBuffer::reset()
 {
-    m_decoder.resetState();
-    m_text.clear();
+    m_pending.clear();
     m_isDiscardingLine = false;
 }
 

@@ -403,6 +403,9 @@ private Q_SLOTS:
         device.sendRaw("\xa9 Bar \xf0\x9f");
         device.sendRaw("\x8e");
         device.sendRaw("\xb9\n");
+        // A line break right after a truncated character still ends the line.
+        device.sendRaw("HKey 3\xe2\x82");
+        device.sendRaw("\nHScale 4\n");
         device.sendRaw("BV 0 99999999999999999999\n");
         const QByteArray endless(512 * 1024, 'x');
         for (int i = 0; i < 3; ++i)
@@ -410,11 +413,12 @@ private Q_SLOTS:
         device.sendRaw("\nPR 7\n");
 
         QTRY_COMPARE(rig.state.pitchRange(), 7);
+        QCOMPARE(rig.state.deviceInfo().harmonyScaleIndex, 4);
         QCOMPARE(rig.state.deviceInfo().deviceName, QStringLiteral("A\uFFFDB"));
         QCOMPARE(rig.state.presets()[1].name, QString::fromUtf8("Caf\xc3\xa9 Bar \xf0\x9f\x8e\xb9"));
         QCOMPARE(rig.state.buttons()[0].value, button0);
         QCOMPARE(m_log.count(QStringLiteral("[RX] dropped a line longer than 1 MiB")), 1);
-        QTRY_COMPARE(lines.size(), 4);
+        QTRY_COMPARE(lines.size(), 6);
         QCOMPARE(lines.last().at(0).toString(), QStringLiteral("PR 7"));
     }
 
