@@ -7,6 +7,7 @@ packages=(
     qt6-base-dev libqt6sql6-mysql qcoro-qt6-dev libserialport-dev
     mariadb-server mariadb-client umockdev libumockdev-dev xvfb openssl
     dpkg-dev desktop-file-utils appstream file binutils udev
+    clang libclang-rt-14-dev
 )
 
 missing=()

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test through CTest.
+# Installs what is missing, builds, and runs every test through CTest, then
+# each fuzz target for a few seconds when clang is there.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${QV_BUILD_DIR:-$root/build}
@@ -7,3 +8,6 @@ build=${QV_BUILD_DIR:-$root/build}
 "$root/scripts/build.sh" "$@"
 cd "$build"
 ctest --output-on-failure -j "$(nproc)"
+if command -v clang++ >/dev/null; then
+    "$root/scripts/fuzz.sh" 5
+fi
