@@ -70,6 +70,11 @@ struct Rig {
 struct SlowDeviceRig {
     SlowDeviceRig()
     {
+        // Noted as it happens: the first tick starts the attempt.
+        QObject::connect(&rig.manager, &SerialManager::changed, &rig.manager, [this] {
+            if (rig.manager.isConnecting() && attemptAt < 0)
+                attemptAt = clock.elapsed();
+        });
         SimulatedDevice *device = rig.device.get();
         device->setSilent(true);
         QObject::connect(device, &SimulatedDevice::lineReceived, device, [this, device](const QString &line) {
@@ -88,6 +93,7 @@ struct SlowDeviceRig {
     Rig rig;
     qv::ConnectionWatchdog watchdog{rig.manager, rig.state};
     QElapsedTimer clock;
+    qint64 attemptAt = -1;
     qint64 configAt = -1;
 };
 
@@ -102,14 +108,13 @@ QCoro::Task<QStringList> runTimedWaits(SlowDeviceRig *slow, std::chrono::millise
 
     slow->clock.start();
     slow->watchdog.start();
-    co_await qCoro(&manager, &SerialManager::changed);
-    const qint64 tickAt = slow->clock.elapsed();
-    if (tickAt < 2000)
-        early.append(QStringLiteral("first tick after %1 ms").arg(tickAt));
-    while (manager.isConnecting())
+    do
         co_await qCoro(&manager, &SerialManager::changed);
-    if (slow->configAt - tickAt < 300)
-        early.append(QStringLiteral("settle delay of %1 ms").arg(slow->configAt - tickAt));
+    while (manager.isConnecting());
+    if (slow->attemptAt < 2000)
+        early.append(QStringLiteral("first tick after %1 ms").arg(slow->attemptAt));
+    if (slow->configAt - slow->attemptAt < 300)
+        early.append(QStringLiteral("settle delay of %1 ms").arg(slow->configAt - slow->attemptAt));
     if (!manager.isConnected())
         co_return early << QStringLiteral("handshake over before the answer at 4.8 s");
 
