@@ -109,10 +109,11 @@ void CommandLineTest::refuses_data()
                                     << "unexpected argument '/dev/ttyACM0'.";
     QTest::newRow("refused update server") << QStringList{"--update-server", "http://option.example/"} << QString()
                                            << "update server URL from --update-server must be an https URL ending "
-                                              "in \"/\": http://option.example/";
+                                              "in \"/\", without a user name or password: http://option.example/";
     QTest::newRow("refused environment, not replaced by the built-in")
         << QStringList{} << "ftp://env.example/"
-        << "update server URL from QV_UPDATE_SERVER_URL must be an https URL ending in \"/\": ftp://env.example/";
+        << "update server URL from QV_UPDATE_SERVER_URL must be an https URL ending in \"/\", without a user name or "
+           "password: ftp://env.example/";
 }
 
 void CommandLineTest::refuses()
