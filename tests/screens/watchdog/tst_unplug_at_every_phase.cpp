@@ -305,8 +305,10 @@ void UnplugAtEveryPhaseTest::duringTheFlash()
     link.manager.setUpdateInProgress(true);
     SimulatedPort *bootPort = m_bed->plug(PortDescriptor::bootLoader());
     bool pulled = false;
-    const auto onLine = [this, bootPort, &pulled](const QString &) {
-        if (pulled)
+    QStringList lines;
+    const auto onLine = [this, bootPort, &pulled, &lines](const QString &line) {
+        lines.append(line);
+        if (pulled || !line.startsWith(QStringLiteral("Writing at")))
             return;
         pulled = true;
         QMetaObject::invokeMethod(this, [this, bootPort] { m_bed->unplug(bootPort); }, Qt::QueuedConnection);
@@ -318,6 +320,8 @@ void UnplugAtEveryPhaseTest::duringTheFlash()
     qputenv("TMPDIR", tmpdir);
     QVERIFY(pulled);
     QVERIFY(!result.error);
+    QVERIFY2(!result.written, qPrintable(lines.join(u'\n')));
+    QVERIFY2(!lines.filter(QStringLiteral("stopped answering")).isEmpty(), qPrintable(lines.join(u'\n')));
     QCOMPARE(QDir(tree.filePath(QStringLiteral("tmp"))).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
     QCOMPARE(SerialTestBed::openPortDescriptors(), 0);
 
