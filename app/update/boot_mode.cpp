@@ -1,10 +1,11 @@
 #include "app/update/boot_mode.h"
 
-#include "app/precise_sleep.h"
 #include "app/serial/libserialport_backend.h"
 
 #include <QCoroFuture>
+#include <QCoroTimer>
 #include <QDeadlineTimer>
+#include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <libserialport.h>
@@ -75,6 +76,17 @@ void touchBlocking(const QString &portName)
     sp_free_port(port);
 }
 
+// A precise timer: the device's port must have had at least the full time
+// to settle (a coarse timer may fire a few percent early).
+QCoro::Task<> pause(int milliseconds)
+{
+    QTimer timer;
+    timer.setTimerType(Qt::PreciseTimer);
+    timer.setSingleShot(true);
+    timer.start(milliseconds);
+    co_await timer;
+}
+
 } // namespace
 
 QCoro::Task<std::optional<QString>> BootMode::enterBootMode(QString portName, QStringList portsBefore)
@@ -102,7 +114,7 @@ QCoro::Task<std::optional<QString>> BootMode::enterBootMode(QString portName, QS
 QCoro::Task<std::optional<QString>> BootMode::waitForBootPort(QStringList portsBefore, QString portName, BootPorts *ports)
 {
     const std::optional<int> initialProductId = ports->productId(portName);
-    const QDeadlineTimer deadline(kWaitMs, Qt::PreciseTimer);
+    const QDeadlineTimer deadline(kWaitMs);
     while (!deadline.hasExpired()) {
         const QStringList present = ports->portNames();
         QStringList newPorts;
@@ -111,7 +123,7 @@ QCoro::Task<std::optional<QString>> BootMode::waitForBootPort(QStringList portsB
                 newPorts.append(name);
         }
         if (!newPorts.isEmpty()) {
-            co_await sleepPrecisely(std::chrono::milliseconds(kSettleMs));
+            co_await pause(kSettleMs);
             for (const QString &name : newPorts) {
                 if (ports->vendorId(name) == kEspressifVendorId)
                     co_return name;
@@ -121,11 +133,11 @@ QCoro::Task<std::optional<QString>> BootMode::waitForBootPort(QStringList portsB
         if (present.contains(portName)) {
             const std::optional<int> product = ports->productId(portName);
             if (product == kBootLoaderProductId && product != initialProductId) {
-                co_await sleepPrecisely(std::chrono::milliseconds(kSettleMs));
+                co_await pause(kSettleMs);
                 co_return portName;
             }
         }
-        co_await sleepPrecisely(std::chrono::milliseconds(kLookIntervalMs));
+        co_await pause(kLookIntervalMs);
     }
     co_return std::nullopt;
 }
