@@ -3,7 +3,9 @@
 // does, when it cannot), sends the image over it, prints progress like the
 // real tool (lines rewritten in place with a lone "\r" on standard output,
 // messages on standard error) and exits with the code in FAKE_ESPTOOL_EXIT
-// (0 when unset).
+// (0 when unset). FAKE_ESPTOOL_PAUSE_MS holds the write after the first
+// progress line, so that a test can pull the port mid-write however slowly
+// it runs.
 //
 // What goes over the port, for the simulated boot loader at the other end:
 // "write_flash <offset> <size>\n", the image's bytes, and on success
@@ -44,6 +46,13 @@ void err(const std::string &text)
 void waitBriefly()
 {
     std::this_thread::sleep_for(std::chrono::milliseconds(30));
+}
+
+void pauseMidWrite()
+{
+    const char *pauseText = std::getenv("FAKE_ESPTOOL_PAUSE_MS");
+    if (pauseText)
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::atoi(pauseText)));
 }
 
 bool argumentsMatch(int argc, char **argv)
@@ -146,6 +155,8 @@ int main(int argc, char **argv)
         waitBriefly();
         out("Writing at " + hexAddress(kFlashOffset + unsigned(parts[i][0])) + "... (" + std::to_string((i + 1) * 50)
             + " %)\r");
+        if (i == 0)
+            pauseMidWrite();
         for (std::size_t at = parts[i][0]; at < parts[i][1]; at += kBlockSize) {
             const std::size_t size = std::min(kBlockSize, parts[i][1] - at);
             if (!sendAll(fd, image.data() + at, size))

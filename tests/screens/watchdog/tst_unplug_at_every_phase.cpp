@@ -301,6 +301,7 @@ void UnplugAtEveryPhaseTest::duringTheFlash()
     const QByteArray tmpdir = qgetenv("TMPDIR");
     qputenv("TMPDIR", tree.filePath(QStringLiteral("tmp")).toLocal8Bit());
 
+    qputenv("FAKE_ESPTOOL_PAUSE_MS", "3000");
     Link link;
     link.manager.setUpdateInProgress(true);
     SimulatedPort *bootPort = m_bed->plug(PortDescriptor::bootLoader());
@@ -318,6 +319,7 @@ void UnplugAtEveryPhaseTest::duringTheFlash()
 
     QDir::setCurrent(workingDirectory);
     qputenv("TMPDIR", tmpdir);
+    qunsetenv("FAKE_ESPTOOL_PAUSE_MS");
     QVERIFY(pulled);
     QVERIFY(!result.error);
     QVERIFY2(!result.written, qPrintable(lines.join(u'\n')));
