@@ -279,7 +279,8 @@ void UpdateDialogTest::updateEndToEnd()
     QVERIFY(dialog);
     QTRY_VERIFY(m_app->serialManager().updateInProgress());
 
-    QTRY_COMPARE_WITH_TIMEOUT(dialog->phase(), UpdateDialog::Phase::success, kInstallTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(dialog->phase() != UpdateDialog::Phase::flashing, kInstallTimeoutMs);
+    QVERIFY2(dialog->phase() == UpdateDialog::Phase::success, qPrintable(logText(dialog->logPath()) + controllerState()));
     QCOMPARE(dialog->view()->titleLabel()->text(), QStringLiteral("Update Complete"));
     QCOMPARE(dialog->message(),
              QStringLiteral("Update successfully installed.\nYour device will reconnect automatically."));
