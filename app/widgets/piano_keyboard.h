@@ -25,7 +25,7 @@ public:
 
     PianoKey *key(int buttonIndex) const { return m_keys.at(buttonIndex); }
 
-    // Where key buttonIndex lies in a keyboard of the given size (Part 4.4's
+    // Where key buttonIndex lies in a keyboard of the given size (the keyboard's
     // geometry, the insets included).
     static QRectF keyRect(int buttonIndex, const QSizeF &size);
     static bool isWhiteKey(int buttonIndex);

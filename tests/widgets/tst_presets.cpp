@@ -1,4 +1,4 @@
-// The preset button and the preset save dialog (Part 4.2) against an
+// The preset button and the preset save dialog against an
 // AppState linked to the simulated controller: the dialog's edge cases as a
 // table of gestures, the button's drawing of long and literal names, and
 // its failure flash.

@@ -1,5 +1,5 @@
 // The value edit dialog on its modal overlay, against an AppState linked to
-// the simulated controller: the typing and display rules of Part 4.3 as a
+// the simulated controller: the typing and display rules as a
 // table of key presses, what "Save" passes, and the ways to close it.
 
 #include "app/serial/serial_manager.h"
