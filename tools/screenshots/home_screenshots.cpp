@@ -14,6 +14,7 @@
 #include "app/widgets/value_edit_dialog.h"
 #include "tools/device_simulator/simulated_device.h"
 #include "tools/device_simulator/simulated_port_backend.h"
+#include "tools/screenshots/event_wait.h"
 
 #include <QApplication>
 #include <QCoroTask>
@@ -32,24 +33,6 @@ namespace {
 
 const QString port = QStringLiteral("/dev/ttyACM0");
 const QSize defaultSize(1200, 700);
-
-bool processUntil(const std::function<bool()> &done, int timeoutMs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-    return true;
-}
-
-void settle(int ms = 150)
-{
-    processUntil([] { return false; }, ms);
-}
 
 QSize halfScreen()
 {

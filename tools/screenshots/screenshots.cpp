@@ -16,6 +16,7 @@
 #include "app/widgets/switch_button.h"
 #include "tools/device_simulator/simulated_device.h"
 #include "tools/device_simulator/simulated_port_backend.h"
+#include "tools/screenshots/event_wait.h"
 #include "tools/screenshots/harmony_screenshots.h"
 #include "tools/screenshots/home_screenshots.h"
 #include "tools/screenshots/update_screenshots.h"
@@ -32,24 +33,6 @@
 #include <functional>
 
 namespace {
-
-bool processUntil(const std::function<bool()> &done, int timeoutMs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-    return true;
-}
-
-void settle(int ms = 150)
-{
-    processUntil([] { return false; }, ms);
-}
 
 bool save(QWidget *window, const QDir &dir, const QString &name)
 {
