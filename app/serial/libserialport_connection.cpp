@@ -9,6 +9,9 @@
 #include <libserialport.h>
 
 #include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <sys/file.h>
 #include <thread>
 
 namespace qv {
@@ -72,6 +75,24 @@ bool applyLineSettings(sp_port *port, sp_port_config **result)
     return true;
 }
 
+// Only one program may talk to the device at a time: the editor and qvctl
+// take an exclusive lock on the open port, and a second one meets it busy.
+// Unlike the tty's own exclusive mode, the lock holds for root too.
+std::optional<PortOpenError> lockExclusively(sp_port *port)
+{
+    int fd = -1;
+    if (sp_get_port_handle(port, &fd) != SP_OK)
+        return lastPortError();
+    if (flock(fd, LOCK_EX | LOCK_NB) == 0)
+        return std::nullopt;
+    const int code = errno;
+    PortOpenError error;
+    error.kind = code == EWOULDBLOCK ? PortOpenError::Kind::busy : portOpenErrorKind(code);
+    error.systemErrorCode = code;
+    error.systemMessage = QString::fromLocal8Bit(std::strerror(code));
+    return error;
+}
+
 } // namespace
 
 struct LibSerialPortConnection::Reader {
@@ -95,6 +116,12 @@ QCoro::Task<PortOpenResult> LibSerialPortConnection::open(QString portName)
     if (sp_open(port, SP_MODE_READ_WRITE) != SP_OK) {
         const PortOpenError error = lastPortError();
         logOpenFailure(QStringLiteral("cannot open"), portName, error);
+        sp_free_port(port);
+        co_return PortOpenResult{nullptr, error};
+    }
+    if (const std::optional<PortOpenError> error = lockExclusively(port)) {
+        logOpenFailure(QStringLiteral("cannot lock"), portName, *error);
+        sp_close(port);
         sp_free_port(port);
         co_return PortOpenResult{nullptr, error};
     }
