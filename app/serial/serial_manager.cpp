@@ -126,6 +126,8 @@ QCoro::Task<std::optional<QString>> SerialManager::connect(QString portName, App
 
     QPointer<SerialManager> self(this);
     m_isConnecting = true;
+    m_lastOpenError.reset();
+    m_configurationLine.reset();
     Q_EMIT changed();
 
     PortOpenResult opened;
@@ -137,6 +139,7 @@ QCoro::Task<std::optional<QString>> SerialManager::connect(QString portName, App
     if (!self)
         co_return std::nullopt;
     if (!opened.connection) {
+        m_lastOpenError = opened.error;
         const QString failure = openFailureText(portName, opened.error);
         m_isConnecting = false;
         Q_EMIT changed();
@@ -174,6 +177,7 @@ QCoro::Task<std::optional<QString>> SerialManager::connect(QString portName, App
         m_rxSubscription = {};
         m_handshake.reset();
         m_appState.clear();
+        m_configurationLine.reset();
         co_await connection->close();
         if (!self)
             co_return outcome;
@@ -212,6 +216,7 @@ void SerialManager::handleLine(const QString &line)
         const QJsonDocument document = QJsonDocument::fromJson(line.toUtf8(), &error);
         if (error.error == QJsonParseError::NoError && document.isObject() && appState
             && appState->applyDeviceJson(document.object())) {
+            m_configurationLine = line;
             handshake->complete(std::nullopt);
             return;
         }
@@ -255,6 +260,7 @@ QCoro::Task<void> SerialManager::disconnectDevice()
             co_return;
         m_connection.reset();
         m_portName.reset();
+        m_configurationLine.reset();
         m_teardown.reset();
         Q_EMIT teardown->finished();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/serial/port_open_error.h"
 #include "app/serial/receive_buffer.h"
 #include "app/serial/serial_connection.h"
 #include "app/serial/serial_port_backend.h"
@@ -52,6 +53,10 @@ public:
     bool isConnecting() const { return m_isConnecting; }
     const std::optional<QString> &portName() const { return m_portName; }
     bool updateInProgress() const { return m_updateInProgress; }
+    // Why the last connect could not open its port, when the system said.
+    const std::optional<PortOpenError> &lastOpenError() const { return m_lastOpenError; }
+    // The configuration document line of the established link, as received.
+    const std::optional<QString> &configurationLine() const { return m_configurationLine; }
     void setUpdateInProgress(bool inProgress) { m_updateInProgress = inProgress; }
 
 Q_SIGNALS:
@@ -72,6 +77,8 @@ private:
     QPointer<AppState> m_appState; // receives the link's lines
     ReceiveBuffer m_rxBuffer;
     std::optional<QString> m_portName;
+    std::optional<PortOpenError> m_lastOpenError;
+    std::optional<QString> m_configurationLine;
     bool m_isConnected = false;
     bool m_isConnecting = false;
     bool m_updateInProgress = false;
