@@ -72,12 +72,21 @@ public:
     void setPitchRange(qint64 range);
     void setDeviceName(const QString &name);
     QCoro::Task<void> savePreset(int index, QString name);
+    // Stores a whole preset as savePreset does, from the given values and
+    // states instead of the buttons; a name of blanks keeps the current one.
+    // Lists of other than twelve entries change and send nothing.
+    void restorePreset(int index, const QString &name, const QList<qint64> &values, const QList<qint64> &stats);
     void setHarmonyChannel(int voice, qint64 channel);
     void setHarmonyNote(int voice, qint64 note);
     void setHarmonyStat(int voice, bool on);
     void setHarmonyScale(qint64 index);
     void setHarmonyKey(qint64 index);
     void setHarmonyMode(bool on);
+    // All four voices at once, in one command; other than four entries
+    // change and send nothing.
+    void setHarmonyStats(const QList<qint64> &stats);
+    void setHarmonyNoteIndexes(const QList<qint64> &notes);
+    void setHarmonyChannels(const QList<qint64> &channels);
 
 Q_SIGNALS:
     // Announced once at the end of every operation that changes visible state.
@@ -95,6 +104,10 @@ private:
     void showActionError(const QString &message);
     void clearActionError();
     void publishPresetActivationFailure(int presetIndex);
+    // "PN", "PV" and "PS" for the preset as it stands.
+    void sendPreset(int index);
+    // Replaces one of the four voice lists and sends it under its word.
+    void setHarmonyVoices(QList<qint64> &field, const QList<qint64> &voices, const QString &word);
     // "OK", "NO", or none when nothing came within two seconds.
     QCoro::Task<std::optional<QString>> waitForConfirmation();
     // One confirmed octave or transpose step of +1 or -1 towards limit.

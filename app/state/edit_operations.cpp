@@ -237,7 +237,26 @@ QCoro::Task<void> AppState::savePreset(int index, QString name)
         preset.stats.append(button.stat);
     }
     Q_EMIT changed();
+    sendPreset(index);
+}
 
+void AppState::restorePreset(int index, const QString &name, const QList<qint64> &values,
+                             const QList<qint64> &stats)
+{
+    if (!isItemIndex(index) || values.size() != 12 || stats.size() != 12)
+        return;
+    PresetModel &preset = m_presets[index];
+    const QString trimmed = name.trimmed();
+    preset.name = singleLine(trimmed.isEmpty() ? preset.name : trimmed);
+    preset.values = values;
+    preset.stats = stats;
+    Q_EMIT changed();
+    sendPreset(index);
+}
+
+void AppState::sendPreset(int index)
+{
+    const PresetModel &preset = m_presets[index];
     // Each write completes before the next starts: sendCommand does not queue.
     m_serialManager.sendCommand(QStringLiteral("PN %1 ").arg(index) + preset.name);
     m_serialManager.sendCommand(QStringLiteral("PV %1 ").arg(index) + joined(preset.values));
@@ -290,6 +309,30 @@ void AppState::setHarmonyMode(bool on)
     m_harmonyMode = on;
     Q_EMIT changed();
     m_serialManager.sendCommand(QStringLiteral("HMode ") + (on ? QLatin1String("1") : QLatin1String("0")));
+}
+
+void AppState::setHarmonyStats(const QList<qint64> &stats)
+{
+    setHarmonyVoices(m_harmonyStats, stats, QStringLiteral("HStats "));
+}
+
+void AppState::setHarmonyNoteIndexes(const QList<qint64> &notes)
+{
+    setHarmonyVoices(m_harmonyNoteIndexes, notes, QStringLiteral("HIndexes "));
+}
+
+void AppState::setHarmonyChannels(const QList<qint64> &channels)
+{
+    setHarmonyVoices(m_harmonyChannels, channels, QStringLiteral("HChannels "));
+}
+
+void AppState::setHarmonyVoices(QList<qint64> &field, const QList<qint64> &voices, const QString &word)
+{
+    if (voices.size() != 4)
+        return;
+    field = voices;
+    Q_EMIT changed();
+    m_serialManager.sendCommand(word + joined(field));
 }
 
 } // namespace qv

@@ -53,6 +53,16 @@ const QMap<QString, Immediate> &immediateOperations()
         {"setHarmonyMode(false)", [](AppState &s) { s.setHarmonyMode(false); }},
         {"savePreset(7, blanks)", [](AppState &s) { QCoro::waitFor(s.savePreset(7, QStringLiteral("  "))); }},
         {"savePreset(0, name)", [](AppState &s) { QCoro::waitFor(s.savePreset(0, QStringLiteral(" Lead  Pad "))); }},
+        {"restorePreset(3, name)",
+         [](AppState &s) {
+             s.restorePreset(3, QStringLiteral(" Bass "), {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, -12},
+                             {1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0});
+         }},
+        {"restorePreset(3, eleven values)",
+         [](AppState &s) { s.restorePreset(3, QStringLiteral("Bass"), QList<qint64>(11, 1), QList<qint64>(12, 1)); }},
+        {"setHarmonyChannels(16 15 14 13)", [](AppState &s) { s.setHarmonyChannels({16, 15, 14, 13}); }},
+        {"setHarmonyNoteIndexes(-1 4 -1 7)", [](AppState &s) { s.setHarmonyNoteIndexes({-1, 4, -1, 7}); }},
+        {"setHarmonyStats(three voices)", [](AppState &s) { s.setHarmonyStats({1, 1, 1}); }},
     };
     return operations;
 }
@@ -336,6 +346,21 @@ private Q_SLOTS:
             << QStringList{"PN 0 Lead  Pad", "PV 0 -50 -50 -50 -50 -50 -50 -50 -50 -50 -50 -50 -50",
                            "PS 0 0 0 0 0 0 0 0 0 0 0 0 1"}
             << QStringList{"preset0.name=Lead  Pad", "preset0.stats=0 0 0 0 0 0 0 0 0 0 0 1"};
+        QTest::newRow("restore preset from given lists keeps activation")
+            << QStringList{"P 3"} << "restorePreset(3, name)"
+            << QStringList{"PN 3 Bass", "PV 3 1 2 3 4 5 6 7 8 9 10 11 -12", "PS 3 1 0 1 0 1 0 1 0 1 0 1 0"}
+            << QStringList{"preset3.name=Bass", "preset3.values=1 2 3 4 5 6 7 8 9 10 11 -12",
+                           "preset3.stats=1 0 1 0 1 0 1 0 1 0 1 0"};
+        QTest::newRow("restore preset of eleven values") << none << "restorePreset(3, eleven values)" << QStringList{}
+                                                         << none;
+        QTest::newRow("all harmony channels in one line")
+            << none << "setHarmonyChannels(16 15 14 13)" << QStringList{"HChannels 16 15 14 13"}
+            << QStringList{"harmonyChannels=16 15 14 13"};
+        QTest::newRow("all harmony notes in one line")
+            << none << "setHarmonyNoteIndexes(-1 4 -1 7)" << QStringList{"HIndexes -1 4 -1 7"}
+            << QStringList{"harmonyNoteIndexes=-1 4 -1 7"};
+        QTest::newRow("harmony states of three voices") << none << "setHarmonyStats(three voices)" << QStringList{}
+                                                        << none;
     }
 
     void unconfirmedEdits()
