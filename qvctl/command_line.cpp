@@ -1,0 +1,197 @@
+#include "qvctl/command_line.h"
+
+#include "qvctl/exit_code.h"
+
+#include <QCommandLineParser>
+
+#include <array>
+
+namespace qv::ctl {
+
+namespace {
+
+using Command = CommandLine::Command;
+
+struct CommandHelp {
+    Command command;
+    const char *name;
+    const char *argument; // the positional argument's name, if any
+    const char *brief;    // for the list of commands
+    const char *summary;
+    QList<ExitCode> exitCodes;
+};
+
+const std::array<CommandHelp, 6> commands{{
+    {Command::ports, "ports", nullptr, "list the serial ports and which one qvctl picks",
+     "Print every serial port, say whether qvctl picks it and why not.", {ExitCode::success, ExitCode::usage}},
+    {Command::dump, "dump", nullptr, "print the controller's configuration (--json: as sent)",
+     "Read the controller's configuration and print a summary of it, or with --json the configuration document "
+     "exactly as the controller sent it.",
+     {ExitCode::success, ExitCode::usage, ExitCode::noDevice, ExitCode::portBusy}},
+    {Command::watch, "watch", nullptr, "print the controller's report lines as they come",
+     "Print every line the controller reports, with the time it arrived, until Ctrl-C or until the controller "
+     "goes away.",
+     {ExitCode::success, ExitCode::usage, ExitCode::noDevice, ExitCode::portBusy, ExitCode::deviceGone}},
+    {Command::send, "send", "LINE", "send one edit and wait for the controller's answer",
+     "Send one edit, a command line of the controller such as \"P 3\" or \"HMode 1\". Edits that the controller "
+     "confirms wait up to 2 s for its \"OK\" or \"NO\"; the others end once written.",
+     {ExitCode::success, ExitCode::refused, ExitCode::usage, ExitCode::noAnswer, ExitCode::noDevice,
+      ExitCode::portBusy, ExitCode::deviceGone}},
+    {Command::backup, "backup", "FILE", "save the controller's settings to FILE",
+     "Save every setting that a restore can write back (device name, the twelve presets, pitch range, harmony) "
+     "to FILE, as JSON with its format version and the controller's model and version.",
+     {ExitCode::success, ExitCode::usage, ExitCode::noDevice, ExitCode::portBusy, ExitCode::badFile}},
+    {Command::restore, "restore", "FILE", "write the settings in FILE back and check them",
+     "Write the settings saved in FILE to the controller with the editor's own commands, read the configuration "
+     "back and report every setting that did not take. A malformed FILE, or one of another format version, is "
+     "refused before anything is written.",
+     {ExitCode::success, ExitCode::refused, ExitCode::usage, ExitCode::noDevice, ExitCode::portBusy,
+      ExitCode::deviceGone, ExitCode::badFile}},
+}};
+
+const CommandHelp *findCommand(const QString &name)
+{
+    for (const CommandHelp &help : commands) {
+        if (name == QLatin1String(help.name))
+            return &help;
+    }
+    return nullptr;
+}
+
+const QCommandLineOption helpOption({QStringLiteral("h"), QStringLiteral("help")},
+                                    QStringLiteral("Displays help on the command line options."));
+const QCommandLineOption versionOption({QStringLiteral("v"), QStringLiteral("version")},
+                                       QStringLiteral("Displays version information."));
+const QCommandLineOption portOption(QStringLiteral("port"),
+                                    QStringLiteral("The controller's port, e.g. /dev/ttyACM0. Without it, the first "
+                                                   "port that looks like a QV controller (see \"qvctl ports\")."),
+                                    QStringLiteral("NAME"));
+const QCommandLineOption jsonOption(QStringLiteral("json"),
+                                    QStringLiteral("Print the configuration document as the controller sent it."));
+
+CommandLine endWith(int exitCode, QString output, QString errorOutput = QString())
+{
+    CommandLine commandLine;
+    commandLine.exitCode = exitCode;
+    commandLine.output = std::move(output);
+    commandLine.errorOutput = std::move(errorOutput);
+    return commandLine;
+}
+
+CommandLine refuse(QString reason)
+{
+    if (reason.endsWith(u'.'))
+        reason.chop(1);
+    return endWith(int(ExitCode::usage), QString(), reason + QStringLiteral(" (see \"qvctl --help\")"));
+}
+
+QString generalHelp()
+{
+    QString text = QStringLiteral(
+        "Usage: qvctl [--port NAME] COMMAND [ARGUMENT]\n"
+        "Inspects, watches, scripts, backs up and restores a QV controller from the shell.\n\n"
+        "Commands:\n");
+    for (const CommandHelp &help : commands) {
+        const QString name = QLatin1String(help.name)
+            + (help.argument ? u' ' + QLatin1String(help.argument) : QString());
+        text += QStringLiteral("  %1  %2\n").arg(name, -13).arg(QLatin1String(help.brief));
+    }
+    text += QStringLiteral(
+        "\nOptions:\n"
+        "  --port NAME    the controller's port; without it, the first port that looks like a QV controller\n"
+        "  -h, --help     this help; \"qvctl COMMAND --help\" explains one command\n"
+        "  -v, --version  the version\n\n");
+    return text
+        + exitCodeHelp({ExitCode::success, ExitCode::refused, ExitCode::usage, ExitCode::noAnswer, ExitCode::noDevice,
+                        ExitCode::portBusy, ExitCode::deviceGone, ExitCode::badFile});
+}
+
+// Breaks text into lines of at most width characters, at blanks.
+QString wrapped(const QString &text, qsizetype width)
+{
+    QString result;
+    qsizetype lineLength = 0;
+    for (const QString &word : text.split(u' ', Qt::SkipEmptyParts)) {
+        if (lineLength > 0 && lineLength + 1 + word.size() > width) {
+            result += u'\n';
+            lineLength = 0;
+        } else if (lineLength > 0) {
+            result += u' ';
+            ++lineLength;
+        }
+        result += word;
+        lineLength += word.size();
+    }
+    return result;
+}
+
+// The parser for one command: its own options and argument, and its help.
+void describe(QCommandLineParser &parser, const CommandHelp &help)
+{
+    parser.setApplicationDescription(wrapped(QLatin1String(help.summary), 79));
+    parser.addOption(helpOption);
+    if (help.command != Command::ports)
+        parser.addOption(portOption);
+    if (help.command == Command::dump)
+        parser.addOption(jsonOption);
+    parser.addPositionalArgument(QLatin1String(help.name), QStringLiteral("The command."));
+    if (help.argument) {
+        const QString what = help.command == Command::send
+            ? QStringLiteral("The command line to send; quote it when it has blanks.")
+            : QStringLiteral("The backup file.");
+        parser.addPositionalArgument(QLatin1String(help.argument), what);
+    }
+}
+
+} // namespace
+
+CommandLine parseCommandLine(const QStringList &arguments)
+{
+    // First pass: every option any command knows, to find the command.
+    QCommandLineParser finder;
+    finder.addOptions({helpOption, versionOption, portOption, jsonOption});
+    if (!finder.parse(arguments))
+        return refuse(finder.errorText());
+    const QStringList positional = finder.positionalArguments();
+    if (positional.isEmpty()) {
+        if (finder.isSet(helpOption))
+            return endWith(0, generalHelp());
+        if (finder.isSet(versionOption))
+            return endWith(0, QStringLiteral("qvctl %1\n").arg(QStringLiteral(QV_EDITOR_VERSION)));
+        return refuse(QStringLiteral("no command given"));
+    }
+    const CommandHelp *help = findCommand(positional.constFirst());
+    if (!help)
+        return refuse(QStringLiteral("unknown command '%1'").arg(positional.constFirst()));
+
+    QCommandLineParser parser;
+    describe(parser, *help);
+    if (!parser.parse(arguments))
+        return refuse(parser.errorText());
+    if (parser.isSet(helpOption)) {
+        // The usage line names the program as it was started; name it as installed.
+        QString text = parser.helpText();
+        const QString usage = QStringLiteral("Usage: ");
+        if (!arguments.isEmpty() && text.startsWith(usage + arguments.constFirst()))
+            text.replace(usage.size(), arguments.constFirst().size(), QStringLiteral("qvctl"));
+        return endWith(0, text + u'\n' + exitCodeHelp(help->exitCodes));
+    }
+
+    const qsizetype expected = help->argument ? 2 : 1;
+    const QStringList given = parser.positionalArguments();
+    if (given.size() < expected)
+        return refuse(QStringLiteral("%1 needs %2").arg(QLatin1String(help->name), QLatin1String(help->argument)));
+    if (given.size() > expected)
+        return refuse(QStringLiteral("unexpected argument '%1'").arg(given.at(expected)));
+
+    CommandLine commandLine;
+    commandLine.command = help->command;
+    if (help->command != Command::ports && parser.isSet(portOption))
+        commandLine.portName = parser.value(portOption);
+    commandLine.json = help->command == Command::dump && parser.isSet(jsonOption);
+    if (help->argument)
+        commandLine.argument = given.at(1);
+    return commandLine;
+}
+
+} // namespace qv::ctl

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace qv::ctl {
+
+// What qvctl's command line asks for.
+struct CommandLine {
+    enum class Command {
+        ports,
+        dump,
+        watch,
+        send,
+        backup,
+        restore,
+        exit, // end at once with exitCode, after printing output and errorOutput
+    };
+
+    Command command = Command::exit;
+    std::optional<QString> portName; // --port; otherwise the first port that looks like a controller
+    bool json = false;               // dump --json
+    QString argument;                // send's LINE, backup's and restore's FILE
+    int exitCode = 0;
+    QString output;      // for standard output
+    QString errorOutput; // one line for standard error, without the program's name
+};
+
+// Reads qvctl's arguments, the program's name first. --help (for qvctl and
+// for each command) and --version end with status 0; a wrong command line
+// ends with the usage status and one line that says why.
+CommandLine parseCommandLine(const QStringList &arguments);
+
+} // namespace qv::ctl

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "qvctl/exit_code.h"
+
+#include <QCoroTask>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+namespace qv {
+class AppState;
+class SerialManager;
+} // namespace qv
+
+namespace qv::ctl {
+
+// Why a command could not go on: the exit status and the one line to print.
+struct Failure {
+    ExitCode code;
+    QString message;
+};
+
+// One link to the controller for one command, made the way the editor makes
+// it: its SerialManager and an AppState that takes the configuration and the
+// reports, on the named port or on the first that looks like a controller.
+class DeviceSession {
+public:
+    DeviceSession();
+    ~DeviceSession();
+    DeviceSession(const DeviceSession &) = delete;
+    DeviceSession &operator=(const DeviceSession &) = delete;
+
+    SerialManager &serialManager() const { return *m_serialManager; }
+    AppState &appState() const { return *m_appState; }
+
+    // Opens the port and reads the configuration; none on success.
+    QCoro::Task<std::optional<Failure>> connect(std::optional<QString> portName);
+    QCoro::Task<void> disconnect();
+    // False once the controller has been unplugged.
+    bool isDevicePresent() const;
+    // The port of the link; empty before connect.
+    const QString &portName() const { return m_portName; }
+
+private:
+    std::unique_ptr<SerialManager> m_serialManager;
+    std::unique_ptr<AppState> m_appState;
+    QString m_portName;
+};
+
+} // namespace qv::ctl

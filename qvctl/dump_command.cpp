@@ -1,0 +1,25 @@
+#include "qvctl/commands.h"
+
+#include "app/serial/serial_manager.h"
+#include "qvctl/device_session.h"
+#include "qvctl/device_summary.h"
+#include "qvctl/output.h"
+
+namespace qv::ctl {
+
+QCoro::Task<ExitCode> runDump(CommandLine commandLine)
+{
+    DeviceSession session;
+    if (const std::optional<Failure> failure = co_await session.connect(commandLine.portName)) {
+        printError(failure->message);
+        co_return failure->code;
+    }
+    if (commandLine.json)
+        printOut(session.serialManager().configurationLine().value_or(QString()) + u'\n');
+    else
+        printOut(deviceSummary(session.appState()));
+    co_await session.disconnect();
+    co_return ExitCode::success;
+}
+
+} // namespace qv::ctl

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace qv::ctl {
+
+// What qvctl's exit status says; scripts test for these numbers.
+enum class ExitCode {
+    success = 0,
+    refused = 1,    // the controller answered "NO", or a restored setting did not take
+    usage = 2,      // the command line is wrong
+    noAnswer = 3,   // no "OK" or "NO" in time
+    noDevice = 4,   // no controller found, or the port cannot be opened or does not answer as one
+    portBusy = 5,   // another program holds the port
+    deviceGone = 6, // the controller went away while the command ran
+    badFile = 7,    // a backup file cannot be read or written, is malformed or of another format version
+};
+
+// The exit statuses with their meanings, one a line, for --help.
+QString exitCodeHelp(const QList<ExitCode> &codes);
+
+} // namespace qv::ctl

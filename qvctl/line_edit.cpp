@@ -1,0 +1,171 @@
+#include "qvctl/line_edit.h"
+
+#include "app/state/app_state.h"
+#include "app/state/report_line.h"
+
+#include <QRegularExpression>
+
+namespace qv::ctl {
+
+namespace {
+
+struct Numbers {
+    QList<qint64> values;
+    bool ok = true;
+};
+
+// The groups from first on as numbers; not ok when one does not fit 64 bits.
+Numbers numbersOf(const ReportMatch &match, int first, int count)
+{
+    Numbers numbers;
+    for (int i = first; i < first + count; ++i) {
+        bool ok = false;
+        numbers.values.append(match.groups[i].toLongLong(&ok, 10));
+        numbers.ok = numbers.ok && ok;
+    }
+    return numbers;
+}
+
+// A list of exactly twelve whole numbers separated by blanks.
+std::optional<QList<qint64>> twelveNumbers(QStringView text)
+{
+    static const QRegularExpression separators(QStringLiteral("\\s+"));
+    const QStringList pieces = text.toString().split(separators, Qt::SkipEmptyParts);
+    if (pieces.size() != 12)
+        return std::nullopt;
+    QList<qint64> numbers;
+    for (const QString &piece : pieces) {
+        bool ok = false;
+        numbers.append(piece.toLongLong(&ok, 10));
+        if (!ok)
+            return std::nullopt;
+    }
+    return numbers;
+}
+
+LineEditParse refuse(QString error)
+{
+    return {std::nullopt, std::move(error)};
+}
+
+LineEditParse confirmed(std::function<QCoro::Task<void>(AppState &)> edit)
+{
+    return {LineEdit{std::move(edit), {}}, QString()};
+}
+
+LineEditParse unconfirmed(std::function<void(AppState &)> edit)
+{
+    return {LineEdit{{}, std::move(edit)}, QString()};
+}
+
+// A preset is written whole, with the editor's three commands: the parts
+// the line does not give are sent as the controller has them.
+LineEditParse presetEdit(Report report, int index, const QString &text)
+{
+    if (report == Report::PresetName) {
+        return unconfirmed([index, text](AppState &state) {
+            const PresetModel &preset = state.presets()[index];
+            state.restorePreset(index, text, preset.values, preset.stats);
+        });
+    }
+    const std::optional<QList<qint64>> numbers = twelveNumbers(text);
+    if (!numbers)
+        return refuse(QStringLiteral("%1 takes a preset index and twelve whole numbers")
+                          .arg(report == Report::PresetValues ? QStringLiteral("PV") : QStringLiteral("PS")));
+    const bool values = report == Report::PresetValues;
+    return unconfirmed([index, values, list = *numbers](AppState &state) {
+        const PresetModel &preset = state.presets()[index];
+        state.restorePreset(index, preset.name, values ? list : preset.values, values ? preset.stats : list);
+    });
+}
+
+} // namespace
+
+LineEditParse parseLineEdit(const QString &line)
+{
+    const std::optional<ReportMatch> match = matchReport(line);
+    if (!match)
+        return refuse(QStringLiteral("\"%1\" is not a command the controller takes").arg(line));
+    const ReportMatch &m = *match;
+    const QString outOfRange = QStringLiteral("\"%1\": button and preset indexes go from 0 to 11").arg(line);
+    const QString notAnEdit = QStringLiteral("\"%1\" is no edit: the digit must be 0 or 1").arg(line);
+
+    const Numbers first = numbersOf(m, 0, 1);
+    const bool indexed = m.report == Report::ButtonValue || m.report == Report::ButtonToggle
+        || m.report == Report::Preset || m.report == Report::PresetName || m.report == Report::PresetStats
+        || m.report == Report::PresetValues;
+    if (indexed && (!first.ok || first.values[0] > 11))
+        return refuse(outOfRange);
+    const int index = int(first.values.value(0));
+
+    switch (m.report) {
+    case Report::ButtonValue: {
+        const Numbers value = numbersOf(m, 1, 1);
+        if (!value.ok)
+            return refuse(QStringLiteral("\"%1\": the value does not fit").arg(line));
+        return confirmed([index, v = value.values[0]](AppState &state) { return state.setButtonValue(index, v); });
+    }
+    case Report::ButtonToggle:
+        return unconfirmed([index](AppState &state) { state.toggleButton(index); });
+    case Report::Preset:
+        return confirmed([index](AppState &state) { return state.togglePreset(index); });
+    case Report::PresetName:
+    case Report::PresetStats:
+    case Report::PresetValues:
+        return presetEdit(m.report, index, m.groups[1].toString());
+    case Report::Transpose:
+    case Report::Octave: {
+        if (index != 0 && index != 1)
+            return refuse(notAnEdit);
+        const bool up = index == 1;
+        if (m.report == Report::Transpose)
+            return confirmed([up](AppState &state) { return up ? state.incrementTranspose() : state.decrementTranspose(); });
+        return confirmed([up](AppState &state) { return up ? state.incrementOctave() : state.decrementOctave(); });
+    }
+    case Report::Key: {
+        const Numbers mode = numbersOf(m, 1, 1);
+        if (index != 0)
+            return refuse(QStringLiteral("\"%1\": only key 0 (the controller's key 1) can be set").arg(line));
+        if (!mode.ok)
+            return refuse(QStringLiteral("\"%1\": the keyboard mode does not fit").arg(line));
+        return confirmed([k = mode.values[0]](AppState &state) { return state.setKey1(k); });
+    }
+    case Report::Cancel:
+        return unconfirmed([](AppState &state) { state.sendCancel(); });
+    case Report::TransposeCancel:
+        return unconfirmed([](AppState &state) { state.cancelTranspose(); });
+    case Report::Name:
+        return unconfirmed([name = m.groups[0].toString()](AppState &state) { state.setDeviceName(name); });
+    case Report::PitchRange:
+    case Report::HarmonyKey:
+    case Report::HarmonyScale: {
+        if (!first.ok)
+            return refuse(QStringLiteral("\"%1\": the number does not fit").arg(line));
+        const qint64 n = first.values[0];
+        if (m.report == Report::PitchRange)
+            return unconfirmed([n](AppState &state) { state.setPitchRange(n); });
+        if (m.report == Report::HarmonyKey)
+            return unconfirmed([n](AppState &state) { state.setHarmonyKey(n); });
+        return unconfirmed([n](AppState &state) { state.setHarmonyScale(n); });
+    }
+    case Report::HarmonyMode:
+        if (index != 0 && index != 1)
+            return refuse(notAnEdit);
+        return unconfirmed([on = index == 1](AppState &state) { state.setHarmonyMode(on); });
+    case Report::HarmonyStats:
+    case Report::HarmonyIndexes:
+    case Report::HarmonyChannels: {
+        const Numbers voices = numbersOf(m, 0, 4);
+        if (!voices.ok)
+            return refuse(QStringLiteral("\"%1\": a number does not fit").arg(line));
+        if (m.report == Report::HarmonyStats)
+            return unconfirmed([v = voices.values](AppState &state) { state.setHarmonyStats(v); });
+        if (m.report == Report::HarmonyIndexes)
+            return unconfirmed([v = voices.values](AppState &state) { state.setHarmonyNoteIndexes(v); });
+        return unconfirmed([v = voices.values](AppState &state) { state.setHarmonyChannels(v); });
+    }
+    }
+    return refuse(QStringLiteral("\"%1\" is not a command the controller takes").arg(line));
+}
+
+} // namespace qv::ctl

@@ -1,0 +1,52 @@
+// qvctl: the command-line companion of QV Editor.
+
+#include "app/log.h"
+#include "qvctl/command_line.h"
+#include "qvctl/commands.h"
+#include "qvctl/output.h"
+
+#include <QCoreApplication>
+#include <QCoroTask>
+
+namespace {
+
+QCoro::Task<qv::ctl::ExitCode> run(qv::ctl::CommandLine commandLine)
+{
+    using Command = qv::ctl::CommandLine::Command;
+    switch (commandLine.command) {
+    case Command::ports:
+        co_return qv::ctl::runPorts();
+    case Command::dump:
+        co_return co_await qv::ctl::runDump(commandLine);
+    case Command::watch:
+        co_return co_await qv::ctl::runWatch(commandLine);
+    case Command::send:
+        co_return co_await qv::ctl::runSend(commandLine);
+    case Command::backup:
+        co_return co_await qv::ctl::runBackup(commandLine);
+    case Command::restore:
+        co_return co_await qv::ctl::runRestore(commandLine);
+    case Command::exit:
+        break;
+    }
+    co_return qv::ctl::ExitCode::usage;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication application(argc, argv);
+    // Standard output carries qvctl's results; the serial link's diagnostic
+    // lines would only get in their way.
+    qv::setLogOutput(nullptr);
+
+    const qv::ctl::CommandLine commandLine = qv::ctl::parseCommandLine(QCoreApplication::arguments());
+    if (commandLine.command == qv::ctl::CommandLine::Command::exit) {
+        qv::ctl::printOut(commandLine.output);
+        if (!commandLine.errorOutput.isEmpty())
+            qv::ctl::printError(commandLine.errorOutput);
+        return commandLine.exitCode;
+    }
+    return int(QCoro::waitFor(run(commandLine)));
+}

@@ -1,0 +1,46 @@
+#include "qvctl/output.h"
+
+#include <QStringList>
+
+#include <cstdio>
+
+namespace qv::ctl {
+
+namespace {
+
+void write(const QString &text, std::FILE *stream)
+{
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+    std::fflush(stream);
+}
+
+} // namespace
+
+void printOut(const QString &text)
+{
+    write(text, stdout);
+}
+
+void printError(const QString &message)
+{
+    QStringList parts = message.split(u'\n', Qt::SkipEmptyParts);
+    for (QString &part : parts) {
+        part = printable(part.trimmed());
+        if (part.endsWith(u'.'))
+            part.chop(1);
+    }
+    write(QStringLiteral("qvctl: ") + parts.join(QStringLiteral(". ")) + u'\n', stderr);
+}
+
+QString printable(const QString &text)
+{
+    QString result = text;
+    for (QChar &c : result) {
+        if (c.category() == QChar::Other_Control)
+            c = QChar::ReplacementCharacter;
+    }
+    return result;
+}
+
+} // namespace qv::ctl

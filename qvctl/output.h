@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+namespace qv::ctl {
+
+// Writes text to standard output as it is and flushes it, so that a reader
+// on a pipe sees each line at once.
+void printOut(const QString &text);
+
+// Writes "qvctl: " and the message to standard error as one line: line
+// breaks inside the message become ". ".
+void printError(const QString &message);
+
+// Device texts made safe for a terminal: control characters become U+FFFD.
+QString printable(const QString &text);
+
+} // namespace qv::ctl

@@ -1,0 +1,100 @@
+#include "qvctl/commands.h"
+
+#include "app/serial/serial_manager.h"
+#include "app/state/app_state.h"
+#include "qvctl/backup_check.h"
+#include "qvctl/backup_file.h"
+#include "qvctl/device_session.h"
+#include "qvctl/output.h"
+
+#include <QFile>
+
+namespace qv::ctl {
+
+namespace {
+
+// The editor's own operations, each sending the command the editor sends.
+void writeSettings(AppState &state, const Backup &backup)
+{
+    state.setDeviceName(backup.deviceName);
+    state.setPitchRange(backup.pitchRange);
+    for (int i = 0; i < 12; ++i) {
+        const BackupPreset &preset = backup.presets[i];
+        state.restorePreset(i, preset.name, preset.values, preset.stats);
+    }
+    state.setHarmonyMode(backup.harmonyMode);
+    state.setHarmonyKey(backup.harmonyKeyIndex);
+    state.setHarmonyScale(backup.harmonyScaleIndex);
+    state.setHarmonyStats(backup.harmonyStats);
+    state.setHarmonyNoteIndexes(backup.harmonyNoteIndexes);
+    state.setHarmonyChannels(backup.harmonyChannels);
+}
+
+bool isListed(const QString &portName)
+{
+    SerialManager lister;
+    const QList<SerialPortInfo> ports = lister.listPorts();
+    return std::any_of(ports.begin(), ports.end(), [&portName](const SerialPortInfo &port) { return port.name == portName; });
+}
+
+Failure wentAway(const QString &portName)
+{
+    return Failure{ExitCode::deviceGone,
+                   QStringLiteral("the controller on %1 went away during the restore; some settings may not have "
+                                  "been written")
+                       .arg(portName)};
+}
+
+} // namespace
+
+QCoro::Task<ExitCode> runRestore(CommandLine commandLine)
+{
+    QFile file(commandLine.argument);
+    if (!file.open(QIODevice::ReadOnly)) {
+        printError(QStringLiteral("cannot read %1: %2").arg(commandLine.argument, file.errorString()));
+        co_return ExitCode::badFile;
+    }
+    const BackupReadResult read = readBackupFile(file.readAll());
+    if (!read.backup) {
+        printError(QStringLiteral("%1: %2; nothing was written").arg(commandLine.argument, read.error));
+        co_return ExitCode::badFile;
+    }
+
+    DeviceSession session;
+    if (const std::optional<Failure> failure = co_await session.connect(commandLine.portName)) {
+        printError(failure->message);
+        co_return failure->code;
+    }
+    writeSettings(session.appState(), *read.backup);
+    const bool present = session.isDevicePresent();
+    const QString portName = session.portName();
+    co_await session.disconnect();
+    if (!present) {
+        const Failure failure = wentAway(portName);
+        printError(failure.message);
+        co_return failure.code;
+    }
+
+    // A fresh link asks for the configuration again, which shows what the
+    // controller kept.
+    DeviceSession check;
+    if (std::optional<Failure> failure = co_await check.connect(portName)) {
+        if (!isListed(portName))
+            failure = wentAway(portName);
+        else
+            failure->message = QStringLiteral("cannot read the configuration back: ") + failure->message;
+        printError(failure->message);
+        co_return failure->code;
+    }
+    const QStringList notTaken = settingsNotTaken(*read.backup, backupOf(check.appState()));
+    co_await check.disconnect();
+    if (!notTaken.isEmpty()) {
+        printError(QStringLiteral("%1 of the settings did not take: %2")
+                       .arg(notTaken.size())
+                       .arg(notTaken.join(QStringLiteral("; "))));
+        co_return ExitCode::refused;
+    }
+    co_return ExitCode::success;
+}
+
+} // namespace qv::ctl

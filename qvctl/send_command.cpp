@@ -1,0 +1,93 @@
+#include "qvctl/commands.h"
+
+#include "app/serial/serial_manager.h"
+#include "app/state/app_state.h"
+#include "qvctl/device_session.h"
+#include "qvctl/line_edit.h"
+#include "qvctl/output.h"
+
+namespace qv::ctl {
+
+namespace {
+
+// A line that the editor writes without waiting: done once it is handed to
+// the port, which on closing lets the bytes drain to the controller.
+QCoro::Task<ExitCode> sendUnconfirmed(DeviceSession &session, const LineEdit &edit)
+{
+    edit.unconfirmed(session.appState());
+    const bool present = session.isDevicePresent();
+    co_await session.disconnect();
+    if (!present) {
+        printError(QStringLiteral("the controller on %1 went away").arg(session.portName()));
+        co_return ExitCode::deviceGone;
+    }
+    co_return ExitCode::success;
+}
+
+// The editor's own operation waits for the answer; qvctl listens along to
+// learn which answer it was.
+QCoro::Task<ExitCode> sendConfirmed(DeviceSession &session, const LineEdit &edit, QString line)
+{
+    AppState &state = session.appState();
+    std::optional<QString> answer;
+    const QMetaObject::Connection listening =
+        QObject::connect(&session.serialManager(), &SerialManager::lines, [&answer](const QString &received) {
+            if (!answer && (received == QLatin1String("OK") || received == QLatin1String("NO")))
+                answer = received;
+        });
+
+    QCoro::Task<void> operation = edit.confirmed(state);
+    if (operation.isReady()) {
+        // The operation ended before writing anything: the editor's limit holds.
+        QObject::disconnect(listening);
+        co_await session.disconnect();
+        printError(QStringLiteral("\"%1\" not sent: the controller is already at the limit (transpose -11 to 11, "
+                                  "octave -3 to 3)")
+                       .arg(line));
+        co_return ExitCode::usage;
+    }
+    co_await operation;
+    QObject::disconnect(listening);
+    const bool present = session.isDevicePresent();
+    const std::optional<QString> refusal = state.actionError();
+    co_await session.disconnect();
+
+    if (answer == QLatin1String("OK")) {
+        printOut(QStringLiteral("OK\n"));
+        co_return ExitCode::success;
+    }
+    if (answer == QLatin1String("NO")) {
+        printError(QStringLiteral("the controller refused \"%1\"").arg(line)
+                   + (refusal ? QStringLiteral(": ") + *refusal : QString()));
+        co_return ExitCode::refused;
+    }
+    if (!present) {
+        printError(QStringLiteral("the controller on %1 went away").arg(session.portName()));
+        co_return ExitCode::deviceGone;
+    }
+    printError(QStringLiteral("no answer to \"%1\" within 2 s").arg(line));
+    co_return ExitCode::noAnswer;
+}
+
+} // namespace
+
+QCoro::Task<ExitCode> runSend(CommandLine commandLine)
+{
+    const QString line = commandLine.argument.trimmed();
+    const LineEditParse parsed = parseLineEdit(line);
+    if (!parsed.edit) {
+        printError(parsed.error);
+        co_return ExitCode::usage;
+    }
+
+    DeviceSession session;
+    if (const std::optional<Failure> failure = co_await session.connect(commandLine.portName)) {
+        printError(failure->message);
+        co_return failure->code;
+    }
+    if (parsed.edit->unconfirmed)
+        co_return co_await sendUnconfirmed(session, *parsed.edit);
+    co_return co_await sendConfirmed(session, *parsed.edit, line);
+}
+
+} // namespace qv::ctl

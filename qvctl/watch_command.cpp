@@ -1,0 +1,67 @@
+#include "qvctl/commands.h"
+
+#include "app/serial/serial_manager.h"
+#include "qvctl/device_session.h"
+#include "qvctl/interrupt_watcher.h"
+#include "qvctl/output.h"
+
+#include <QCoroSignal>
+#include <QDateTime>
+
+#include <chrono>
+
+using namespace std::chrono_literals;
+
+namespace qv::ctl {
+
+namespace {
+
+// How often the port is probed for an unplugged controller.
+constexpr auto presenceCheckInterval = 500ms;
+
+QString timestamp()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    return now.toOffsetFromUtc(now.offsetFromUtc()).toString(Qt::ISODateWithMs);
+}
+
+} // namespace
+
+QCoro::Task<ExitCode> runWatch(CommandLine commandLine)
+{
+    DeviceSession session;
+    if (const std::optional<Failure> failure = co_await session.connect(commandLine.portName)) {
+        printError(failure->message);
+        co_return failure->code;
+    }
+
+    InterruptWatcher interrupt;
+    // The configuration document reaches the line listeners too; it is no report.
+    const QString configurationLine = session.serialManager().configurationLine().value_or(QString());
+    bool configurationSkipped = false;
+    const QMetaObject::Connection printing = QObject::connect(
+        &session.serialManager(), &SerialManager::lines, [&configurationSkipped, configurationLine](const QString &line) {
+            if (!configurationSkipped && line == configurationLine) {
+                configurationSkipped = true;
+                return;
+            }
+            printOut(timestamp() + u' ' + printable(line) + u'\n');
+        });
+
+    ExitCode result = ExitCode::success;
+    while (true) {
+        const auto interrupted = co_await qCoro(&interrupt, &InterruptWatcher::interrupted, presenceCheckInterval);
+        if (interrupted)
+            break;
+        if (!session.isDevicePresent()) {
+            printError(QStringLiteral("the controller on %1 went away").arg(session.portName()));
+            result = ExitCode::deviceGone;
+            break;
+        }
+    }
+    QObject::disconnect(printing);
+    co_await session.disconnect();
+    co_return result;
+}
+
+} // namespace qv::ctl

@@ -1,0 +1,599 @@
+// qvctl as a user runs it: the built program, started as a process, against
+// the simulated controller behind a simulated USB port that the real
+// libserialport opens.
+
+#include "tools/device_simulator/simulated_device.h"
+#include "tools/serial_test_bed/device_wiring.h"
+#include "tools/serial_test_bed/serial_test_bed.h"
+#include "tools/serial_test_bed/simulated_port.h"
+#include "tools/serial_test_bed/test_bed_main.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <csignal>
+#include <memory>
+#include <vector>
+
+using qv::sim::SimulatedDevice;
+using qv::testbed::PortDescriptor;
+using qv::testbed::SerialTestBed;
+using qv::testbed::SimulatedPort;
+
+namespace {
+
+struct Run {
+    int exitCode = -1; // -1: did not end by itself in time, or crashed
+    QString out;
+    QString err;
+};
+
+std::unique_ptr<QProcess> start(const QStringList &arguments)
+{
+    auto process = std::make_unique<QProcess>();
+    // The child inherits umockdev's preload and the test bed's folder.
+    process->start(QStringLiteral(QVCTL_PATH), arguments);
+    return process;
+}
+
+// Waits with the event loop running, since the simulated controller answers on it.
+Run finish(QProcess &process, int timeoutMs = 15000)
+{
+    const bool ended = QTest::qWaitFor([&process] { return process.state() == QProcess::NotRunning; }, timeoutMs);
+    Run run;
+    if (!ended) {
+        process.kill();
+        process.waitForFinished(2000);
+    } else if (process.exitStatus() == QProcess::NormalExit) {
+        run.exitCode = process.exitCode();
+    }
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+Run qvctl(const QStringList &arguments)
+{
+    const std::unique_ptr<QProcess> process = start(arguments);
+    return finish(*process);
+}
+
+// Errors are one line on standard error, in the program's name.
+bool isOneErrorLine(const QString &err)
+{
+    return err.startsWith(QLatin1String("qvctl: ")) && err.count(u'\n') == 1 && err.endsWith(u'\n');
+}
+
+QString describe(const Run &run)
+{
+    return QStringLiteral("exit %1\nstdout: %2\nstderr: %3").arg(run.exitCode).arg(run.out, run.err);
+}
+
+// What the controller received after the configuration was asked for.
+QStringList linesAfterConfig(const SimulatedDevice &device)
+{
+    QStringList lines = device.receivedLines();
+    lines.removeAll(QStringLiteral("CONFIG"));
+    return lines;
+}
+
+} // namespace
+
+class QvctlTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void commandLine_data();
+    void commandLine();
+    void dumpPrintsTheSummaryOrTheDocumentAsSent();
+    void sendMakesOneEditWithTheEditorsCommand_data();
+    void sendMakesOneEditWithTheEditorsCommand();
+    void noControllerToTalkTo_data();
+    void noControllerToTalkTo();
+    void silentControllerFailsEveryCommand();
+    void portHeldByAnotherProgramIsSaidSo();
+    void watchPrintsReportsUntilItEnds_data();
+    void watchPrintsReportsUntilItEnds();
+    void backupThenRestoreGivesTheOriginalBack();
+    void restoreRefusesABadFileBeforeWriting_data();
+    void restoreRefusesABadFileBeforeWriting();
+    void restoreReportsWhatDidNotTake();
+    void restoreNoticesTheControllerGoingAway();
+
+private:
+    QString path(const QString &name) const { return m_files.filePath(name); }
+    // A backup of the controller as it is, as a JSON object.
+    QJsonObject backupNow();
+
+    std::unique_ptr<SerialTestBed> m_bed;
+    SimulatedPort *m_port = nullptr;
+    std::unique_ptr<SimulatedDevice> m_device;
+    QTemporaryDir m_files;
+};
+
+void QvctlTest::init()
+{
+    QVERIFY(m_files.isValid());
+    m_bed = std::make_unique<SerialTestBed>();
+    m_port = m_bed->plug(PortDescriptor::qvController());
+    m_device = std::make_unique<SimulatedDevice>();
+    qv::testbed::attachDevice(m_port, m_device.get());
+}
+
+void QvctlTest::cleanup()
+{
+    m_bed.reset();
+    m_device.reset();
+}
+
+QJsonObject QvctlTest::backupNow()
+{
+    const Run backup = qvctl({QStringLiteral("backup"), path(QStringLiteral("now.json"))});
+    if (backup.exitCode != 0)
+        qWarning("%s", qPrintable(describe(backup)));
+    QFile file(path(QStringLiteral("now.json")));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+void QvctlTest::commandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("output"); // in standard output; errors: in the one error line
+
+    QTest::newRow("help lists commands and exit codes")
+        << QStringList{"--help"} << 0 << "  restore FILE   write the settings in FILE back and check them\n";
+    QTest::newRow("help of one command") << QStringList{"send", "--help"} << 0 << "Usage: qvctl [options] send LINE\n";
+    QTest::newRow("help of a command lists its exit codes")
+        << QStringList{"restore", "--help"} << 0
+        << "  7  the backup file cannot be read or written, is malformed, or has another format version\n";
+    QTest::newRow("version") << QStringList{"--version"} << 0 << "qvctl " QV_TEST_VERSION "\n";
+    QTest::newRow("ports picks as the editor does") << QStringList{"ports"} << 0 << "/dev/ttyACM0: picked\n";
+
+    QTest::newRow("no command") << QStringList{} << 2 << "no command given";
+    QTest::newRow("unknown command") << QStringList{"flash"} << 2 << "unknown command 'flash'";
+    QTest::newRow("option of another command") << QStringList{"watch", "--json"} << 2 << "Unknown option 'json'";
+    QTest::newRow("ports takes no port") << QStringList{"ports", "--port", "/dev/ttyACM0"} << 2 << "Unknown option 'port'";
+    QTest::newRow("missing argument") << QStringList{"backup"} << 2 << "backup needs FILE";
+    QTest::newRow("extra argument") << QStringList{"send", "P 1", "P 2"} << 2 << "unexpected argument 'P 2'";
+    QTest::newRow("not a command line") << QStringList{"send", "p 1"} << 2 << "\"p 1\" is not a command the controller takes";
+    QTest::newRow("index beyond the presets") << QStringList{"send", "P 12"} << 2 << "indexes go from 0 to 11";
+    QTest::newRow("transpose digit") << QStringList{"send", "T 2"} << 2 << "the digit must be 0 or 1";
+    QTest::newRow("other key than key 1") << QStringList{"send", "K 1 3"} << 2 << "only key 0";
+    QTest::newRow("preset values short") << QStringList{"send", "PV 0 1 2 3"} << 2 << "PV takes a preset index and twelve";
+    QTest::newRow("number beyond 64 bits") << QStringList{"send", "BV 0 99999999999999999999"} << 2 << "does not fit";
+}
+
+void QvctlTest::commandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, output);
+
+    const Run run = qvctl(arguments);
+    QVERIFY2(run.exitCode == exitCode, qPrintable(describe(run)));
+    if (exitCode == 0) {
+        QVERIFY2(run.out.contains(output), qPrintable(describe(run)));
+        QVERIFY2(run.err.isEmpty(), qPrintable(describe(run)));
+    } else {
+        QVERIFY2(isOneErrorLine(run.err) && run.err.contains(output), qPrintable(describe(run)));
+        QVERIFY2(run.out.isEmpty(), qPrintable(describe(run)));
+    }
+    // Nothing here may touch the controller.
+    QCOMPARE(m_device->openCount(), 0);
+}
+
+void QvctlTest::dumpPrintsTheSummaryOrTheDocumentAsSent()
+{
+    const Run summary = qvctl({QStringLiteral("dump")});
+    QVERIFY2(summary.exitCode == 0 && summary.err.isEmpty(), qPrintable(describe(summary)));
+    for (const char *line : {
+             "Name           \"QV Studio\"\n",
+             "Model          \"QV-12\"\n",
+             "Version        \"2.4.1\"\n",
+             "Keyboard mode  \"NONE\" (0)\n",
+             "Pitch range    2\n",
+             // Button C holds preset 1's first value; C# is off in it.
+             "\nButtons\n  C    -20  on\n  C#   -50  off\n",
+             "\nPresets\n   1  \"Warm Strings\"  active\n      values -20 -50  -6 -50   8  15 -50 -12 -50   2 -50  16\n"
+             "      states   1   0   1   0   1   1   0   1   0   1   0   1\n   2  \"Brass Section\"\n",
+             // The device's "Preset 10" at index 10 is its default name, shown counted from 1.
+             "  11  \"Preset 11\"\n",
+             "\nHarmony        off\n  Key          \"C\" (0)\n  Scale        \"Major\" (0)\n",
+             "  Harmony 1    on   note  2  Ch 2\n",
+             "  Harmony 3    off  note  -  Ch 4\n",
+         })
+        QVERIFY2(summary.out.contains(QLatin1String(line)), line);
+
+    const Run json = qvctl({QStringLiteral("dump"), QStringLiteral("--json"), QStringLiteral("--port"), m_port->systemName()});
+    QVERIFY2(json.exitCode == 0 && json.err.isEmpty(), qPrintable(describe(json)));
+    QCOMPARE(json.out, QString::fromUtf8(QJsonDocument(m_device->configDocument()).toJson(QJsonDocument::Compact) + '\n'));
+    QCOMPARE(m_device->openCount(), 2);
+    QCOMPARE(m_device->closeCount(), 2);
+}
+
+void QvctlTest::sendMakesOneEditWithTheEditorsCommand_data()
+{
+    QTest::addColumn<qint64>("keyboardMode");
+    QTest::addColumn<bool>("answers");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message"); // standard output on success, else in the error line
+    QTest::addColumn<QStringList>("sent");
+
+    const qint64 open = 0; // "NONE" accepts every edit
+    const qint64 restricted = SimulatedDevice::kRestrictedKeyboardMode;
+    const SimulatedDevice fresh;
+    auto joined = [](const QList<qint64> &numbers) {
+        QStringList texts;
+        for (qint64 n : numbers)
+            texts.append(QString::number(n));
+        return texts.join(u' ');
+    };
+
+    QTest::newRow("preset accepted") << open << true << "P 3" << 0 << "OK\n" << QStringList{"P 3"};
+    QTest::newRow("value accepted") << open << true << "BV 0 -7" << 0 << "OK\n" << QStringList{"BV 0 -7"};
+    QTest::newRow("keyboard mode accepted") << open << true << "K 0 6" << 0 << "OK\n" << QStringList{"K 0 6"};
+    QTest::newRow("preset refused")
+        << restricted << true << "P 9" << 1 << "the controller refused \"P 9\": Preset not compatible with current keyboard mode"
+        << QStringList{"P 9"};
+    QTest::newRow("value refused")
+        << restricted << true << "BV 4 -30" << 1
+        << "refused \"BV 4 -30\": Scale value out of range for current keyboard mode" << QStringList{"BV 4 -30"};
+    QTest::newRow("keyboard mode refused") << restricted << true << "K 0 99" << 1 << "the controller refused \"K 0 99\""
+                                           << QStringList{"K 0 99"};
+    QTest::newRow("no answer") << open << false << "TO 1" << 3 << "no answer to \"TO 1\" within 2 s" << QStringList{"TO 1"};
+
+    QTest::newRow("unconfirmed, written as the editor writes it")
+        << open << true << "NAME   Stage  " << 0 << "" << QStringList{"NAME Stage"};
+    QTest::newRow("four harmony voices in one line")
+        << open << true << "HIndexes -1 4 -1 7" << 0 << "" << QStringList{"HIndexes -1 4 -1 7"};
+    QTest::newRow("preset name keeps the values")
+        << open << true << "PN 4 Bass  Lead" << 0 << ""
+        << QStringList{"PN 4 Bass  Lead", "PV 4 " + joined(fresh.presets()[4].values),
+                       "PS 4 " + joined(fresh.presets()[4].stats)};
+    QTest::newRow("preset values keep name and states")
+        << open << true << "PV 2 1 2 3 4 5 6 7 8 9 10 11 -12" << 0 << ""
+        << QStringList{"PN 2 Maqam Rast", "PV 2 1 2 3 4 5 6 7 8 9 10 11 -12", "PS 2 " + joined(fresh.presets()[2].stats)};
+}
+
+void QvctlTest::sendMakesOneEditWithTheEditorsCommand()
+{
+    QFETCH(qint64, keyboardMode);
+    QFETCH(bool, answers);
+    QFETCH(QString, line);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+    QFETCH(QStringList, sent);
+
+    m_device->setKeyboardMode(keyboardMode);
+    if (!answers)
+        m_device->setConfirmations(SimulatedDevice::Confirmations::Unanswered);
+
+    const Run run = qvctl({QStringLiteral("send"), line});
+    QVERIFY2(run.exitCode == exitCode, qPrintable(describe(run)));
+    if (exitCode == 0) {
+        QCOMPARE(run.out, message);
+        QCOMPARE(run.err, QString());
+    } else {
+        QVERIFY2(isOneErrorLine(run.err) && run.err.contains(message), qPrintable(describe(run)));
+    }
+    QCOMPARE(linesAfterConfig(*m_device), sent);
+    QCOMPARE(m_device->closeCount(), 1);
+}
+
+void QvctlTest::noControllerToTalkTo_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+
+    const QString backupFile = QStringLiteral("no-device-backup.json");
+    const QStringList commands[] = {{"dump"}, {"watch"}, {"send", "P 1"}, {"backup", backupFile}};
+    for (const QStringList &command : commands) {
+        QTest::addRow("%s, nothing plugged", qPrintable(command.first()))
+            << command << "no QV controller found (\"qvctl ports\" shows every port and why it is not taken)";
+        QTest::addRow("%s, named port missing", qPrintable(command.first()))
+            << (command + QStringList{"--port", "/dev/ttyACM7"}) << "Could not open /dev/ttyACM7. The port is gone";
+    }
+}
+
+void QvctlTest::noControllerToTalkTo()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+
+    m_bed->unplug(m_port);
+    const Run run = qvctl(arguments);
+    QVERIFY2(run.exitCode == 4 && isOneErrorLine(run.err) && run.err.contains(message), qPrintable(describe(run)));
+    QVERIFY(run.out.isEmpty());
+    QVERIFY(!QFile::exists(path(QStringLiteral("no-device-backup.json"))));
+}
+
+void QvctlTest::silentControllerFailsEveryCommand()
+{
+    // One silent controller per command, so that the five handshake
+    // time-outs run at once.
+    const QString backupFile = path(QStringLiteral("silent-backup.json"));
+    const QString restoreFile = path(QStringLiteral("silent-restore.json"));
+    const QJsonObject good = backupNow();
+    QVERIFY(!good.isEmpty());
+    QFile file(restoreFile);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QJsonDocument(good).toJson());
+    file.close();
+
+    const QList<QStringList> commands{{"dump"}, {"watch"}, {"send", "P 1"}, {"backup", backupFile}, {"restore", restoreFile}};
+    std::vector<std::unique_ptr<SimulatedDevice>> devices;
+    std::vector<std::unique_ptr<QProcess>> processes;
+    for (int i = 0; i < commands.size(); ++i) {
+        SimulatedPort *port = m_bed->plug(PortDescriptor::qvController(QStringLiteral("ttyACM%1").arg(i + 1)));
+        devices.push_back(std::make_unique<SimulatedDevice>());
+        devices.back()->setSilent(true);
+        qv::testbed::attachDevice(port, devices.back().get());
+        processes.push_back(start(commands[i] + QStringList{"--port", port->systemName()}));
+    }
+    for (int i = 0; i < commands.size(); ++i) {
+        const Run run = finish(*processes[i]);
+        QVERIFY2(run.exitCode == 4 && isOneErrorLine(run.err)
+                     && run.err.contains(QStringLiteral("ttyACM%1: Not a compatible device: no configuration came back "
+                                                        "within 5 s of \"CONFIG\"")
+                                             .arg(i + 1)),
+                 qPrintable(commands[i].first() + u'\n' + describe(run)));
+        QCOMPARE(devices[i]->receivedLines(), QStringList{"CONFIG"});
+    }
+    QVERIFY(!QFile::exists(backupFile));
+}
+
+void QvctlTest::portHeldByAnotherProgramIsSaidSo()
+{
+    const std::unique_ptr<QProcess> holder = start({QStringLiteral("watch")});
+    QTRY_VERIFY_WITH_TIMEOUT(m_device->receivedLines().contains(QStringLiteral("CONFIG")), 10000);
+
+    const QString busy = QStringLiteral("Could not open /dev/ttyACM0. The port is busy: \"qvctl\" (process %1) has it "
+                                        "open. Close that program and try again\n")
+                             .arg(holder->processId());
+    for (const QStringList &command : QList<QStringList>{{"dump"}, {"send", "B 1"}, {"backup", path(QStringLiteral("held-backup.json"))}}) {
+        const Run run = qvctl(command);
+        QVERIFY2(run.exitCode == 5 && isOneErrorLine(run.err) && run.err.endsWith(busy),
+                 qPrintable(command.first() + u'\n' + describe(run)));
+    }
+    QCOMPARE(m_device->openCount(), 1);
+    QCOMPARE(linesAfterConfig(*m_device), QStringList());
+
+    ::kill(pid_t(holder->processId()), SIGINT);
+    QCOMPARE(finish(*holder).exitCode, 0);
+}
+
+void QvctlTest::watchPrintsReportsUntilItEnds_data()
+{
+    QTest::addColumn<bool>("unplug");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("Ctrl-C") << false << 0 << "";
+    QTest::newRow("controller unplugged") << true << 6 << "qvctl: the controller on /dev/ttyACM0 went away\n";
+}
+
+void QvctlTest::watchPrintsReportsUntilItEnds()
+{
+    QFETCH(bool, unplug);
+    QFETCH(int, exitCode);
+    QFETCH(QString, error);
+
+    const std::unique_ptr<QProcess> watch = start({QStringLiteral("watch")});
+    // Reports before the link is up are not promised: repeat one until it shows.
+    QString printed;
+    for (int attempt = 0; attempt < 50 && !printed.contains(QLatin1String("PR 9")); ++attempt) {
+        m_device->sendReport(QStringLiteral("PR 9"));
+        QTest::qWait(100);
+        printed += QString::fromUtf8(watch->readAllStandardOutput());
+    }
+    m_device->sendReport(QStringLiteral("NAME  Live \x01 set"));
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            printed += QString::fromUtf8(watch->readAllStandardOutput());
+            return printed.contains(QLatin1String("NAME"));
+        },
+        5000));
+
+    if (unplug)
+        m_bed->unplug(m_port);
+    else
+        ::kill(pid_t(watch->processId()), SIGINT);
+    const Run run = finish(*watch);
+    printed += run.out;
+    QVERIFY2(run.exitCode == exitCode, qPrintable(describe(run)));
+    QCOMPARE(run.err, error);
+
+    // Each line: local time with milliseconds and offset, then the line as received.
+    const QRegularExpression report(QStringLiteral(
+        "^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\\.\\d{3}(Z|[+-]\\d\\d:\\d\\d) (PR 9|NAME  Live \uFFFD set)$"));
+    const QStringList lines = printed.split(u'\n', Qt::SkipEmptyParts);
+    QVERIFY2(!lines.isEmpty(), qPrintable(printed));
+    for (const QString &line : lines)
+        QVERIFY2(report.match(line).hasMatch(), qPrintable(line));
+    QVERIFY(lines.last().endsWith(QStringLiteral("NAME  Live \uFFFD set")));
+    if (!unplug)
+        QCOMPARE(m_device->closeCount(), 1);
+}
+
+void QvctlTest::backupThenRestoreGivesTheOriginalBack()
+{
+    const Run original = qvctl({QStringLiteral("dump")});
+    QCOMPARE(original.exitCode, 0);
+    const QJsonObject backup = backupNow();
+    QCOMPARE(backup.value("format").toString(), QStringLiteral("QV controller backup"));
+    QCOMPARE(backup.value("formatVersion").toInt(), 1);
+    QCOMPARE(backup.value("deviceModel").toString(), QStringLiteral("QV-12"));
+    QCOMPARE(backup.value("deviceVersion").toString(), QStringLiteral("2.4.1"));
+    QCOMPARE(backup.value("presets").toArray().size(), 12);
+
+    // Change every setting a backup holds, on the controller itself.
+    QByteArray changes = "NAME Other\nPR 11\nHMode 1\nHKey 5\nHScale 3\nHStats 0 0 1 1\nHIndexes 8 7 6 5\n"
+                         "HChannels 16 15 14 13\n";
+    for (int i = 0; i < 12; ++i)
+        changes += QStringLiteral("PN %1 Changed %1\nPV %1 %2 1 1 1 1 1 1 1 1 1 1 1\nPS %1 1 1 1 1 1 1 1 1 1 1 1 0\n")
+                       .arg(i)
+                       .arg(i * 3)
+                       .toUtf8();
+    m_device->receive(changes);
+    const Run changed = qvctl({QStringLiteral("dump")});
+    QCOMPARE(changed.exitCode, 0);
+    const QStringList before = original.out.split(u'\n');
+    const QStringList after = changed.out.split(u'\n');
+    QCOMPARE(after.size(), before.size());
+    int differing = 0;
+    for (int i = 0; i < before.size(); ++i)
+        differing += before[i] != after[i] ? 1 : 0;
+    // Name, pitch range, 12 × (name, values, states), harmony mode, key, scale and the four voices.
+    QCOMPARE(differing, 1 + 1 + 36 + 1 + 1 + 1 + 4);
+
+    const Run restore = qvctl({QStringLiteral("restore"), path(QStringLiteral("now.json"))});
+    QVERIFY2(restore.exitCode == 0 && restore.err.isEmpty() && restore.out.isEmpty(), qPrintable(describe(restore)));
+    const Run restored = qvctl({QStringLiteral("dump")});
+    QCOMPARE(restored.exitCode, 0);
+    QCOMPARE(restored.out, original.out);
+}
+
+void QvctlTest::restoreRefusesABadFileBeforeWriting_data()
+{
+    // Either a whole file, or a real backup with one field (a path of keys
+    // and list indexes) set to a JSON value, or removed when the value is empty.
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("not JSON") << QByteArray("{\"format\": ") << "" << QByteArray() << "not a JSON document: ";
+    QTest::newRow("not a backup") << QByteArray("[1, 2]") << "" << QByteArray() << "not a QV controller backup";
+    QTest::newRow("another format version")
+        << QByteArray() << "formatVersion" << QByteArray("2") << "format version 2, but this qvctl reads version 1 only";
+    QTest::newRow("version as text") << QByteArray() << "formatVersion" << QByteArray("\"1\"")
+                                     << "\"formatVersion\" must be a whole number";
+    QTest::newRow("field missing") << QByteArray() << "pitchRange" << QByteArray() << "\"pitchRange\" must be a whole number";
+    QTest::newRow("eleven presets") << QByteArray() << "presets/11" << QByteArray()
+                                    << "\"presets\" must be a list of 12 objects";
+    QTest::newRow("fraction in a preset") << QByteArray() << "presets/0/values/3" << QByteArray("1.5")
+                                          << "\"presets[0].values\" must be a list of 12 whole numbers";
+    QTest::newRow("name not text") << QByteArray() << "presets/4/name" << QByteArray("null")
+                                   << "\"presets[4].name\" must be a text";
+    QTest::newRow("three harmony channels") << QByteArray() << "harmony/channels/3" << QByteArray()
+                                            << "\"harmony.channels\" must be a list of 4 whole numbers";
+}
+
+namespace {
+
+// Sets, or with an undefined value removes, the field at path inside value.
+QJsonValue withField(QJsonValue value, QStringList path, const QJsonValue &field)
+{
+    if (path.isEmpty())
+        return field;
+    const QString step = path.takeFirst();
+    if (value.isArray()) {
+        QJsonArray array = value.toArray();
+        const int index = step.toInt();
+        if (path.isEmpty() && field.isUndefined())
+            array.removeAt(index);
+        else
+            array[index] = withField(array.at(index), path, field);
+        return array;
+    }
+    QJsonObject object = value.toObject();
+    if (path.isEmpty() && field.isUndefined())
+        object.remove(step);
+    else
+        object.insert(step, withField(object.value(step), path, field));
+    return object;
+}
+
+} // namespace
+
+void QvctlTest::restoreRefusesABadFileBeforeWriting()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, field);
+    QFETCH(QByteArray, value);
+    QFETCH(QString, error);
+
+    QByteArray contents = file;
+    if (!field.isEmpty()) {
+        const QJsonValue replacement = value.isEmpty()
+            ? QJsonValue(QJsonValue::Undefined)
+            : QJsonDocument::fromJson("[" + value + "]").array().at(0);
+        contents = QJsonDocument(withField(backupNow(), field.split(u'/'), replacement).toObject()).toJson();
+    }
+    QFile out(path(QStringLiteral("bad.json")));
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(contents);
+    out.close();
+    const int opensBefore = m_device->openCount();
+
+    const Run run = qvctl({QStringLiteral("restore"), out.fileName()});
+    QVERIFY2(run.exitCode == 7 && isOneErrorLine(run.err) && run.err.contains(error)
+                 && run.err.endsWith(QLatin1String("; nothing was written\n")),
+             qPrintable(describe(run)));
+    QCOMPARE(m_device->openCount(), opensBefore);
+
+    const Run missing = qvctl({QStringLiteral("restore"), path(QStringLiteral("missing.json"))});
+    QVERIFY2(missing.exitCode == 7 && isOneErrorLine(missing.err) && missing.err.contains("cannot read"),
+             qPrintable(describe(missing)));
+}
+
+void QvctlTest::restoreReportsWhatDidNotTake()
+{
+    QJsonObject backup = backupNow();
+    backup.insert(QStringLiteral("pitchRange"), 7);
+    QJsonArray presets = backup.value("presets").toArray();
+    QJsonObject third = presets[2].toObject();
+    third.insert(QStringLiteral("name"), QStringLiteral("Night"));
+    presets[2] = third;
+    backup.insert(QStringLiteral("presets"), presets);
+    QFile file(path(QStringLiteral("wish.json")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QJsonDocument(backup).toJson());
+    file.close();
+
+    // A controller that keeps its own pitch range and cuts long names.
+    connect(m_device.get(), &SimulatedDevice::lineReceived, this, [this](const QString &line) {
+        if (line == QLatin1String("PR 7"))
+            m_device->receive("PR 3\n");
+        if (line == QLatin1String("PN 2 Night"))
+            m_device->receive("PN 2 Nig\n");
+    });
+    const Run run = qvctl({QStringLiteral("restore"), file.fileName()});
+    QVERIFY2(run.exitCode == 1, qPrintable(describe(run)));
+    QCOMPARE(run.err, QStringLiteral("qvctl: 2 of the settings did not take: preset 3 name: wrote \"Night\", reads "
+                                     "\"Nig\"; pitch range: wrote 7, reads 3\n"));
+}
+
+void QvctlTest::restoreNoticesTheControllerGoingAway()
+{
+    const QJsonObject backup = backupNow();
+    QVERIFY(!backup.isEmpty());
+    connect(m_device.get(), &SimulatedDevice::lineReceived, this, [this](const QString &line) {
+        if (line.startsWith(QLatin1String("PN 5 ")))
+            QTimer::singleShot(0, this, [this] { m_bed->unplug(m_port); });
+    });
+
+    const Run run = qvctl({QStringLiteral("restore"), path(QStringLiteral("now.json"))});
+    QVERIFY2(run.exitCode == 6, qPrintable(describe(run)));
+    QCOMPARE(run.err, QStringLiteral("qvctl: the controller on /dev/ttyACM0 went away during the restore; some settings "
+                                     "may not have been written\n"));
+    QVERIFY(!m_port->isPlugged());
+}
+
+QV_TEST_BED_MAIN(QvctlTest)
+
+#include "tst_qvctl.moc"
