@@ -45,6 +45,7 @@ libdir=$(cd "$root" && dirname "$(find usr/lib -name 'libApp.so.*' -type f)")
 actual=$(cd "$root" && find . \( -type f -o -type l \) -printf '%P\n' | sort)
 expected=$(sort <<LIST
 usr/bin/QV_Editor
+usr/bin/qvctl
 $(cd "$root" && ls $libdir/libApp.so.*)
 usr/lib/udev/rules.d/60-qv-editor.rules
 usr/share/applications/$app_id.desktop
@@ -76,11 +77,17 @@ metainfo=$root/usr/share/metainfo/$app_id.metainfo.xml
 appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate"
 grep -q "<release version=\"$version\"" "$metainfo" || fail "metainfo has no release $version"
 
-# The installed program finds its library by its RUNPATH alone.
-runpath=$(readelf -d "$root/usr/bin/QV_Editor" | sed -n 's/.*(RUNPATH).*\[\(.*\)\]/\1/p')
-[[ $runpath == "\$ORIGIN/../${libdir#usr/}" ]] || fail "RUNPATH is '$runpath'"
+# The installed programs find their library by their RUNPATH alone.
+for program in QV_Editor qvctl; do
+    runpath=$(readelf -d "$root/usr/bin/$program" | sed -n 's/.*(RUNPATH).*\[\(.*\)\]/\1/p')
+    [[ $runpath == "\$ORIGIN/../${libdir#usr/}" ]] || fail "$program's RUNPATH is '$runpath'"
+done
 out=$(env -u LD_LIBRARY_PATH -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/QV_Editor" --version)
 [[ $out == "QV_Editor $version" ]] || fail "installed QV_Editor --version said '$out'"
 env -u LD_LIBRARY_PATH -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/QV_Editor" --list-ports >/dev/null \
     || fail "installed QV_Editor --list-ports"
+echo "installed: $out"
+out=$(env -u LD_LIBRARY_PATH "$root/usr/bin/qvctl" --version)
+[[ $out == "qvctl $version" ]] || fail "installed qvctl --version said '$out'"
+env -u LD_LIBRARY_PATH "$root/usr/bin/qvctl" ports >/dev/null || fail "installed qvctl ports"
 echo "installed: $out"
