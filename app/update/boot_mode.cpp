@@ -1,5 +1,6 @@
 #include "app/update/boot_mode.h"
 
+#include "app/log.h"
 #include "app/serial/libserialport_backend.h"
 
 #include <QCoroFuture>
@@ -48,17 +49,23 @@ std::optional<UsbIds> usbIds(const QString &portName)
 }
 
 // Each setting is a fresh configuration so that everything it does not name
-// (RTS, framing, flow control) stays as it is.
-void applySetting(sp_port *port, int baudRate, sp_dtr dtr)
+// (RTS, framing, flow control) stays as it is. sp_new_config leaves XON/XOFF
+// uninitialised, and whatever the heap held there made sp_set_config refuse
+// the whole setting now and then, so it is marked "unchanged" explicitly.
+void applySetting(sp_port *port, const QString &portName, int baudRate, sp_dtr dtr)
 {
     sp_port_config *config = nullptr;
     if (sp_new_config(&config) != SP_OK)
         return;
+    sp_set_config_xon_xoff(config, SP_XONXOFF_INVALID);
     if (baudRate > 0)
         sp_set_config_baudrate(config, baudRate);
     if (dtr != SP_DTR_INVALID)
         sp_set_config_dtr(config, dtr);
-    sp_set_config(port, config);
+    if (const sp_return result = sp_set_config(port, config); result != SP_OK)
+        logLine(QStringLiteral("[BOOT] touch of %1: a setting failed with libserialport error %2")
+                    .arg(portName)
+                    .arg(int(result)));
     sp_free_config(config);
 }
 
@@ -68,9 +75,9 @@ void touchBlocking(const QString &portName)
     if (sp_get_port_by_name(portName.toUtf8().constData(), &port) != SP_OK)
         return;
     if (sp_open(port, SP_MODE_READ_WRITE) == SP_OK) {
-        applySetting(port, 115200, SP_DTR_ON);
-        applySetting(port, 1200, SP_DTR_INVALID);
-        applySetting(port, 0, SP_DTR_OFF);
+        applySetting(port, portName, 115200, SP_DTR_ON);
+        applySetting(port, portName, 1200, SP_DTR_INVALID);
+        applySetting(port, portName, 0, SP_DTR_OFF);
     }
     sp_close(port);
     sp_free_port(port);

@@ -16,6 +16,7 @@ class BootModeRealTest : public QObject {
 
 private slots:
     void touchRestartsIntoTheBootLoader();
+    void everyTouchReachesTheDevice();
 };
 
 void BootModeRealTest::touchRestartsIntoTheBootLoader()
@@ -39,6 +40,21 @@ void BootModeRealTest::touchRestartsIntoTheBootLoader()
 
     QCOMPARE(bootPort, std::optional<QString>("/dev/ttyACM1"));
     QCOMPARE(BootMode::productId("/dev/ttyACM1"), std::optional<int>(0x1001));
+}
+
+// A touch must never fail on its own: a device that misses one does not
+// restart, and the update ends with nothing to flash.
+void BootModeRealTest::everyTouchReachesTheDevice()
+{
+    SerialTestBed bed;
+    SimulatedPort *port = bed.plug(PortDescriptor::qvController("ttyACM0"));
+    constexpr int touches = 20;
+    QList<int> expected;
+    for (int touch = 0; touch < touches; ++touch) {
+        QCoro::waitFor(BootMode::touch1200(port->systemName()));
+        expected << 115200 << 1200;
+    }
+    QTRY_COMPARE(port->observedBaudRates(), expected);
 }
 
 QV_TEST_BED_MAIN(BootModeRealTest)

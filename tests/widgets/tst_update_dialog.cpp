@@ -102,7 +102,6 @@ private:
     QStringList temporaryImages() const;
     QStringList logFiles() const;
     QString controllerState() const;
-    bool testBedMissedTheTouch() const;
 
     MariaDbFixture m_database;
     HttpsFixture m_https;
@@ -203,15 +202,6 @@ QString UpdateDialogTest::controllerState() const
     return QStringLiteral("controller on %1, line speeds set: %2").arg(port->systemName(), rates.join(", "));
 }
 
-// The test bed notices a line speed only when it looks at the pty in time,
-// and the touch's 1200 baud lasts a moment: now and then it is missed, and the
-// simulated controller never restarts. tst_boot_mode_real covers the touch.
-bool UpdateDialogTest::testBedMissedTheTouch() const
-{
-    SimulatedPort *port = m_controller->port();
-    return port && !port->observedBaudRates().contains(1200);
-}
-
 UpdateDialog *UpdateDialogTest::openDialog()
 {
     QToolButton *button = m_app->shell().toolbar()->checkUpdateButton();
@@ -290,8 +280,6 @@ void UpdateDialogTest::updateEndToEnd()
     QTRY_VERIFY(m_app->serialManager().updateInProgress());
 
     QTRY_VERIFY_WITH_TIMEOUT(dialog->phase() != UpdateDialog::Phase::flashing, kInstallTimeoutMs);
-    if (dialog->message() == kBootMessage && testBedMissedTheTouch())
-        QSKIP("the test bed missed the 1200-baud touch");
     QVERIFY2(dialog->phase() == UpdateDialog::Phase::success, qPrintable(logText(dialog->logPath()) + controllerState()));
     QCOMPARE(dialog->view()->titleLabel()->text(), QStringLiteral("Update Complete"));
     QCOMPARE(dialog->message(),
@@ -419,8 +407,6 @@ void UpdateDialogTest::failures()
     }
 
     QTRY_COMPARE_WITH_TIMEOUT(dialog->phase(), phase, kInstallTimeoutMs);
-    if (message != kBootMessage && dialog->message() == kBootMessage && testBedMissedTheTouch())
-        QSKIP("the test bed missed the 1200-baud touch");
     QVERIFY2(dialog->message() == message, qPrintable(logText(dialog->logPath()) + controllerState()));
     QCOMPARE(dialog->view()->messageLabel()->text(), message);
     QVERIFY(dialog->view()->closeButton()->isVisible());
