@@ -105,6 +105,7 @@ private Q_SLOTS:
     void watchPrintsReportsUntilItEnds_data();
     void watchPrintsReportsUntilItEnds();
     void backupThenRestoreGivesTheOriginalBack();
+    void backupSaysWhenItCannotWrite();
     void restoreRefusesABadFileBeforeWriting_data();
     void restoreRefusesABadFileBeforeWriting();
     void restoreReportsWhatDidNotTake();
@@ -119,6 +120,8 @@ private:
     SimulatedPort *m_port = nullptr;
     std::unique_ptr<SimulatedDevice> m_device;
     QTemporaryDir m_files;
+    // A backup of a controller as the simulator starts, made once.
+    QJsonObject m_freshBackup;
 };
 
 void QvctlTest::init()
@@ -467,6 +470,15 @@ void QvctlTest::backupThenRestoreGivesTheOriginalBack()
     QCOMPARE(restored.out, original.out);
 }
 
+void QvctlTest::backupSaysWhenItCannotWrite()
+{
+    const QString file = path(QStringLiteral("no-such-folder/backup.json"));
+    const Run run = qvctl({QStringLiteral("backup"), file});
+    QVERIFY2(run.exitCode == 7 && isOneErrorLine(run.err) && run.err.startsWith("qvctl: cannot write " + file + ": "),
+             qPrintable(describe(run)));
+    QVERIFY(!QFile::exists(file));
+}
+
 void QvctlTest::restoreRefusesABadFileBeforeWriting_data()
 {
     // Either a whole file, or a real backup with one field (a path of keys
@@ -532,7 +544,10 @@ void QvctlTest::restoreRefusesABadFileBeforeWriting()
         const QJsonValue replacement = value.isEmpty()
             ? QJsonValue(QJsonValue::Undefined)
             : QJsonDocument::fromJson("[" + value + "]").array().at(0);
-        contents = QJsonDocument(withField(backupNow(), field.split(u'/'), replacement).toObject()).toJson();
+        if (m_freshBackup.isEmpty())
+            m_freshBackup = backupNow();
+        QVERIFY(!m_freshBackup.isEmpty());
+        contents = QJsonDocument(withField(m_freshBackup, field.split(u'/'), replacement).toObject()).toJson();
     }
     QFile out(path(QStringLiteral("bad.json")));
     QVERIFY(out.open(QIODevice::WriteOnly));
