@@ -1,12 +1,11 @@
 #include "app/update/boot_mode.h"
 
 #include "app/log.h"
+#include "app/precise_sleep.h"
 #include "app/serial/libserialport_backend.h"
 
 #include <QCoroFuture>
-#include <QCoroTimer>
 #include <QDeadlineTimer>
-#include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <libserialport.h>
@@ -83,17 +82,6 @@ void touchBlocking(const QString &portName)
     sp_free_port(port);
 }
 
-// A precise timer: the device's port must have had at least the full time
-// to settle (a coarse timer may fire a few percent early).
-QCoro::Task<> pause(int milliseconds)
-{
-    QTimer timer;
-    timer.setTimerType(Qt::PreciseTimer);
-    timer.setSingleShot(true);
-    timer.start(milliseconds);
-    co_await timer;
-}
-
 } // namespace
 
 QCoro::Task<std::optional<QString>> BootMode::enterBootMode(QString portName, QStringList portsBefore)
@@ -130,7 +118,7 @@ QCoro::Task<std::optional<QString>> BootMode::waitForBootPort(QStringList portsB
                 newPorts.append(name);
         }
         if (!newPorts.isEmpty()) {
-            co_await pause(kSettleMs);
+            co_await sleepPrecisely(std::chrono::milliseconds(kSettleMs));
             for (const QString &name : newPorts) {
                 if (ports->vendorId(name) == kEspressifVendorId)
                     co_return name;
@@ -140,11 +128,11 @@ QCoro::Task<std::optional<QString>> BootMode::waitForBootPort(QStringList portsB
         if (present.contains(portName)) {
             const std::optional<int> product = ports->productId(portName);
             if (product == kBootLoaderProductId && product != initialProductId) {
-                co_await pause(kSettleMs);
+                co_await sleepPrecisely(std::chrono::milliseconds(kSettleMs));
                 co_return portName;
             }
         }
-        co_await pause(kLookIntervalMs);
+        co_await sleepPrecisely(std::chrono::milliseconds(kLookIntervalMs));
     }
     co_return std::nullopt;
 }
