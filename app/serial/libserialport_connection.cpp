@@ -11,6 +11,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <pthread.h>
 #include <sys/file.h>
 #include <thread>
 
@@ -204,6 +205,8 @@ void LibSerialPortConnection::startReader()
         }
         sp_free_event_set(events);
     });
+    // Named so that it can be told apart in a debugger, in top, or by a test.
+    pthread_setname_np(m_reader->thread.native_handle(), "qv-serial-read");
 }
 
 void LibSerialPortConnection::deliver(const QByteArray &chunk)

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
 #include <sys/eventfd.h>
 #include <sys/ioctl.h>
 #include <termios.h>
@@ -63,6 +64,7 @@ SimulatedPort::SimulatedPort(PortDescriptor descriptor, int masterFd, std::share
     // A speed set and undone between two looks of the pump is still seen.
     m_driver->setModemIoctlObserver([this] { noteBaudRate(); });
     m_thread = std::thread([this] { pump(); });
+    pthread_setname_np(m_thread.native_handle(), "testbed-pump");
 }
 
 SimulatedPort::~SimulatedPort()

@@ -34,9 +34,18 @@ using qv::testbed::SimulatedPort;
 
 namespace {
 
-int threadCount()
+// Threads of this process with the given name; other threads (Qt's pool,
+// umockdev's) come and go on their own schedule.
+int threadsNamed(const QByteArray &name)
 {
-    return int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::NoDotAndDotDot | QDir::Dirs).size());
+    int count = 0;
+    const QStringList tasks = QDir(QStringLiteral("/proc/self/task")).entryList(QDir::NoDotAndDotDot | QDir::Dirs);
+    for (const QString &task : tasks) {
+        QFile comm(QStringLiteral("/proc/self/task/%1/comm").arg(task));
+        if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == name)
+            ++count;
+    }
+    return count;
 }
 
 std::optional<qv::SerialPortInfo> portNamed(const QList<qv::SerialPortInfo> &ports, const QString &name)
@@ -242,16 +251,18 @@ void RealLibSerialPortTest::writeLongerThanTheDriverBufferIsShortButSucceeds()
 void RealLibSerialPortTest::unplugEndsTheReaderAndCloseStillCompletes()
 {
     SimulatedPort *port = m_bed->plug(PortDescriptor::qvController());
-    const int threadsBeforeOpen = threadCount();
+    QCOMPARE(threadsNamed("qv-serial-read"), 0);
     std::unique_ptr<qv::SerialConnection> connection = openConnection(port->systemName());
     QVERIFY(connection);
-    QCOMPARE(threadCount(), threadsBeforeOpen + 1);
+    QCOMPARE(threadsNamed("qv-serial-read"), 1);
+    QCOMPARE(threadsNamed("testbed-pump"), 1);
     QVERIFY(connection->isAlive());
 
     m_bed->unplug(port);
     QVERIFY(!connection->isAlive());
     // The reader notices by itself; the port's own pump thread is gone too.
-    QTRY_COMPARE(threadCount(), threadsBeforeOpen - 1);
+    QTRY_COMPARE(threadsNamed("qv-serial-read"), 0);
+    QCOMPARE(threadsNamed("testbed-pump"), 0);
     QVERIFY(!connection->write("P 1\n"));
 
     QSignalSpy ended(connection.get(), &qv::SerialConnection::dataEnded);
