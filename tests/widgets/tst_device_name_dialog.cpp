@@ -7,8 +7,8 @@
 #include "app/widgets/action_error_banner.h"
 #include "app/widgets/device_name_dialog.h"
 #include "app/widgets/dialog_button_row.h"
+#include "tests/widgets/connected_dialog_fixture.h"
 #include "tools/device_simulator/simulated_device.h"
-#include "tools/device_simulator/simulated_port_backend.h"
 
 #include <QCoroTask>
 #include <QLineEdit>
@@ -22,7 +22,6 @@ using namespace qv;
 
 namespace {
 
-const QString port = QStringLiteral("/dev/ttyACM0");
 
 int redPixels(QWidget &widget)
 {
@@ -56,40 +55,27 @@ private Q_SLOTS:
     void bannerShowsTheActionErrorAndKeepsItsHeight();
 
 private:
-    QStringList nameLines() const { return m_device->receivedLines().filter(QRegularExpression("^NAME")); }
+    QStringList nameLines() const { return m_fixture.device->receivedLines().filter(QRegularExpression("^NAME")); }
     DeviceNameDialog *open(const QString &name);
 
-    std::shared_ptr<sim::SimulatedDevice> m_device;
-    std::unique_ptr<SerialManager> m_serialManager;
-    std::unique_ptr<AppState> m_appState;
-    std::unique_ptr<QWidget> m_host;
+    test::ConnectedDialogFixture m_fixture;
 };
 
 void DeviceNameDialogTest::initTestCase()
 {
-    m_device = std::make_shared<sim::SimulatedDevice>();
-    auto backend = std::make_unique<sim::SimulatedPortBackend>();
-    backend->plug({sim::SimulatedPortBackend::qvUsbPortInfo(port), m_device, true});
-    m_serialManager = std::make_unique<SerialManager>(std::move(backend));
-    m_appState = std::make_unique<AppState>(*m_serialManager);
-    QCOMPARE(QCoro::waitFor(m_serialManager->connect(port, m_appState.get())), std::nullopt);
-    QVERIFY(m_appState->isConnected());
-
-    m_host = std::make_unique<QWidget>();
-    m_host->resize(800, 500);
-    m_host->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
+    const QString error = m_fixture.start();
+    QVERIFY2(error.isEmpty(), qPrintable(error));
 }
 
 void DeviceNameDialogTest::init()
 {
-    m_appState->setDeviceName(QStringLiteral("QV Studio"));
+    m_fixture.appState->setDeviceName(QStringLiteral("QV Studio"));
 }
 
 DeviceNameDialog *DeviceNameDialogTest::open(const QString &name)
 {
-    DeviceNameDialog *dialog = DeviceNameDialog::open(m_host.get(), *m_appState, name);
-    if (!QTest::qWaitForWindowActive(m_host.get()))
+    DeviceNameDialog *dialog = DeviceNameDialog::open(m_fixture.host.get(), *m_fixture.appState, name);
+    if (!QTest::qWaitForWindowActive(m_fixture.host.get()))
         qWarning("host window not active");
     return dialog;
 }
@@ -109,9 +95,9 @@ void DeviceNameDialogTest::opensWithTheCurrentNameFocused()
     QTRY_VERIFY(dialog->nameField()->hasFocus());
     QVERIFY(dialog->width() <= 260);
     // Centred over the host.
-    const QRect onHost(dialog->mapTo(m_host.get(), QPoint(0, 0)), dialog->size());
-    QVERIFY(qAbs(onHost.center().x() - m_host->rect().center().x()) <= 1);
-    QVERIFY(qAbs(onHost.center().y() - m_host->rect().center().y()) <= 1);
+    const QRect onHost(dialog->mapTo(m_fixture.host.get(), QPoint(0, 0)), dialog->size());
+    QVERIFY(qAbs(onHost.center().x() - m_fixture.host->rect().center().x()) <= 1);
+    QVERIFY(qAbs(onHost.center().y() - m_fixture.host->rect().center().y()) <= 1);
     dialog->buttons()->cancelButton()->click();
     QTRY_VERIFY(!dialog);
 }
@@ -133,7 +119,7 @@ void DeviceNameDialogTest::saveSendsTheTrimmedName()
     QFETCH(bool, byEnter);
     QFETCH(QString, stored);
 
-    QPointer<DeviceNameDialog> dialog = open(m_appState->deviceInfo().deviceName);
+    QPointer<DeviceNameDialog> dialog = open(m_fixture.appState->deviceInfo().deviceName);
     if (!typed.isEmpty()) {
         dialog->nameField()->selectAll();
         QTest::keyClicks(dialog->nameField(), typed);
@@ -145,20 +131,20 @@ void DeviceNameDialogTest::saveSendsTheTrimmedName()
         QTest::mouseClick(dialog->buttons()->saveButton(), Qt::LeftButton);
 
     QTRY_VERIFY(!dialog);
-    QCOMPARE(m_appState->deviceInfo().deviceName, stored);
+    QCOMPARE(m_fixture.appState->deviceInfo().deviceName, stored);
     QTRY_COMPARE(nameLines().size(), sentBefore + 1);
     QCOMPARE(nameLines().last(), QStringLiteral("NAME ") + stored);
 }
 
 void DeviceNameDialogTest::blankNameClosesAndChangesNothing()
 {
-    QPointer<DeviceNameDialog> dialog = open(m_appState->deviceInfo().deviceName);
+    QPointer<DeviceNameDialog> dialog = open(m_fixture.appState->deviceInfo().deviceName);
     const qsizetype sentBefore = nameLines().size();
     dialog->nameField()->selectAll();
     QTest::keyClicks(dialog->nameField(), QStringLiteral("   "));
     QTest::keyClick(dialog->nameField(), Qt::Key_Return);
     QTRY_VERIFY(!dialog);
-    QCOMPARE(m_appState->deviceInfo().deviceName, QStringLiteral("QV Studio"));
+    QCOMPARE(m_fixture.appState->deviceInfo().deviceName, QStringLiteral("QV Studio"));
     QTest::qWait(100);
     QCOMPARE(nameLines().size(), sentBefore);
 }
@@ -174,7 +160,7 @@ void DeviceNameDialogTest::cancelAndOutsideClickSendNothing_data()
 void DeviceNameDialogTest::cancelAndOutsideClickSendNothing()
 {
     QFETCH(QString, how);
-    QPointer<DeviceNameDialog> dialog = open(m_appState->deviceInfo().deviceName);
+    QPointer<DeviceNameDialog> dialog = open(m_fixture.appState->deviceInfo().deviceName);
     const qsizetype sentBefore = nameLines().size();
     QTest::keyClicks(dialog->nameField(), QStringLiteral(" typed"));
 
@@ -190,7 +176,7 @@ void DeviceNameDialogTest::cancelAndOutsideClickSendNothing()
         QTest::keyClick(dialog->nameField(), Qt::Key_Escape);
 
     QTRY_VERIFY(!dialog);
-    QCOMPARE(m_appState->deviceInfo().deviceName, QStringLiteral("QV Studio"));
+    QCOMPARE(m_fixture.appState->deviceInfo().deviceName, QStringLiteral("QV Studio"));
     QTest::qWait(100);
     QCOMPARE(nameLines().size(), sentBefore);
 }

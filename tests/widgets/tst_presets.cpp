@@ -3,15 +3,14 @@
 // table of gestures, the button's drawing of long and literal names, and
 // its failure flash.
 
-#include "app/serial/serial_manager.h"
 #include "app/state/app_state.h"
 #include "app/theme.h"
 #include "app/widgets/dialog_button_row.h"
 #include "app/widgets/fitted_text.h"
 #include "app/widgets/preset_button.h"
 #include "app/widgets/preset_save_dialog.h"
+#include "tests/widgets/connected_dialog_fixture.h"
 #include "tools/device_simulator/simulated_device.h"
-#include "tools/device_simulator/simulated_port_backend.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -30,7 +29,6 @@ using namespace qv;
 
 namespace {
 
-const QString port = QStringLiteral("/dev/ttyACM0");
 constexpr int preset = 7;
 
 // Columns of image that hold any pixel close to the light text colour.
@@ -69,34 +67,22 @@ private Q_SLOTS:
     void removedButtonStopsItsFlash();
 
 private:
-    QStringList presetLines() const { return m_device->receivedLines().filter(QRegularExpression("^P[NVS] ")); }
-    PresetSaveDialog *open() { return PresetSaveDialog::open(m_host.get(), *m_appState, preset); }
+    QStringList presetLines() const { return m_fixture.device->receivedLines().filter(QRegularExpression("^P[NVS] ")); }
+    PresetSaveDialog *open() { return PresetSaveDialog::open(m_fixture.host.get(), *m_fixture.appState, preset); }
 
-    std::shared_ptr<sim::SimulatedDevice> m_device;
-    std::unique_ptr<SerialManager> m_serialManager;
-    std::unique_ptr<AppState> m_appState;
-    std::unique_ptr<QWidget> m_host;
+    test::ConnectedDialogFixture m_fixture;
 };
 
 void PresetsTest::initTestCase()
 {
-    m_device = std::make_shared<sim::SimulatedDevice>();
-    auto backend = std::make_unique<sim::SimulatedPortBackend>();
-    backend->plug({sim::SimulatedPortBackend::qvUsbPortInfo(port), m_device, true});
-    m_serialManager = std::make_unique<SerialManager>(std::move(backend));
-    m_appState = std::make_unique<AppState>(*m_serialManager);
-    QCOMPARE(QCoro::waitFor(m_serialManager->connect(port, m_appState.get())), std::nullopt);
-
     theme::apply(*qApp);
-    m_host = std::make_unique<QWidget>();
-    m_host->resize(800, 500);
-    m_host->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
+    const QString error = m_fixture.start();
+    QVERIFY2(error.isEmpty(), qPrintable(error));
 }
 
 void PresetsTest::init()
 {
-    m_appState->applyDeviceCommand(QStringLiteral("PN %1 Slendro").arg(preset));
+    m_fixture.appState->applyDeviceCommand(QStringLiteral("PN %1 Slendro").arg(preset));
 }
 
 void PresetsTest::dialogShowsTheNameAndTheValuesToStore()
@@ -120,7 +106,7 @@ void PresetsTest::dialogShowsTheNameAndTheValuesToStore()
         QCOMPARE(i < 6, cell.top() == 0);
         // A corner of the cell, clear of the value's text.
         const QColor corner = grid.pixelColor(int((cell.left() + 4) * ratio), int((cell.top() + 4) * ratio));
-        const QRgb expected = m_appState->buttons()[i].stat == 1 ? theme::activeRed : theme::inactiveGrey;
+        const QRgb expected = m_fixture.appState->buttons()[i].stat == 1 ? theme::activeRed : theme::inactiveGrey;
         QCOMPARE(corner.rgb(), QColor::fromRgb(expected).rgb());
     }
     QTest::mouseClick(dialog->buttons()->cancelButton(), Qt::LeftButton);
@@ -130,7 +116,7 @@ void PresetsTest::dialogShowsTheNameAndTheValuesToStore()
 void PresetsTest::nameTextSwitchesToEditingAndBack()
 {
     QPointer<PresetSaveDialog> dialog = open();
-    if (!QTest::qWaitForWindowActive(m_host.get()))
+    if (!QTest::qWaitForWindowActive(m_fixture.host.get()))
         qWarning("host window not active");
     const qsizetype sent = presetLines().size();
     QTest::mouseClick(dialog->nameText(), Qt::LeftButton);
@@ -145,7 +131,7 @@ void PresetsTest::nameTextSwitchesToEditingAndBack()
     QTest::keyClick(dialog->nameField(), Qt::Key_Return);
     QVERIFY(!dialog->isEditing());
     QVERIFY(dialog->nameText()->isVisible());
-    QCOMPARE(m_appState->presets()[preset].name, QStringLiteral("Slendro"));
+    QCOMPARE(m_fixture.appState->presets()[preset].name, QStringLiteral("Slendro"));
     QTest::qWait(30);
     QCOMPARE(presetLines().size(), sent);
     QVERIFY(dialog);
@@ -180,15 +166,15 @@ void PresetsTest::dialogGestures()
     QFETCH(bool, sent);
 
     // Buttons that differ from what preset 7 holds.
-    m_appState->applyDeviceCommand(QStringLiteral("BV 0 11"));
-    m_appState->applyDeviceCommand(QStringLiteral("BV 11 -3"));
+    m_fixture.appState->applyDeviceCommand(QStringLiteral("BV 0 11"));
+    m_fixture.appState->applyDeviceCommand(QStringLiteral("BV 11 -3"));
     QList<qint64> values;
     QList<qint64> stats;
-    for (const ButtonModel &b : m_appState->buttons()) {
+    for (const ButtonModel &b : m_fixture.appState->buttons()) {
         values.append(b.value);
         stats.append(b.stat);
     }
-    const PresetModel before = m_appState->presets()[preset];
+    const PresetModel before = m_fixture.appState->presets()[preset];
     const qsizetype sentBefore = presetLines().size();
 
     QPointer<PresetSaveDialog> dialog = open();
@@ -211,7 +197,7 @@ void PresetsTest::dialogGestures()
         QTest::mouseClick(dialog->parentWidget(), Qt::LeftButton, {}, QPoint(3, 3));
     QTRY_VERIFY(!dialog);
 
-    const PresetModel &after = m_appState->presets()[preset];
+    const PresetModel &after = m_fixture.appState->presets()[preset];
     QCOMPARE(after.name, stored);
     QCOMPARE(after.stat, before.stat);
     if (!sent) {
@@ -237,10 +223,10 @@ void PresetsTest::dialogGestures()
 
 void PresetsTest::buttonScalesLongNamesDownAndShowsThemLiterally()
 {
-    PresetButton button(*m_appState, 2);
+    PresetButton button(*m_fixture.appState, 2);
     button.resize(200, 60);
     const QString longName = QStringLiteral("An extraordinarily long preset name that cannot fit");
-    m_appState->applyDeviceCommand(QStringLiteral("PN 2 ") + longName);
+    m_fixture.appState->applyDeviceCommand(QStringLiteral("PN 2 ") + longName);
     QCOMPARE(button.text(), longName);
     const QFont font = theme::font(13, QFont::DemiBold);
     // Too wide at 13: scaled down to fit the button less 3 + 6 on each side.
@@ -257,9 +243,9 @@ void PresetsTest::buttonScalesLongNamesDownAndShowsThemLiterally()
     QVERIFY(columns.last() - columns.first() > int(150 * ratio));
 
     // "&" is drawn as it is: "R&B" is wider than "RB" would be.
-    m_appState->applyDeviceCommand(QStringLiteral("PN 2 R&B"));
+    m_fixture.appState->applyDeviceCommand(QStringLiteral("PN 2 R&B"));
     const QList<int> withAmpersand = textColumns(button.grab().toImage());
-    m_appState->applyDeviceCommand(QStringLiteral("PN 2 RB"));
+    m_fixture.appState->applyDeviceCommand(QStringLiteral("PN 2 RB"));
     const QList<int> without = textColumns(button.grab().toImage());
     QCOMPARE(button.text(), QStringLiteral("RB"));
     QVERIFY(withAmpersand.last() - withAmpersand.first() > without.last() - without.first() + 4);
@@ -267,8 +253,8 @@ void PresetsTest::buttonScalesLongNamesDownAndShowsThemLiterally()
 
 void PresetsTest::buttonFlashesForItsOwnIndexOnly()
 {
-    PresetButton shown(*m_appState, 4);
-    PresetButton other(*m_appState, 5);
+    PresetButton shown(*m_fixture.appState, 4);
+    PresetButton other(*m_fixture.appState, 5);
     QSignalSpy flashes(&shown, &PresetButton::flashingChanged);
     QSignalSpy otherFlashes(&other, &PresetButton::flashingChanged);
     QList<qint64> times;
@@ -276,7 +262,7 @@ void PresetsTest::buttonFlashesForItsOwnIndexOnly()
     clock.start();
     connect(&shown, &PresetButton::flashingChanged, this, [&] { times.append(clock.nsecsElapsed()); });
 
-    Q_EMIT m_appState->presetActivationFailures(4);
+    Q_EMIT m_fixture.appState->presetActivationFailures(4);
     QTRY_COMPARE(flashes.size(), 6);
     QTest::qWait(200);
     QCOMPARE(flashes.size(), 6);
@@ -289,22 +275,22 @@ void PresetsTest::buttonFlashesForItsOwnIndexOnly()
 
     // The index shown when the event arrives decides.
     shown.setPresetIndex(8);
-    Q_EMIT m_appState->presetActivationFailures(4);
+    Q_EMIT m_fixture.appState->presetActivationFailures(4);
     QTest::qWait(300);
     QCOMPARE(flashes.size(), 6);
 }
 
 void PresetsTest::secondFailureFlashesAlongsideTheFirst()
 {
-    PresetButton button(*m_appState, 3);
+    PresetButton button(*m_fixture.appState, 3);
     QList<std::pair<bool, qint64>> changes;
     QElapsedTimer clock;
     connect(&button, &PresetButton::flashingChanged, this,
             [&](bool on) { changes.append({on, clock.nsecsElapsed() / 1000000}); });
     clock.start();
-    Q_EMIT m_appState->presetActivationFailures(3);
+    Q_EMIT m_fixture.appState->presetActivationFailures(3);
     QTest::qWait(75);
-    Q_EMIT m_appState->presetActivationFailures(3);
+    Q_EMIT m_fixture.appState->presetActivationFailures(3);
     // Both flashes run to their end: the button is lit while either is lit,
     // and is dark again only after the second one's last lit phase.
     QTRY_VERIFY(changes.size() >= 2 && !changes.last().first && changes.last().second >= 75 + 750);
@@ -316,31 +302,31 @@ void PresetsTest::secondFailureFlashesAlongsideTheFirst()
 
 void PresetsTest::activePresetStaysRedThroughItsFlash()
 {
-    m_appState->applyDeviceCommand(QStringLiteral("P 6"));
-    QCOMPARE(m_appState->presets()[6].stat, 1);
-    PresetButton button(*m_appState, 6);
+    m_fixture.appState->applyDeviceCommand(QStringLiteral("P 6"));
+    QCOMPARE(m_fixture.appState->presets()[6].stat, 1);
+    PresetButton button(*m_fixture.appState, 6);
     QList<QColor> colours;
     connect(&button, &PresetButton::flashingChanged, this, [&] { colours.append(button.colour()); });
-    Q_EMIT m_appState->presetActivationFailures(6);
+    Q_EMIT m_fixture.appState->presetActivationFailures(6);
     QTRY_COMPARE(colours.size(), 6);
     for (const QColor &colour : std::as_const(colours))
         QCOMPARE(colour, QColor::fromRgb(theme::activeRed));
-    m_appState->applyDeviceCommand(QStringLiteral("P 6"));
+    m_fixture.appState->applyDeviceCommand(QStringLiteral("P 6"));
     QCOMPARE(button.colour(), QColor::fromRgb(theme::inactiveGrey));
 }
 
 void PresetsTest::removedButtonStopsItsFlash()
 {
-    auto *button = new PresetButton(*m_appState, 1);
+    auto *button = new PresetButton(*m_fixture.appState, 1);
     int changes = 0;
     connect(button, &PresetButton::flashingChanged, this, [&changes] { ++changes; });
-    Q_EMIT m_appState->presetActivationFailures(1);
+    Q_EMIT m_fixture.appState->presetActivationFailures(1);
     QTRY_COMPARE(changes, 1);
     delete button;
     QTest::qWait(400);
     QCOMPARE(changes, 1);
     // A failure after the button has gone reaches nobody.
-    Q_EMIT m_appState->presetActivationFailures(1);
+    Q_EMIT m_fixture.appState->presetActivationFailures(1);
     QTest::qWait(50);
 }
 

@@ -2,12 +2,11 @@
 // the simulated controller: the typing and display rules as a
 // table of key presses, what "Save" passes, and the ways to close it.
 
-#include "app/serial/serial_manager.h"
 #include "app/state/app_state.h"
 #include "app/widgets/dialog_button_row.h"
 #include "app/widgets/value_edit_dialog.h"
+#include "tests/widgets/connected_dialog_fixture.h"
 #include "tools/device_simulator/simulated_device.h"
-#include "tools/device_simulator/simulated_port_backend.h"
 
 #include <QAbstractButton>
 #include <QCoroTask>
@@ -22,7 +21,6 @@ using namespace qv;
 
 namespace {
 
-const QString port = QStringLiteral("/dev/ttyACM0");
 constexpr int button = 4;
 
 } // namespace
@@ -43,41 +41,29 @@ private Q_SLOTS:
     void staysOpenWhileTheControllerIsAsked();
 
 private:
-    QStringList valueLines() const { return m_device->receivedLines().filter(QRegularExpression("^BV ")); }
+    QStringList valueLines() const { return m_fixture.device->receivedLines().filter(QRegularExpression("^BV ")); }
     ValueEditDialog *open(qint64 startingValue);
     void press(ValueEditDialog *dialog, const QString &key);
 
-    std::shared_ptr<sim::SimulatedDevice> m_device;
-    std::unique_ptr<SerialManager> m_serialManager;
-    std::unique_ptr<AppState> m_appState;
-    std::unique_ptr<QWidget> m_host;
+    test::ConnectedDialogFixture m_fixture;
 };
 
 void ValueEditDialogTest::initTestCase()
 {
-    m_device = std::make_shared<sim::SimulatedDevice>();
-    auto backend = std::make_unique<sim::SimulatedPortBackend>();
-    backend->plug({sim::SimulatedPortBackend::qvUsbPortInfo(port), m_device, true});
-    m_serialManager = std::make_unique<SerialManager>(std::move(backend));
-    m_appState = std::make_unique<AppState>(*m_serialManager);
-    QCOMPARE(QCoro::waitFor(m_serialManager->connect(port, m_appState.get())), std::nullopt);
-
-    m_host = std::make_unique<QWidget>();
-    m_host->resize(800, 500);
-    m_host->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
+    const QString error = m_fixture.start();
+    QVERIFY2(error.isEmpty(), qPrintable(error));
 }
 
 void ValueEditDialogTest::init()
 {
-    m_device->setConfirmations(sim::SimulatedDevice::Confirmations::ByKeyboardMode);
-    if (!m_appState->isConnected())
-        m_appState->setConnected(true);
+    m_fixture.device->setConfirmations(sim::SimulatedDevice::Confirmations::ByKeyboardMode);
+    if (!m_fixture.appState->isConnected())
+        m_fixture.appState->setConnected(true);
 }
 
 ValueEditDialog *ValueEditDialogTest::open(qint64 startingValue)
 {
-    return ValueEditDialog::open(m_host.get(), *m_appState, button, startingValue);
+    return ValueEditDialog::open(m_fixture.host.get(), *m_fixture.appState, button, startingValue);
 }
 
 void ValueEditDialogTest::press(ValueEditDialog *dialog, const QString &key)
@@ -171,7 +157,7 @@ void ValueEditDialogTest::typingAndDisplay()
     QTRY_VERIFY(!dialog);
     QCOMPARE(valueLines().size(), before + 1);
     QCOMPARE(valueLines().last(), QStringLiteral("BV %1 %2").arg(button).arg(saved));
-    QCOMPARE(m_appState->buttons()[button].value, saved);
+    QCOMPARE(m_fixture.appState->buttons()[button].value, saved);
 }
 
 void ValueEditDialogTest::closingWithoutSavingSendsNothing_data()
@@ -185,7 +171,7 @@ void ValueEditDialogTest::closingWithoutSavingSendsNothing_data()
 void ValueEditDialogTest::closingWithoutSavingSendsNothing()
 {
     QFETCH(QString, how);
-    const qint64 before = m_appState->buttons()[button].value;
+    const qint64 before = m_fixture.appState->buttons()[button].value;
     const qsizetype sent = valueLines().size();
     QPointer<ValueEditDialog> dialog = open(before);
     press(dialog, QStringLiteral("3"));
@@ -203,27 +189,27 @@ void ValueEditDialogTest::closingWithoutSavingSendsNothing()
     QTRY_VERIFY(!dialog);
     QTest::qWait(50);
     QCOMPARE(valueLines().size(), sent);
-    QCOMPARE(m_appState->buttons()[button].value, before);
+    QCOMPARE(m_fixture.appState->buttons()[button].value, before);
 }
 
 void ValueEditDialogTest::savesLocallyWhileNotConnected()
 {
-    m_appState->setConnected(false);
+    m_fixture.appState->setConnected(false);
     const qsizetype sent = valueLines().size();
     QPointer<ValueEditDialog> dialog = open(-50);
     press(dialog, QStringLiteral("1"));
     press(dialog, QStringLiteral("2"));
     QTest::mouseClick(dialog->buttons()->saveButton(), Qt::LeftButton);
     QTRY_VERIFY(!dialog);
-    QCOMPARE(m_appState->buttons()[button].value, -12);
+    QCOMPARE(m_fixture.appState->buttons()[button].value, -12);
     QTest::qWait(50);
     QCOMPARE(valueLines().size(), sent);
 }
 
 void ValueEditDialogTest::staysOpenWhileTheControllerIsAsked()
 {
-    m_device->setConfirmations(sim::SimulatedDevice::Confirmations::Unanswered);
-    const qint64 before = m_appState->buttons()[button].value;
+    m_fixture.device->setConfirmations(sim::SimulatedDevice::Confirmations::Unanswered);
+    const qint64 before = m_fixture.appState->buttons()[button].value;
     QPointer<ValueEditDialog> dialog = open(before);
     press(dialog, QStringLiteral("8"));
     const qsizetype sent = valueLines().size();
@@ -236,7 +222,7 @@ void ValueEditDialogTest::staysOpenWhileTheControllerIsAsked()
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, 2500);
     QCOMPARE(valueLines().size(), sent + 1);
     // No answer: nothing changes.
-    QCOMPARE(m_appState->buttons()[button].value, before);
+    QCOMPARE(m_fixture.appState->buttons()[button].value, before);
 }
 
 QTEST_MAIN(ValueEditDialogTest)
