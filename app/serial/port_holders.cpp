@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <memory>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace qv {
 
@@ -55,11 +56,14 @@ QList<PortHolder> findPortHolders(const QString &devicePath)
     const Dir processes(opendir("/proc"));
     if (!processes)
         return holders;
+    // The caller asks who else holds the port; whatever it still has open
+    // itself (a descriptor on its way to being closed) is not an answer.
+    const QByteArray ownPid = QByteArray::number(qint64(getpid()));
     while (const dirent *entry = readdir(processes.get())) {
         if (!isProcessId(entry->d_name))
             continue;
         const QByteArray pid(entry->d_name);
-        if (!holdsDevice(pid, port.st_rdev))
+        if (pid == ownPid || !holdsDevice(pid, port.st_rdev))
             continue;
         QFile comm(QString::fromLatin1("/proc/" + pid + "/comm"));
         const QString name =

@@ -11,9 +11,9 @@ struct PortHolder {
     QString name; // as /proc/<pid>/comm gives it
 };
 
-// The processes that have the character device behind devicePath open, as
-// far as /proc lets this process see (usually its user's own processes).
-// Empty when there is no such device or no visible holder.
+// The other processes that have the character device behind devicePath
+// open, as far as /proc lets this process see (usually its user's own
+// processes). Empty when there is no such device or no visible holder.
 QList<PortHolder> findPortHolders(const QString &devicePath);
 
 } // namespace qv

@@ -2,12 +2,15 @@
 // the simulated controller behind a simulated USB port that the real
 // libserialport opens.
 
+#include "app/serial/serial_manager.h"
+#include "app/state/app_state.h"
 #include "tools/device_simulator/simulated_device.h"
 #include "tools/serial_test_bed/device_wiring.h"
 #include "tools/serial_test_bed/serial_test_bed.h"
 #include "tools/serial_test_bed/simulated_port.h"
 #include "tools/serial_test_bed/test_bed_main.h"
 
+#include <QCoroTask>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -101,6 +104,7 @@ private Q_SLOTS:
     void noControllerToTalkTo_data();
     void noControllerToTalkTo();
     void silentControllerFailsEveryCommand();
+    void portHeldByAnotherProgramIsSaidSo_data();
     void portHeldByAnotherProgramIsSaidSo();
     void watchPrintsReportsUntilItEnds_data();
     void watchPrintsReportsUntilItEnds();
@@ -359,15 +363,40 @@ void QvctlTest::silentControllerFailsEveryCommand()
     QVERIFY(!QFile::exists(backupFile));
 }
 
+void QvctlTest::portHeldByAnotherProgramIsSaidSo_data()
+{
+    QTest::addColumn<bool>("heldByEditor");
+    QTest::newRow("another qvctl") << false;
+    QTest::newRow("the editor's serial link") << true;
+}
+
 void QvctlTest::portHeldByAnotherProgramIsSaidSo()
 {
-    const std::unique_ptr<QProcess> holder = start({QStringLiteral("watch")});
-    QTRY_VERIFY_WITH_TIMEOUT(m_device->receivedLines().contains(QStringLiteral("CONFIG")), 10000);
+    QFETCH(bool, heldByEditor);
 
-    const QString busy = QStringLiteral("Could not open /dev/ttyACM0. The port is busy: \"qvctl\" (process %1) has it "
-                                        "open. Close that program and try again\n")
-                             .arg(holder->processId());
-    for (const QStringList &command : QList<QStringList>{{"dump"}, {"send", "B 1"}, {"backup", path(QStringLiteral("held-backup.json"))}}) {
+    // The editor's link, made here in the test process, or a watching qvctl.
+    qv::SerialManager editorLink;
+    qv::AppState editorState(editorLink);
+    std::unique_ptr<QProcess> watch;
+    QString holder;
+    if (heldByEditor) {
+        QCOMPARE(QCoro::waitFor(editorLink.connect(m_port->systemName(), &editorState)), std::nullopt);
+        QFile comm(QStringLiteral("/proc/self/comm"));
+        QVERIFY(comm.open(QIODevice::ReadOnly));
+        holder = QStringLiteral("\"%1\" (process %2)")
+                     .arg(QString::fromUtf8(comm.readAll()).trimmed())
+                     .arg(QCoreApplication::applicationPid());
+    } else {
+        watch = start({QStringLiteral("watch")});
+        QTRY_VERIFY_WITH_TIMEOUT(m_device->receivedLines().contains(QStringLiteral("CONFIG")), 10000);
+        holder = QStringLiteral("\"qvctl\" (process %1)").arg(watch->processId());
+    }
+
+    const QString busy = QStringLiteral("Could not open /dev/ttyACM0. The port is busy: %1 has it open. Close that "
+                                        "program and try again\n")
+                             .arg(holder);
+    const QList<QStringList> commands{{"dump"}, {"send", "B 1"}, {"backup", path(QStringLiteral("held-backup.json"))}};
+    for (const QStringList &command : commands) {
         const Run run = qvctl(command);
         QVERIFY2(run.exitCode == 5 && isOneErrorLine(run.err) && run.err.endsWith(busy),
                  qPrintable(command.first() + u'\n' + describe(run)));
@@ -375,8 +404,12 @@ void QvctlTest::portHeldByAnotherProgramIsSaidSo()
     QCOMPARE(m_device->openCount(), 1);
     QCOMPARE(linesAfterConfig(*m_device), QStringList());
 
-    ::kill(pid_t(holder->processId()), SIGINT);
-    QCOMPARE(finish(*holder).exitCode, 0);
+    if (watch) {
+        ::kill(pid_t(watch->processId()), SIGINT);
+        QCOMPARE(finish(*watch).exitCode, 0);
+    } else {
+        QCoro::waitFor(editorLink.disconnectDevice());
+    }
 }
 
 void QvctlTest::watchPrintsReportsUntilItEnds_data()
