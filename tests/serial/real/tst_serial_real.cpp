@@ -103,6 +103,7 @@ enum class Refusal {
     permissionDeniedToAllButRoot,
     heldByAnotherProgram,
     heldByModemManager,
+    lockedByAnotherProgram, // the way the editor and qvctl hold it
 };
 
 } // namespace
@@ -282,6 +283,7 @@ void RealLibSerialPortTest::failedOpenSaysWhyAndLeavesNothingOpen_data()
                                                        << qv::PortOpenError::Kind::permissionDenied;
     QTest::newRow("held by another program") << Refusal::heldByAnotherProgram << qv::PortOpenError::Kind::busy;
     QTest::newRow("held by ModemManager") << Refusal::heldByModemManager << qv::PortOpenError::Kind::busy;
+    QTest::newRow("locked by another program") << Refusal::lockedByAnotherProgram << qv::PortOpenError::Kind::busy;
 }
 
 void RealLibSerialPortTest::failedOpenSaysWhyAndLeavesNothingOpen()
@@ -336,7 +338,8 @@ void RealLibSerialPortTest::failedOpenSaysWhyAndLeavesNothingOpen()
                                     "then plug it in again.");
             break;
         case Refusal::heldByAnotherProgram:
-        case Refusal::heldByModemManager: {
+        case Refusal::heldByModemManager:
+        case Refusal::lockedByAnotherProgram: {
             // A process is named after its executable's file.
             QString program = QStringLiteral(QV_PORT_HOLDER_PATH);
             if (refusal == Refusal::heldByModemManager) {
@@ -346,7 +349,7 @@ void RealLibSerialPortTest::failedOpenSaysWhyAndLeavesNothingOpen()
             QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
             environment.remove(QStringLiteral("LD_PRELOAD"));
             holder.setProcessEnvironment(environment);
-            holder.start(program, {tty});
+            holder.start(program, refusal == Refusal::lockedByAnotherProgram ? QStringList{"--lock", tty} : QStringList{tty});
             QVERIFY(holder.waitForReadyRead(5000));
             QCOMPARE(holder.readAllStandardOutput(), QByteArray("holding\n"));
             if (refusal == Refusal::heldByModemManager)
