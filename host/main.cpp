@@ -37,7 +37,7 @@ int main(int argc, char *argv[])
         QCoreApplication reader(argc, argv);
         commandLine = qv::parseCommandLine(QCoreApplication::arguments());
         if (commandLine.action == qv::CommandLine::Action::listPorts) {
-            print(qv::portListing(portBackend(commandLine.demo)->listPorts()), stdout);
+            print(qv::portListing(portBackend(commandLine.demo)->listPorts(), QStringLiteral("the editor")), stdout);
             return 0;
         }
         if (commandLine.action == qv::CommandLine::Action::exit) {

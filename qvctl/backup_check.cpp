@@ -1,6 +1,6 @@
 #include "qvctl/backup_check.h"
 
-#include "qvctl/output.h"
+#include "app/terminal_text.h"
 
 namespace qv::ctl {
 
@@ -8,7 +8,7 @@ namespace {
 
 QString shown(const QString &text)
 {
-    return u'"' + printable(text) + u'"';
+    return u'"' + terminalSafe(text) + u'"';
 }
 
 QString shown(qint64 number)

@@ -1,7 +1,7 @@
 #include "qvctl/device_summary.h"
 
 #include "app/state/app_state.h"
-#include "qvctl/output.h"
+#include "app/terminal_text.h"
 
 #include <QStringList>
 
@@ -20,7 +20,7 @@ QString onOff(qint64 stat)
 
 QString quoted(const QString &text)
 {
-    return u'"' + printable(text) + u'"';
+    return u'"' + terminalSafe(text) + u'"';
 }
 
 // An entry of one of the device's lists by its index, with the index.

@@ -1,5 +1,7 @@
 #include "qvctl/output.h"
 
+#include "app/terminal_text.h"
+
 #include <QStringList>
 
 #include <cstdio>
@@ -26,21 +28,11 @@ void printError(const QString &message)
 {
     QStringList parts = message.split(u'\n', Qt::SkipEmptyParts);
     for (QString &part : parts) {
-        part = printable(part.trimmed());
+        part = terminalSafe(part.trimmed());
         if (part.endsWith(u'.'))
             part.chop(1);
     }
     write(QStringLiteral("qvctl: ") + parts.join(QStringLiteral(". ")) + u'\n', stderr);
-}
-
-QString printable(const QString &text)
-{
-    QString result = text;
-    for (QChar &c : result) {
-        if (c.category() == QChar::Other_Control)
-            c = QChar::ReplacementCharacter;
-    }
-    return result;
 }
 
 } // namespace qv::ctl

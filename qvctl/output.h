@@ -12,7 +12,4 @@ void printOut(const QString &text);
 // breaks inside the message become ". ".
 void printError(const QString &message);
 
-// Device texts made safe for a terminal: control characters become U+FFFD.
-QString printable(const QString &text);
-
 } // namespace qv::ctl

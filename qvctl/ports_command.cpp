@@ -10,7 +10,7 @@ ExitCode runPorts()
 {
     // qvctl picks its port by the editor's rule, so the editor's listing is its own.
     SerialManager serialManager;
-    printOut(portListing(serialManager.listPorts()));
+    printOut(portListing(serialManager.listPorts(), QStringLiteral("qvctl")));
     return ExitCode::success;
 }
 

@@ -1,6 +1,7 @@
 #include "qvctl/commands.h"
 
 #include "app/serial/serial_manager.h"
+#include "app/terminal_text.h"
 #include "qvctl/device_session.h"
 #include "qvctl/interrupt_watcher.h"
 #include "qvctl/output.h"
@@ -45,7 +46,7 @@ QCoro::Task<ExitCode> runWatch(CommandLine commandLine)
                 configurationSkipped = true;
                 return;
             }
-            printOut(timestamp() + u' ' + printable(line) + u'\n');
+            printOut(timestamp() + u' ' + terminalSafe(line) + u'\n');
         });
 
     ExitCode result = ExitCode::success;

@@ -1,6 +1,7 @@
 #include "app/serial/port_listing.h"
 
 #include "app/serial/port_matching.h"
+#include "app/terminal_text.h"
 
 #include <optional>
 
@@ -10,18 +11,6 @@ namespace {
 
 const QString markerHint = QStringLiteral("USB vendor id 303a, product id 8161 or 1001, and \"QV-USB\" in its "
                                           "USB product or description");
-
-// Port texts come from the device; a control character in them must not
-// steer the user's terminal.
-QString printable(const QString &text)
-{
-    QString result = text;
-    for (QChar &c : result) {
-        if (c.category() == QChar::Other_Control)
-            c = QChar::ReplacementCharacter;
-    }
-    return result;
-}
 
 QString hexId(int id)
 {
@@ -47,7 +36,7 @@ QString whyNotPicked(const SerialPortInfo &port, PortMatch match)
 
 } // namespace
 
-QString portListing(const QList<SerialPortInfo> &ports)
+QString portListing(const QList<SerialPortInfo> &ports, const QString &program)
 {
     if (ports.isEmpty())
         return QStringLiteral("No serial ports found. A QV controller shows up with ") + markerHint
@@ -57,21 +46,21 @@ QString portListing(const QList<SerialPortInfo> &ports)
     std::optional<QString> firstPicked;
     for (const SerialPortInfo &port : ports) {
         const PortMatch match = matchQvUsbPort(port);
-        const QString name = printable(port.name);
+        const QString name = terminalSafe(port.name);
         QString verdict;
         if (match != PortMatch::qvUsb) {
             verdict = QStringLiteral("not picked: ") + whyNotPicked(port, match);
         } else if (firstPicked) {
-            verdict = QStringLiteral("picked after %1, which the editor connects to first").arg(*firstPicked);
+            verdict = QStringLiteral("picked after %1, which %2 connects to first").arg(*firstPicked, program);
         } else {
             verdict = QStringLiteral("picked");
             firstPicked = name;
         }
 
         text += name + QStringLiteral(": ") + verdict + u'\n';
-        text += QStringLiteral("    description  ") + printable(port.description) + u'\n';
+        text += QStringLiteral("    description  ") + terminalSafe(port.description) + u'\n';
         text += QStringLiteral("    USB product  ")
-            + (port.productName ? printable(*port.productName) : QStringLiteral("none")) + u'\n';
+            + (port.productName ? terminalSafe(*port.productName) : QStringLiteral("none")) + u'\n';
         text += QStringLiteral("    USB ids      ")
             + (port.vendorId && port.productId ? hexId(*port.vendorId) + u':' + hexId(*port.productId)
                                                : QStringLiteral("none"))
@@ -79,7 +68,7 @@ QString portListing(const QList<SerialPortInfo> &ports)
     }
     text += u'\n';
     if (firstPicked)
-        text += QStringLiteral("The editor connects to %1 by itself.\n").arg(*firstPicked);
+        text += QStringLiteral("%1 is the port that %2 connects to by itself.\n").arg(*firstPicked, program);
     else
         text += QStringLiteral("No port looks like a QV controller, which needs ") + markerHint + QStringLiteral(".\n");
     return text;

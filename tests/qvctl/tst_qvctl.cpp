@@ -168,6 +168,8 @@ void QvctlTest::commandLine_data()
         << "  7  the backup file cannot be read or written, is malformed, or has another format version\n";
     QTest::newRow("version") << QStringList{"--version"} << 0 << "qvctl " QV_TEST_VERSION "\n";
     QTest::newRow("ports picks as the editor does") << QStringList{"ports"} << 0 << "/dev/ttyACM0: picked\n";
+    QTest::newRow("ports names qvctl as the one that connects")
+        << QStringList{"ports"} << 0 << "\n/dev/ttyACM0 is the port that qvctl connects to by itself.\n";
 
     QTest::newRow("no command") << QStringList{} << 2 << "no command given";
     QTest::newRow("unknown command") << QStringList{"flash"} << 2 << "unknown command 'flash'";

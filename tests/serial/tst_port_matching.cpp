@@ -78,7 +78,7 @@ private Q_SLOTS:
         // A device's texts reach the terminal without their control characters.
         second.productName = QStringLiteral("QV-USB \x1b]0;owned\x07" "Controller");
 
-        QCOMPARE(qv::portListing({builtIn, adapter, devBoard, otherProduct, controller, second}),
+        QCOMPARE(qv::portListing({builtIn, adapter, devBoard, otherProduct, controller, second}, QStringLiteral("the editor")),
                  QStringLiteral("/dev/ttyS0: not picked: not a USB port\n"
                                 "    description  ttyS0\n"
                                 "    USB product  none\n"
@@ -104,13 +104,13 @@ private Q_SLOTS:
                                 "    USB product  QV-USB \uFFFD]0;owned\uFFFDController\n"
                                 "    USB ids      303a:8161\n"
                                 "\n"
-                                "The editor connects to /dev/ttyACM0 by itself.\n"));
+                                "/dev/ttyACM0 is the port that the editor connects to by itself.\n"));
 
         const QString noController = QStringLiteral(
             "No port looks like a QV controller, which needs USB vendor id 303a, product id 8161 or 1001, and "
             "\"QV-USB\" in its USB product or description.\n");
-        QVERIFY(qv::portListing({builtIn, adapter}).endsWith("\n\n" + noController));
-        QCOMPARE(qv::portListing({}),
+        QVERIFY(qv::portListing({builtIn, adapter}, QStringLiteral("the editor")).endsWith("\n\n" + noController));
+        QCOMPARE(qv::portListing({}, QStringLiteral("the editor")),
                  QStringLiteral("No serial ports found. A QV controller shows up with USB vendor id 303a, product id "
                                 "8161 or 1001, and \"QV-USB\" in its USB product or description.\n"));
     }

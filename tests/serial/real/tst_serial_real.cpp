@@ -449,7 +449,7 @@ void RealLibSerialPortTest::listPortsCommandSaysWhichPortIsPicked()
                              "    USB ids      303a:8161\n"),
              qPrintable(output));
     QVERIFY2(output.contains("/dev/ttyUSB0: not picked: USB vendor id 1a86 is not 303a\n"), qPrintable(output));
-    QVERIFY2(output.endsWith("\nThe editor connects to /dev/ttyACM0 by itself.\n"), qPrintable(output));
+    QVERIFY2(output.endsWith("\n/dev/ttyACM0 is the port that the editor connects to by itself.\n"), qPrintable(output));
 }
 
 QV_TEST_BED_MAIN(RealLibSerialPortTest)
