@@ -206,7 +206,13 @@ void SerialManager::receive(const QByteArray &chunk)
 
 void SerialManager::handleLine(const QString &line)
 {
-    QMetaObject::invokeMethod(this, [this, line] { Q_EMIT lines(line); }, Qt::QueuedConnection);
+    // One posted call carries every line received until it runs: each post
+    // wakes the event loop with a system call, and a chunk holds many lines.
+    m_linesToBroadcast.append(line);
+    if (!m_isBroadcastPosted) {
+        m_isBroadcastPosted = true;
+        QMetaObject::invokeMethod(this, &SerialManager::broadcastReceivedLines, Qt::QueuedConnection);
+    }
 
     const std::shared_ptr<ConnectHandshake> handshake = m_handshake;
     AppState *appState = m_appState.data();
@@ -225,6 +231,16 @@ void SerialManager::handleLine(const QString &line)
         return;
     if (appState)
         appState->applyDeviceCommand(line);
+}
+
+void SerialManager::broadcastReceivedLines()
+{
+    // A listener may run a nested event loop: lines received meanwhile post
+    // a new call, which goes on from the same queue, so the order holds.
+    m_isBroadcastPosted = false;
+    QPointer<SerialManager> self(this);
+    while (self && !m_linesToBroadcast.isEmpty())
+        Q_EMIT lines(m_linesToBroadcast.takeFirst());
 }
 
 void SerialManager::sendCommand(const QString &text)

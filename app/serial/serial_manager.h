@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
@@ -68,6 +69,8 @@ Q_SIGNALS:
 private:
     void receive(const QByteArray &chunk);
     void handleLine(const QString &line);
+    // Emits lines for every line received since the last broadcast, in order.
+    void broadcastReceivedLines();
 
     std::unique_ptr<SerialPortBackend> m_backend;
     std::unique_ptr<SerialConnection> m_connection;
@@ -76,6 +79,8 @@ private:
     std::shared_ptr<LinkTeardown> m_teardown;
     QPointer<AppState> m_appState; // receives the link's lines
     ReceiveBuffer m_rxBuffer;
+    QStringList m_linesToBroadcast; // applied, waiting for the broadcast's turn
+    bool m_isBroadcastPosted = false;
     std::optional<QString> m_portName;
     std::optional<PortOpenError> m_lastOpenError;
     std::optional<QString> m_configurationLine;
