@@ -199,7 +199,7 @@ void SerialManager::receive(const QByteArray &chunk)
 {
     if (chunk.isEmpty())
         return;
-    logLine(QStringLiteral("[RX] %1 bytes").arg(chunk.size()));
+    logFrequentLine(QStringLiteral("[RX] %1 bytes").arg(chunk.size()));
     for (const QString &line : m_rxBuffer.feed(chunk))
         handleLine(line);
 }

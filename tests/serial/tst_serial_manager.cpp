@@ -9,14 +9,19 @@
 #include <QCoroSignal>
 #include <QCoroTask>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
+#include <cstdio>
 #include <memory>
 #include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace std::chrono_literals;
 using qv::AppState;
@@ -139,6 +144,48 @@ QStringList values(const QSignalSpy &spy)
         list.append(call.at(0).toString());
     return list;
 }
+
+// Standard output goes to a pipe while this lives.
+class StandardOutputToPipe {
+public:
+    StandardOutputToPipe()
+    {
+        std::fflush(stdout);
+        m_saved = dup(STDOUT_FILENO);
+        if (m_saved >= 0 && pipe2(m_pipe, O_NONBLOCK) == 0)
+            m_isOpen = dup2(m_pipe[1], STDOUT_FILENO) >= 0;
+    }
+    ~StandardOutputToPipe()
+    {
+        std::fflush(stdout);
+        if (m_saved >= 0) {
+            dup2(m_saved, STDOUT_FILENO);
+            close(m_saved);
+        }
+        for (int fd : m_pipe) {
+            if (fd >= 0)
+                close(fd);
+        }
+    }
+    StandardOutputToPipe(const StandardOutputToPipe &) = delete;
+    StandardOutputToPipe &operator=(const StandardOutputToPipe &) = delete;
+
+    bool isOpen() const { return m_isOpen; }
+    // What has reached the pipe so far, without flushing.
+    QByteArray readAvailable()
+    {
+        QByteArray text;
+        char buffer[4096];
+        for (ssize_t n; (n = read(m_pipe[0], buffer, sizeof buffer)) > 0;)
+            text.append(buffer, n);
+        return text;
+    }
+
+private:
+    int m_saved = -1;
+    int m_pipe[2] = {-1, -1};
+    bool m_isOpen = false;
+};
 
 } // namespace
 
@@ -392,6 +439,53 @@ private Q_SLOTS:
         QTRY_COMPARE(values(lines), expected);
         QCOMPARE(rig.state.buttons()[3].stat, button3 == 1 ? 0 : 1);
         QCOMPARE(rig.state.deviceInfo().deviceName, rig.device->deviceInfo().deviceName);
+    }
+
+    // Chunks handed over in one turn are applied before their lines reach
+    // the listeners, which get each line once and in order, also when one of
+    // them runs a nested event loop while more chunks arrive.
+    void linesKeepTheirOrderAcrossChunksAndNestedLoops()
+    {
+        Rig rig;
+        QCOMPARE(rig.connectNow(), std::nullopt);
+        QStringList seen;
+        QList<qint64> pitchRangeWhenSeen;
+        const auto listen = [&rig, &seen, &pitchRangeWhenSeen](const QString &line) {
+            seen.append(line);
+            pitchRangeWhenSeen.append(rig.state.pitchRange());
+            if (line == u"PR 2") {
+                rig.device->sendRaw("PR 5\nPR 6\n");
+                QTest::qWait(50);
+            }
+        };
+        QObject::connect(&rig.manager, &SerialManager::lines, &rig.manager, listen);
+
+        rig.device->sendRaw("PR 1\nPR 2\n");
+        rig.device->sendRaw("PR 3\nPR 4\n");
+        QTRY_COMPARE(seen.size(), 6);
+        QCOMPARE(seen, QStringList({"PR 1", "PR 2", "PR 3", "PR 4", "PR 5", "PR 6"}));
+        QCOMPARE(pitchRangeWhenSeen.first(), 4);
+        QCOMPARE(rig.state.pitchRange(), 6);
+    }
+
+    // The receive step logs every chunk without flushing each: a reader on a
+    // pipe gets the line once the event loop waits.
+    void rxLogReachesAPipeWhenTheLoopWaits()
+    {
+        Rig rig;
+        QCOMPARE(rig.connectNow(), std::nullopt);
+        QByteArray piped;
+        {
+            StandardOutputToPipe redirected;
+            QVERIFY(redirected.isOpen());
+            rig.device->sendRaw("PR 7\n");
+            QEventLoop loop;
+            QTimer::singleShot(50ms, &loop, &QEventLoop::quit);
+            loop.exec();
+            piped = redirected.readAvailable();
+        }
+        QCOMPARE(rig.state.pitchRange(), 7);
+        QVERIFY2(piped.contains("[RX] 5 bytes\n"), piped.constData());
     }
 
     void badInputIsContained()
