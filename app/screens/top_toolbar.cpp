@@ -145,13 +145,47 @@ NavButton *TopToolbar::sizeButton(double fraction) const
 
 void TopToolbar::refresh()
 {
+    // Called on every change of the device state, which may come in floods:
+    // icons, style sheets and the row's size are redone only when their
+    // inputs change.
     const bool linked = m_serialManager.isConnected();
-    m_connectButton->setText(linked ? QStringLiteral("Disconnect") : QStringLiteral("Connect"));
+    const bool linkChanged = m_shownLink != linked;
+    if (linkChanged)
+        showLink(linked);
 
     // A button takes "&" for a shortcut marker; the device's name is shown as it is.
     const QString name = QString(m_appState.deviceInfo().deviceName).replace(u'&', QStringLiteral("&&"));
-    m_deviceLabel->setText(!linked ? QStringLiteral("Not Connected")
-                                   : name.isEmpty() ? QStringLiteral("Connected") : name);
+    const QString deviceText = !linked ? QStringLiteral("Not Connected")
+                               : name.isEmpty() ? QStringLiteral("Connected")
+                                                : name;
+    const bool deviceTextChanged = m_deviceLabel->text() != deviceText;
+    m_deviceLabel->setText(deviceText);
+
+    m_homeButton->setMarked(m_view == ContentView::home);
+    m_harmonyButton->setMarked(m_view == ContentView::harmony);
+    m_size50->setMarked(m_selectedSize == 0.5);
+    m_size75->setMarked(m_selectedSize == 0.75);
+    m_size100->setMarked(m_selectedSize == 1.0);
+
+    // The refresh button follows AppState's flag, which a toolbar
+    // disconnect leaves set.
+    const bool stateConnected = m_appState.isConnected();
+    if (m_shownStateConnected != stateConnected) {
+        m_shownStateConnected = stateConnected;
+        m_refreshButton->setEnabled(stateConnected);
+        m_refreshButton->setIcon(
+            icons::refresh(stateConnected ? theme::dimText() : QColor::fromRgb(theme::mutedGrey), 26));
+    }
+
+    // A new device name can make the row scroll, or stop it scrolling.
+    if (linkChanged || deviceTextChanged)
+        fitHeight();
+}
+
+void TopToolbar::showLink(bool linked)
+{
+    m_shownLink = linked;
+    m_connectButton->setText(linked ? QStringLiteral("Disconnect") : QStringLiteral("Connect"));
     m_deviceLabel->setEnabled(linked);
     m_deviceLabel->setCursor(linked ? Qt::PointingHandCursor : Qt::ArrowCursor);
 
@@ -163,22 +197,6 @@ void TopToolbar::refresh()
                                                       "QToolButton:hover { background: rgba(255,255,255,0.06);"
                                                       " border-radius: 6px; }")
                                            .arg(updateColour.name(QColor::HexArgb)));
-
-    m_homeButton->setMarked(m_view == ContentView::home);
-    m_harmonyButton->setMarked(m_view == ContentView::harmony);
-    m_size50->setMarked(m_selectedSize == 0.5);
-    m_size75->setMarked(m_selectedSize == 0.75);
-    m_size100->setMarked(m_selectedSize == 1.0);
-
-    // The refresh button follows AppState's flag, which a toolbar
-    // disconnect leaves set.
-    const bool stateConnected = m_appState.isConnected();
-    m_refreshButton->setEnabled(stateConnected);
-    m_refreshButton->setIcon(
-        icons::refresh(stateConnected ? theme::dimText() : QColor::fromRgb(theme::mutedGrey), 26));
-
-    // A new device name can make the row scroll, or stop it scrolling.
-    fitHeight();
 }
 
 void TopToolbar::selectSize(double fraction)

@@ -49,6 +49,8 @@ protected:
 
 private:
     void refresh();
+    // The connect button, the device label's state and the update button.
+    void showLink(bool linked);
     void selectSize(double fraction);
     void onConnectClicked();
     void fitHeight();
@@ -57,6 +59,9 @@ private:
     AppState &m_appState;
     std::optional<double> m_selectedSize;
     ContentView m_view = ContentView::home;
+    // What the buttons show now; none before the first refresh.
+    std::optional<bool> m_shownLink;
+    std::optional<bool> m_shownStateConnected;
 
     QWidget *m_row;
     QLabel *m_logo;
