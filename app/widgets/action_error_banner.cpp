@@ -14,7 +14,17 @@ ActionErrorBanner::ActionErrorBanner(AppState &appState, QWidget *parent)
     setFixedHeight(20);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    connect(&m_appState, &AppState::changed, this, qOverload<>(&QWidget::update));
+    connect(&m_appState, &AppState::changed, this, &ActionErrorBanner::refresh);
+    m_shownText = text();
+}
+
+void ActionErrorBanner::refresh()
+{
+    const QString message = text();
+    if (message == m_shownText)
+        return;
+    m_shownText = message;
+    update();
 }
 
 QString ActionErrorBanner::text() const
@@ -24,7 +34,7 @@ QString ActionErrorBanner::text() const
 
 void ActionErrorBanner::paintEvent(QPaintEvent *)
 {
-    const QString message = text();
+    const QString &message = m_shownText;
     if (message.isEmpty())
         return;
     QPainter painter(this);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QWidget>
 
 namespace qv {
@@ -21,7 +22,11 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // Repaints only when the message changes: the state changes far more often.
+    void refresh();
+
     AppState &m_appState;
+    QString m_shownText;
 };
 
 } // namespace qv

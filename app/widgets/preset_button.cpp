@@ -24,7 +24,7 @@ PresetButton::PresetButton(AppState &appState, int presetIndex, QWidget *parent)
     , m_appState(appState)
     , m_presetIndex(presetIndex)
 {
-    connect(&m_appState, &AppState::changed, this, qOverload<>(&QWidget::update));
+    connect(&m_appState, &AppState::changed, this, &PresetButton::refresh);
     // Held for the button's whole life; Qt drops it when the button goes.
     connect(&m_appState, &AppState::presetActivationFailures, this, &PresetButton::onActivationFailure);
 }
@@ -34,6 +34,17 @@ void PresetButton::setPresetIndex(int presetIndex)
     if (presetIndex == m_presetIndex)
         return;
     m_presetIndex = presetIndex;
+    refresh();
+}
+
+void PresetButton::refresh()
+{
+    const QString shownText = text();
+    const QColor shownColour = colour();
+    if (shownText == m_shownText && shownColour == m_shownColour)
+        return;
+    m_shownText = shownText;
+    m_shownColour = shownColour;
     update();
 }
 
@@ -94,7 +105,7 @@ void PresetButton::setLit(bool &lit, bool on)
     m_litFlashes += on ? 1 : -1;
     if (isFlashing() != before)
         Q_EMIT flashingChanged(isFlashing());
-    update();
+    refresh();
 }
 
 void PresetButton::paintEvent(QPaintEvent *)

@@ -41,6 +41,9 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // Repaints only when the name or the colour changes: the state changes
+    // far more often.
+    void refresh();
     void onActivationFailure(int presetIndex);
     void startFlash();
     void setLit(bool &lit, bool on);
@@ -48,6 +51,8 @@ private:
     AppState &m_appState;
     int m_presetIndex;
     int m_litFlashes = 0;
+    QString m_shownText;
+    QColor m_shownColour;
 };
 
 } // namespace qv
