@@ -6,6 +6,7 @@
 #include "app/screens/page_canvas.h"
 #include "app/screens/screen_stack.h"
 #include "app/screens/top_toolbar.h"
+#include "app/state/app_state.h"
 #include "app/theme.h"
 #include "app/widgets/device_name_dialog.h"
 #include "app/widgets/update_dialog.h"
@@ -33,6 +34,7 @@ MainShell::MainShell(SerialManager &serialManager, AppState &appState, ScreenSta
     m_pages->addWidget(new HomePage(appState, dialogHost));
     m_pages->addWidget(new HarmonyPage(appState));
     m_canvas = new PageCanvas(m_pages, this);
+    connect(&m_appState, &AppState::changed, m_canvas, &PageCanvas::noteStateChange);
 
     auto *rule = new QWidget(this);
     rule->setFixedHeight(1);

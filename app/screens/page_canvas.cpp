@@ -23,6 +23,10 @@ PageCanvas::PageCanvas(QWidget *page, QWidget *parent)
     setMinimumSize(1, 1);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 
+    m_holdEnd.setSingleShot(true);
+    m_holdEnd.setTimerType(Qt::PreciseTimer);
+    connect(&m_holdEnd, &QTimer::timeout, this, &PageCanvas::endHold);
+
     page->setAttribute(Qt::WA_TranslucentBackground);
     page->setFixedSize(canvasWidth, canvasHeight);
     scene->addWidget(page)->setPos(0, 0);
@@ -34,6 +38,23 @@ void PageCanvas::resizeEvent(QResizeEvent *event)
     // fitInView would keep a margin; the canvas must fill the area exactly.
     setTransform(QTransform::fromScale(width() / double(canvasWidth), height() / double(canvasHeight)));
     setSceneRect(0, 0, canvasWidth, canvasHeight);
+}
+
+void PageCanvas::noteStateChange()
+{
+    const bool followsAnother = m_sinceChange.isValid() && m_sinceChange.elapsed() < frameInterval.count();
+    m_sinceChange.start();
+    if (!followsAnother || m_holdEnd.isActive())
+        return;
+    // Updates asked for meanwhile are dropped; enabling them again repaints
+    // the whole viewport, which covers them all.
+    viewport()->setUpdatesEnabled(false);
+    m_holdEnd.start(frameInterval);
+}
+
+void PageCanvas::endHold()
+{
+    viewport()->setUpdatesEnabled(true);
 }
 
 } // namespace qv

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QGraphicsView>
+#include <QTimer>
+
+#include <chrono>
 
 namespace qv {
 
@@ -12,12 +16,26 @@ class PageCanvas : public QGraphicsView {
 public:
     static constexpr int canvasWidth = 1050;
     static constexpr int canvasHeight = 560;
+    // One frame at 60 Hz, rounded up.
+    static constexpr std::chrono::milliseconds frameInterval{17};
 
     // Takes ownership of page and fixes its size to the canvas.
     explicit PageCanvas(QWidget *page, QWidget *parent = nullptr);
 
+    // Called for each change of the state the page shows. A change on its
+    // own is drawn at once, in the area it touched; changes that follow
+    // each other within a frame are drawn together once that frame is over,
+    // so a flood of them repaints the canvas once per frame.
+    void noteStateChange();
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void endHold();
+
+    QElapsedTimer m_sinceChange;
+    QTimer m_holdEnd; // runs while the viewport's updates are held back
 };
 
 } // namespace qv

@@ -36,6 +36,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPushButton>
+#include <QScreen>
 #include <QLabel>
 #include <QPointer>
 #include <QSignalSpy>
@@ -63,6 +64,25 @@ struct FlashStep {
     int position;
     bool flashing;
     qint64 atNs;
+};
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget *widget)
+        : QObject(widget)
+    {
+        widget->installEventFilter(this);
+    }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
 };
 
 } // namespace
@@ -97,6 +117,7 @@ private Q_SLOTS:
     void steppersAndCancelButtonsSendTheirCommands();
     void refusedStepShowsTheBannerForThreeSeconds();
     void key1ListFollowsTheConnection();
+    void floodIsDrawnOncePerFrameAndEndsCurrent();
 
 private:
     void connectDevice();
@@ -813,6 +834,38 @@ void HomePageTest::key1ListFollowsTheConnection()
     QVERIFY(!list->isEnabled());
     QVERIFY(list->items().isEmpty());
     QVERIFY(!list->value());
+}
+
+// Reports that come one per turn of the event loop are drawn at most once
+// per frame, and once they stop the window shows the final state.
+void HomePageTest::floodIsDrawnOncePerFrameAndEndsCurrent()
+{
+    connectDevice();
+    QTest::qWait(100);
+    auto *paints = new PaintCounter(canvas().viewport());
+    QElapsedTimer clock;
+    clock.start();
+    constexpr int reports = 300;
+    for (int i = 0; i < reports; ++i) {
+        m_device->sendReport(QStringLiteral("BV %1 %2").arg(i % 12).arg(i));
+        QCoreApplication::processEvents();
+    }
+    // Room for the last frame.
+    QTest::qWait(5 * int(PageCanvas::frameInterval.count()));
+    const qint64 frames = clock.elapsed() / PageCanvas::frameInterval.count() + 1;
+    QVERIFY(paints->count > 0);
+    QVERIFY2(paints->count <= frames + 1, qPrintable(QStringLiteral("%1 paints in %2 frames").arg(paints->count).arg(frames)));
+
+    QCOMPARE(home().keyboard()->key(11)->label(), QString::number(reports - 1));
+    // The canvas as the window shows it, beside a fresh rendering of the page.
+    const QRect area(canvas().mapTo(m_window.get(), QPoint(0, 0)), canvas().size());
+    const QImage fresh = m_window->grab(area).toImage();
+    const QImage shown = m_window->screen()
+                             ->grabWindow(m_window->winId(), area.x(), area.y(), area.width(), area.height())
+                             .toImage()
+                             .convertToFormat(fresh.format());
+    QCOMPARE(shown.size(), fresh.size());
+    QVERIFY(shown == fresh);
 }
 
 QTEST_MAIN(HomePageTest)
