@@ -6,6 +6,7 @@
 #include "bench/launched_program.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLocale>
 
 #include <memory>
@@ -27,6 +28,7 @@ constexpr int idleRunsEach = 3;
 constexpr auto settleAfterFirstFrame = 3s;
 constexpr auto idleWindow = 20s;
 constexpr auto frameLimit = 30s;
+constexpr int launchAttempts = 3;
 
 const QString startupFigure = QStringLiteral("start-up: launch to first frame, Xvfb");
 const QString memoryFigure = QStringLiteral("resident memory 3 s after start-up, connected (--demo)");
@@ -42,17 +44,25 @@ const Program editor{editorProgram, {}};
 const Program demoEditor{editorProgram, {QStringLiteral("--demo")}};
 const Program emptyWindow{emptyWindowProgram, {}};
 
-std::unique_ptr<LaunchedProgram> launch(const Program &program)
+// Launches program and waits for its first frame. A run that dies before
+// it (under Xvfb one now and then does) is noted and launched again; null
+// when no run drew a frame.
+std::unique_ptr<LaunchedProgram> launchToFirstFrame(const Program &program)
 {
-    return std::make_unique<LaunchedProgram>(program.path, program.arguments, probe);
-}
-
-bool waitForFirstFrame(LaunchedProgram &run)
-{
-    if (waitUntil([&] { return run.firstFrameSeconds() || run.hasEnded(); }, frameLimit) && run.firstFrameSeconds())
-        return true;
-    printDetail(QStringLiteral("no first frame: ") + run.endText());
-    return false;
+    for (int attempt = 1; attempt <= launchAttempts; ++attempt) {
+        auto run = std::make_unique<LaunchedProgram>(program.path, program.arguments, probe);
+        waitUntil([&] { return run->firstFrameSeconds() || run->hasEnded(); }, frameLimit);
+        if (run->firstFrameSeconds())
+            return run;
+        printDetail(QStringLiteral("no first frame from %1, attempt %2 of %3: %4")
+                        .arg(QFileInfo(program.path).fileName())
+                        .arg(attempt)
+                        .arg(launchAttempts)
+                        .arg(run->endText()));
+        if (!run->hasEnded())
+            return nullptr;
+    }
+    return nullptr;
 }
 
 // Waits until the program has shown its first frame settleAfterFirstFrame ago.
@@ -79,8 +89,8 @@ struct StartupSamples {
 
 bool measureStartup(const Program &program, StartupSamples &samples, bool keep)
 {
-    const auto run = launch(program);
-    if (!waitForFirstFrame(*run))
+    const auto run = launchToFirstFrame(program);
+    if (!run)
         return false;
     if (keep) {
         samples.firstFrame.push_back(*run->firstFrameSeconds());
@@ -101,7 +111,7 @@ void startupRow()
         bool ok = measureStartup(editorFirst ? editor : emptyWindow, editorFirst ? editorSamples : emptySamples, keep);
         ok = ok && measureStartup(editorFirst ? emptyWindow : editor, editorFirst ? emptySamples : editorSamples, keep);
         if (!ok) {
-            printUnmeasured(startupFigure, QStringLiteral("≤ 1.2×"), QStringLiteral("no first frame within 30 s"));
+            printUnmeasured(startupFigure, QStringLiteral("≤ 1.2×"), QStringLiteral("no first frame in 3 launches, or none within 30 s"));
             return;
         }
     }
@@ -119,8 +129,8 @@ void startupRow()
 
 std::optional<qint64> settledResidentKiB(const Program &program, bool connects)
 {
-    const auto run = launch(program);
-    if (!waitForFirstFrame(*run))
+    const auto run = launchToFirstFrame(program);
+    if (!run)
         return std::nullopt;
     waitForSettling(*run);
     if (connects && !run->outputSeconds(demoConnected)) {
@@ -173,19 +183,20 @@ void idleRows()
     // Idle programs hardly compete, so all runs share one idle window.
     std::vector<std::unique_ptr<LaunchedProgram>> scanning, connected, empty;
     for (int i = 0; i < idleRunsEach; ++i) {
-        scanning.push_back(launch(editor));
-        connected.push_back(launch(demoEditor));
-        empty.push_back(launch(emptyWindow));
-    }
-    for (auto *group : {&scanning, &connected, &empty}) {
-        for (const auto &run : *group) {
-            if (!waitForFirstFrame(*run)) {
+        for (auto [group, program] : {std::pair{&scanning, &editor}, std::pair{&connected, &demoEditor},
+                                      std::pair{&empty, &emptyWindow}}) {
+            auto run = launchToFirstFrame(*program);
+            if (!run) {
                 printUnmeasured(idleScanningFigure, QStringLiteral("< 0.5 % of one core"), QStringLiteral("no first frame"));
                 printUnmeasured(idleConnectedFigure, QStringLiteral("< 0.5 % of one core"), QStringLiteral("no first frame"));
                 return;
             }
-            waitForSettling(*run);
+            group->push_back(std::move(run));
         }
+    }
+    for (auto *group : {&scanning, &connected, &empty}) {
+        for (const auto &run : *group)
+            waitForSettling(*run);
     }
     for (const auto &run : connected) {
         if (!waitUntil([&] { return run->outputSeconds(demoConnected).has_value(); }, frameLimit)) {
