@@ -31,8 +31,8 @@ MainShell::MainShell(SerialManager &serialManager, AppState &appState, ScreenSta
     , m_canvas(nullptr)
     , m_watchdog(serialManager, appState)
 {
+    // The Harmony page is built when it is first shown: start-up draws only Home.
     m_pages->addWidget(new HomePage(appState, dialogHost));
-    m_pages->addWidget(new HarmonyPage(appState));
     m_canvas = new PageCanvas(m_pages, this);
     connect(&m_appState, &AppState::changed, m_canvas, &PageCanvas::noteStateChange);
 
@@ -63,13 +63,17 @@ MainShell::MainShell(SerialManager &serialManager, AppState &appState, ScreenSta
 void MainShell::selectView(ContentView view)
 {
     m_view = view;
-    m_pages->setCurrentIndex(view == ContentView::home ? 0 : 1);
+    m_pages->setCurrentWidget(page(view));
     m_toolbar->setView(view);
 }
 
-QWidget *MainShell::page(ContentView view) const
+QWidget *MainShell::page(ContentView view)
 {
-    return m_pages->widget(view == ContentView::home ? 0 : 1);
+    if (view == ContentView::home)
+        return m_pages->widget(0);
+    if (m_pages->count() < 2)
+        m_pages->addWidget(new HarmonyPage(m_appState));
+    return m_pages->widget(1);
 }
 
 void MainShell::showEvent(QShowEvent *event)

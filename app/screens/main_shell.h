@@ -33,7 +33,8 @@ public:
 
     TopToolbar *toolbar() const { return m_toolbar; }
     PageCanvas *canvas() const { return m_canvas; }
-    QWidget *page(ContentView view) const;
+    // The page's widget; the Harmony page is built on the first call for it.
+    QWidget *page(ContentView view);
 
 protected:
     void showEvent(QShowEvent *event) override;
