@@ -55,6 +55,9 @@ void PageCanvas::noteStateChange()
 void PageCanvas::endHold()
 {
     viewport()->setUpdatesEnabled(true);
+    // Now, not through the posted update request: a flood keeps the event
+    // queue full of reports, ahead of that low-priority request.
+    viewport()->repaint();
 }
 
 } // namespace qv
