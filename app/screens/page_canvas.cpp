@@ -46,15 +46,16 @@ void PageCanvas::noteStateChange()
     m_sinceChange.start();
     if (!followsAnother || m_holdEnd.isActive())
         return;
-    // Updates asked for meanwhile are dropped; enabling them again repaints
-    // the whole viewport, which covers them all.
-    viewport()->setUpdatesEnabled(false);
+    // Scene changes meanwhile ask for no update; the repaint at the end of
+    // the hold covers them all. The viewport itself stays paintable, so an
+    // expose or a grab during the hold still shows the page.
+    setViewportUpdateMode(QGraphicsView::NoViewportUpdate);
     m_holdEnd.start(frameInterval);
 }
 
 void PageCanvas::endHold()
 {
-    viewport()->setUpdatesEnabled(true);
+    setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
     // Now, not through the posted update request: a flood keeps the event
     // queue full of reports, ahead of that low-priority request.
     viewport()->repaint();
