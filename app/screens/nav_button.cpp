@@ -2,7 +2,19 @@
 
 #include "app/theme.h"
 
+#include <QPainter>
+
 namespace qv {
+
+namespace {
+
+constexpr int kIconSize = 16;
+constexpr int kIconGap = 5;
+constexpr int kPaddingX = 8;
+constexpr int kPaddingY = 5;
+constexpr qreal kRadius = 6;
+
+} // namespace
 
 NavButton::NavButton(const QString &text, IconMaker iconMaker, QWidget *parent)
     : QToolButton(parent)
@@ -11,9 +23,9 @@ NavButton::NavButton(const QString &text, IconMaker iconMaker, QWidget *parent)
     setText(text);
     setFont(theme::font(13, QFont::DemiBold));
     setCursor(Qt::PointingHandCursor);
-    setToolButtonStyle(m_iconMaker ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonTextOnly);
-    setIconSize(QSize(16, 16));
-    restyle();
+    setAttribute(Qt::WA_Hover);
+    if (m_iconMaker)
+        m_icon = m_iconMaker(foreground(), kIconSize);
 }
 
 void NavButton::setMarked(bool marked)
@@ -21,21 +33,49 @@ void NavButton::setMarked(bool marked)
     if (marked == m_marked)
         return;
     m_marked = marked;
-    restyle();
+    if (m_iconMaker)
+        m_icon = m_iconMaker(foreground(), kIconSize);
+    update();
 }
 
-void NavButton::restyle()
+QColor NavButton::foreground() const
 {
-    const QColor foreground = m_marked ? QColor::fromRgb(theme::accentAmber) : theme::dimText();
-    const QString fill = m_marked ? theme::withOpacity(theme::accentAmber, 0.20).name(QColor::HexArgb)
-                                  : QStringLiteral("transparent");
-    setStyleSheet(QStringLiteral("QToolButton { color: %1; background: %2; border: none; border-radius: 6px;"
-                                 " padding: 5px 9px; }"
-                                 "QToolButton:hover { background: %3; }")
-                      .arg(foreground.name(QColor::HexArgb), fill,
-                           m_marked ? fill : theme::withOpacity(0xFFFFFFFF, 0.06).name(QColor::HexArgb)));
-    if (m_iconMaker)
-        setIcon(m_iconMaker(foreground, 16));
+    return m_marked ? QColor::fromRgb(theme::accentAmber) : theme::dimText();
+}
+
+int NavButton::contentWidth() const
+{
+    const int textWidth = fontMetrics().horizontalAdvance(text());
+    return m_iconMaker ? kIconSize + kIconGap + textWidth : textWidth;
+}
+
+QSize NavButton::sizeHint() const
+{
+    return {contentWidth() + 2 * kPaddingX, std::max(kIconSize, fontMetrics().height()) + 2 * kPaddingY};
+}
+
+void NavButton::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+
+    const QColor fill = m_marked      ? theme::withOpacity(theme::accentAmber, 0.20)
+                        : underMouse() ? theme::withOpacity(0xFFFFFFFF, 0.06)
+                                       : QColor(Qt::transparent);
+    if (fill.alpha() > 0) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(fill);
+        painter.drawRoundedRect(QRectF(rect()), kRadius, kRadius);
+    }
+
+    int x = (width() - contentWidth()) / 2;
+    if (m_iconMaker) {
+        m_icon.paint(&painter, QRect(x, (height() - kIconSize) / 2, kIconSize, kIconSize));
+        x += kIconSize + kIconGap;
+    }
+    painter.setPen(foreground());
+    painter.setFont(font());
+    painter.drawText(QRect(x, 0, width() - x, height()), Qt::AlignLeft | Qt::AlignVCenter, text());
 }
 
 } // namespace qv

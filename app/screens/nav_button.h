@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QToolButton>
 
 #include <functional>
@@ -8,7 +9,8 @@ namespace qv {
 
 // A toolbar button that can be marked: amber text and icon on a 20 % amber
 // fill when marked, dim white without fill otherwise. The page buttons carry
-// an icon; the size buttons are the same kind without one.
+// an icon; the size buttons are the same kind without one. Drawn by hand so
+// that icon and text sit centred in the fill.
 class NavButton : public QToolButton {
     Q_OBJECT
 
@@ -20,10 +22,18 @@ public:
     bool isMarked() const { return m_marked; }
     void setMarked(bool marked);
 
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
-    void restyle();
+    QColor foreground() const;
+    int contentWidth() const;
 
     IconMaker m_iconMaker;
+    QIcon m_icon;
     bool m_marked = false;
 };
 

@@ -61,7 +61,7 @@ TopToolbar::TopToolbar(SerialManager &serialManager, AppState &appState, QWidget
     m_connectButton->setFont(theme::font(14, QFont::DemiBold));
     m_connectButton->setCursor(Qt::PointingHandCursor);
     m_connectButton->setStyleSheet(QStringLiteral(
-        "QPushButton { color: %1; background: %2; border: none; border-radius: 8px; padding: 6px 16px; }"
+        "QPushButton { color: %1; background: %2; border: none; border-radius: 8px; padding: 6px 14px; }"
         "QPushButton:hover { background: %3; }")
                                        .arg(QColor::fromRgb(theme::pageBackground).name(),
                                             QColor::fromRgb(theme::seedColour).name(),

@@ -248,6 +248,11 @@ void MainWindowTest::toolbarScrollsInsteadOfSqueezingWhenNarrow()
     QCOMPARE(toolbar().horizontalScrollBar()->maximum(), 0);
     const int wideHeight = toolbar().height();
 
+    // "50%" of a 1920-wide screen still fits the whole row.
+    m_window->resize(960, 540);
+    QTRY_COMPARE(toolbar().width(), 960);
+    QCOMPARE(toolbar().horizontalScrollBar()->maximum(), 0);
+
     m_window->resize(500, 600);
     QTRY_VERIFY(toolbar().horizontalScrollBar()->maximum() > 0);
     for (QWidget *control : controls)
