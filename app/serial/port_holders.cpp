@@ -1,5 +1,7 @@
 #include "app/serial/port_holders.h"
 
+#include "app/terminal_text.h"
+
 #include <QFile>
 
 #include <dirent.h>
@@ -65,9 +67,12 @@ QList<PortHolder> findPortHolders(const QString &devicePath)
         const QByteArray pid(entry->d_name);
         if (pid == ownPid || !holdsDevice(pid, port.st_rdev))
             continue;
+        // Any process may name itself, control characters included, and the
+        // name is printed to the user's terminal.
         QFile comm(QString::fromLatin1("/proc/" + pid + "/comm"));
-        const QString name =
-            comm.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(comm.readAll()).trimmed() : QString();
+        const QString name = comm.open(QIODevice::ReadOnly)
+            ? terminalSafe(QString::fromLocal8Bit(comm.readAll()).trimmed())
+            : QString();
         holders.append(PortHolder{pid.toLongLong(), name});
     }
     return holders;

@@ -8,7 +8,7 @@ namespace qv {
 // A process that has a device open.
 struct PortHolder {
     qint64 pid = 0;
-    QString name; // as /proc/<pid>/comm gives it
+    QString name; // as /proc/<pid>/comm gives it, control characters replaced
 };
 
 // The other processes that have the character device behind devicePath

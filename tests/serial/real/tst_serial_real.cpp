@@ -103,6 +103,7 @@ enum class Refusal {
     permissionDeniedToAllButRoot,
     heldByAnotherProgram,
     heldByModemManager,
+    heldByProgramNamedWithAnEscape, // a name that would steer the terminal the log is printed on
     lockedByAnotherProgram, // the way the editor and qvctl hold it
 };
 
@@ -283,6 +284,8 @@ void RealLibSerialPortTest::failedOpenSaysWhyAndLeavesNothingOpen_data()
                                                        << qv::PortOpenError::Kind::permissionDenied;
     QTest::newRow("held by another program") << Refusal::heldByAnotherProgram << qv::PortOpenError::Kind::busy;
     QTest::newRow("held by ModemManager") << Refusal::heldByModemManager << qv::PortOpenError::Kind::busy;
+    QTest::newRow("held by a program named with an escape") << Refusal::heldByProgramNamedWithAnEscape
+                                                            << qv::PortOpenError::Kind::busy;
     QTest::newRow("locked by another program") << Refusal::lockedByAnotherProgram << qv::PortOpenError::Kind::busy;
 }
 
@@ -339,12 +342,19 @@ void RealLibSerialPortTest::failedOpenSaysWhyAndLeavesNothingOpen()
             break;
         case Refusal::heldByAnotherProgram:
         case Refusal::heldByModemManager:
+        case Refusal::heldByProgramNamedWithAnEscape:
         case Refusal::lockedByAnotherProgram: {
             // A process is named after its executable's file.
             QString program = QStringLiteral(QV_PORT_HOLDER_PATH);
+            QString holderName = QStringLiteral("qv_port_holder");
             if (refusal == Refusal::heldByModemManager) {
                 program = QDir::temp().filePath(QStringLiteral("ModemManager"));
                 QVERIFY(QFile::copy(QStringLiteral(QV_PORT_HOLDER_PATH), program));
+            } else if (refusal == Refusal::heldByProgramNamedWithAnEscape) {
+                // ESC [2J would clear the screen of the terminal that shows the log.
+                program = QDir::temp().filePath(QStringLiteral("qv\x1b[2Jholder"));
+                QVERIFY(QFile::copy(QStringLiteral(QV_PORT_HOLDER_PATH), program));
+                holderName = QStringLiteral("qv\uFFFD[2Jholder");
             }
             QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
             environment.remove(QStringLiteral("LD_PRELOAD"));
@@ -358,8 +368,9 @@ void RealLibSerialPortTest::failedOpenSaysWhyAndLeavesNothingOpen()
                                         "package, whose udev rule keeps ModemManager away from the QV controller.")
                              .arg(holder.processId());
             else
-                reason = QStringLiteral("The port is busy: \"qv_port_holder\" (process %1) has it open. Close that "
-                                        "program and try again.")
+                reason = QStringLiteral("The port is busy: \"%1\" (process %2) has it open. Close that program and "
+                                        "try again.")
+                             .arg(holderName)
                              .arg(holder.processId());
             break;
         }
