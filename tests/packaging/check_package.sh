@@ -36,8 +36,39 @@ dpkg-deb --control "$deb" "$scratch/control"
 for script in postinst postrm; do
     [[ -x $scratch/control/$script ]] || fail "$script missing or not executable"
     sh -n "$scratch/control/$script" || fail "$script is not valid sh"
-    grep -q 'udevadm control --reload-rules' "$scratch/control/$script" || fail "$script does not reload udev rules"
 done
+
+# The maintainer scripts as dpkg calls them, on a system where udev runs
+# (a fresh /run with /run/udev in a mount namespace of their own), with a
+# stand-in udevadm that writes down how it was called.
+mkdir "$scratch/bin"
+cat >"$scratch/bin/udevadm" <<STANDIN
+#!/bin/sh
+echo "udevadm \$*" >>"$scratch/udevadm.calls"
+STANDIN
+chmod +x "$scratch/bin/udevadm"
+udevadm_calls() { # SCRIPT ARGUMENT...
+    local script=$1
+    shift
+    : >"$scratch/udevadm.calls"
+    unshare --mount sh -c 'mount -t tmpfs tmpfs /run && mkdir /run/udev && exec "$@"' sh \
+        env PATH="$scratch/bin:$PATH" "$scratch/control/$script" "$@" \
+        || fail "$script $* failed"
+    cat "$scratch/udevadm.calls"
+}
+if unshare --mount true 2>/dev/null; then
+    applied="udevadm control --reload-rules
+udevadm trigger --subsystem-match=tty --subsystem-match=usb --action=change"
+    # The rule takes effect on install, also for a controller already plugged in, and goes on removal.
+    [[ $(udevadm_calls postinst configure) == "$applied" ]] || fail "postinst configure does not apply the udev rule"
+    [[ $(udevadm_calls postrm remove) == "$applied" ]] || fail "postrm remove does not take the udev rule back"
+    for call in "postinst abort-upgrade 0.1.0" "postrm purge" "postrm upgrade 0.1.0"; do
+        [[ -z $(udevadm_calls $call) ]] || fail "$call calls udevadm"
+    done
+    echo "maintainer scripts: udev rules reloaded and devices triggered on configure and remove"
+else
+    echo "maintainer scripts: not run (a mount namespace needs root)"
+fi
 
 root=$scratch/root
 dpkg-deb --extract "$deb" "$root"
