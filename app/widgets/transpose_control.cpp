@@ -95,7 +95,7 @@ void TransposeControl::layoutParts()
     m_transpose->setGeometry(left, 0, transposeWidth, h);
     if (showOctave) {
         const int dividerX = left + transposeWidth + dividerGap;
-        m_divider->setGeometry(dividerX, h / 6, 1, h - 2 * (h / 6));
+        m_divider->setGeometry(dividerX, 0, 1, h);
         m_octave->setGeometry(dividerX + 1 + dividerGap, 0, m_octave->sizeHint().width(), h);
     }
 }

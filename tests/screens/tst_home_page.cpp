@@ -684,6 +684,9 @@ void HomePageTest::octaveStepperShownAndHiddenByTheKeyboardMode()
     const QRect divider = control->divider()->geometry();
     QCOMPARE(divider.left() - (transpose.right() + 1), 20);
     QCOMPARE(octave.left() - (divider.right() + 1), 20);
+    // Every part fills the control's height, the divider too.
+    for (const QRect &part : {transpose, divider, octave})
+        QCOMPARE(part.height(), control->height());
     QVERIFY(qAbs((transpose.left() + octave.right() + 1) / 2.0 - middleCentre()) <= 1);
     QVERIFY(octave.right() < scaleCancel.left());
     QCOMPARE(transpose.size(), transposeAlone.size());
