@@ -138,6 +138,7 @@ void ModalOverlayTest::keysAimedBehindTheDialogGoNowhere_data()
     for (const auto &[name, key] : {std::pair{"Tab", Qt::Key_Tab}, std::pair{"Space", Qt::Key_Space},
                                     std::pair{"Enter", Qt::Key_Return}}) {
         QTest::addRow("device name, %s", name) << QStringLiteral("device name") << int(key);
+        QTest::addRow("preset save, %s", name) << QStringLiteral("preset save") << int(key);
         QTest::addRow("value edit, %s", name) << QStringLiteral("value edit") << int(key);
     }
 }
