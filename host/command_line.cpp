@@ -62,7 +62,7 @@ CommandLine parseCommandLine(const QStringList &arguments)
     if (parser.isSet(version))
         return endWith(0, programName + u' ' + QStringLiteral(QV_EDITOR_VERSION) + u'\n');
     if (!parser.positionalArguments().isEmpty())
-        return refuse(QStringLiteral("unexpected argument '%1'.").arg(parser.positionalArguments().constFirst()),
+        return refuse(QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst()),
                       parser);
 
     CommandLine commandLine;

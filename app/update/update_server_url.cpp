@@ -47,7 +47,7 @@ std::optional<QUrl> resolveUpdateServerBaseUrl(const std::optional<QString> &com
     const QUrl url(text, QUrl::StrictMode);
     if (!isUsableBaseUrl(url)) {
         if (error)
-            *error = QStringLiteral("update server URL from %1 must be an https URL ending in \"/\", without a user"
+            *error = QStringLiteral("Update server URL from %1 must be an https URL ending in \"/\", without a user"
                                     " name or password: %2")
                          .arg(source, printable(text));
         return std::nullopt;

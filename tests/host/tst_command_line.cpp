@@ -106,13 +106,13 @@ void CommandLineTest::refuses_data()
     QTest::newRow("missing value") << QStringList{"--update-server"} << QString()
                                    << "Missing value after '--update-server'.";
     QTest::newRow("stray argument") << QStringList{"/dev/ttyACM0"} << QString()
-                                    << "unexpected argument '/dev/ttyACM0'.";
+                                    << "Unexpected argument '/dev/ttyACM0'.";
     QTest::newRow("refused update server") << QStringList{"--update-server", "http://option.example/"} << QString()
-                                           << "update server URL from --update-server must be an https URL ending "
+                                           << "Update server URL from --update-server must be an https URL ending "
                                               "in \"/\", without a user name or password: http://option.example/";
     QTest::newRow("refused environment, not replaced by the built-in")
         << QStringList{} << "ftp://env.example/"
-        << "update server URL from QV_UPDATE_SERVER_URL must be an https URL ending in \"/\", without a user name or "
+        << "Update server URL from QV_UPDATE_SERVER_URL must be an https URL ending in \"/\", without a user name or "
            "password: ftp://env.example/";
 }
 
