@@ -134,6 +134,8 @@ ConnectScreen::ConnectScreen(SerialManager &serialManager, AppState &appState, Q
     busyPalette.setColor(QPalette::Window, theme::withOpacity(0xFF000000, 0.54));
     m_busyLayer->setPalette(busyPalette);
     m_spinner->resize(48, 48);
+    // The failure names the port and maybe the program holding it: never markup.
+    m_errorPanel->setTextFormat(Qt::PlainText);
     m_errorPanel->setWordWrap(true);
     m_errorPanel->setFont(theme::font(14));
     m_errorPanel->setStyleSheet(QStringLiteral("QLabel { color: white; background: #C62828; border-radius: 8px;"

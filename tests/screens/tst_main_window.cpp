@@ -397,6 +397,7 @@ void MainWindowTest::connectScreenListsEveryPortAndShowsAnOpenFailure()
     QVERIFY(!screen->isBusy());
     QVERIFY(screen->errorPanel()->isVisible());
     QCOMPARE(screen->errorPanel()->text(), failure);
+    QCOMPARE(screen->errorPanel()->textFormat(), Qt::PlainText);
     // The panel sits 16 from the left, right and bottom of the body, tall
     // enough for its wrapped lines.
     const QRect panel = screen->errorPanel()->geometry();
