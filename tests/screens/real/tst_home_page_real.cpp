@@ -18,6 +18,7 @@
 #include "app/widgets/piano_key.h"
 #include "app/widgets/piano_keyboard.h"
 #include "app/widgets/preset_button.h"
+#include "app/widgets/preset_save_dialog.h"
 #include "app/widgets/step_slider.h"
 #include "app/widgets/value_edit_dialog.h"
 #include "tests/widgets/canvas_clicks.h"
@@ -28,6 +29,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLineEdit>
 #include <QCoroTask>
 #include <QPointer>
 #include <QPushButton>
@@ -109,6 +111,23 @@ void HomePageRealTest::editsTravelThePortAndTheAnswersShow()
     QTRY_VERIFY(!dialog);
     QCOMPARE(m_device->receivedLines().last(), QStringLiteral("BV 2 7"));
     QCOMPARE(key->label(), QStringLiteral("7"));
+
+    // Saving a preset renames it on the controller and stores the keys as they are now.
+    PresetButton *firstPreset = home().presetRow(0)->button(1);
+    QCOMPARE(firstPreset->presetIndex(), 1);
+    click(firstPreset, Qt::RightButton);
+    QPointer<PresetSaveDialog> saveDialog = m_app->findChild<PresetSaveDialog *>();
+    QVERIFY(saveDialog);
+    QTest::mouseClick(saveDialog->nameText(), Qt::LeftButton);
+    saveDialog->nameField()->selectAll();
+    QTest::keyClicks(saveDialog->nameField(), QStringLiteral("Gamelan"));
+    QTest::mouseClick(saveDialog->buttons()->saveButton(), Qt::LeftButton);
+    QTRY_VERIFY(!saveDialog);
+    const PresetModel &stored = m_device->presets()[1];
+    QCOMPARE(stored.name, QStringLiteral("Gamelan"));
+    QCOMPARE(stored.values.at(2), 7);
+    QCOMPARE(stored.stats.at(2), m_device->buttons()[2].stat);
+    QCOMPARE(firstPreset->text(), QStringLiteral("Gamelan"));
 
     // In a mode that refuses it, its "NO" shows on the banner and the key keeps its value.
     m_device->setKeyboardMode(sim::SimulatedDevice::kRestrictedKeyboardMode);
