@@ -158,7 +158,9 @@ double millisecondsBetween(Clock::time_point from, Clock::time_point to)
 void repaintRow(Editor &editor, RepaintClock &clock)
 {
     Clock::time_point applied{};
-    QObject::connect(&editor.app->appState(), &AppState::changed, [&] { applied = Clock::now(); });
+    // Ends the connection with this row: the floods after it must not write to `applied`.
+    QObject rowScope;
+    QObject::connect(&editor.app->appState(), &AppState::changed, &rowScope, [&] { applied = Clock::now(); });
     std::vector<double> samples, toApplied, toRepaintStart;
     for (int i = 0; i < repaintSamples; ++i) {
         runEventLoopFor(30ms);
