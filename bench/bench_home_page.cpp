@@ -303,6 +303,6 @@ int main(int argc, char *argv[])
     }
     runEventLoopFor(500ms);
     repaintRow(editor, clock);
-    if (!qEnvironmentVariableIsSet("ONLYREPAINT")) floodRows(editor, clock);
+    floodRows(editor, clock);
     return 0;
 }
