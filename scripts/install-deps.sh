@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
     cmake ninja-build g++ pkg-config ccache
-    qt6-base-dev libqt6sql6-mysql qcoro-qt6-dev libserialport-dev
+    qt6-base-dev libqt6sql6-mysql qcoro-qt6-dev libserialport-dev libudev-dev
     mariadb-server mariadb-client umockdev libumockdev-dev xvfb openssl
     dpkg-dev desktop-file-utils appstream file binutils udev
     clang libclang-rt-14-dev

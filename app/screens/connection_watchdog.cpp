@@ -11,6 +11,8 @@ namespace qv {
 namespace {
 
 constexpr int tickIntervalMs = 2000;
+// A plug-in or unplug brings several events within a few milliseconds.
+constexpr int eventBurstMs = 20;
 
 // Reports a failed tick; a log that fails too must not take the tick's caller down.
 void logTickFailure(const QString &what)
@@ -31,11 +33,24 @@ ConnectionWatchdog::ConnectionWatchdog(SerialManager &serialManager, AppState &a
     m_timer.setTimerType(Qt::PreciseTimer);
     m_timer.setInterval(tickIntervalMs);
     QObject::connect(&m_timer, &QTimer::timeout, this, &ConnectionWatchdog::tick);
+    m_eventStep.setTimerType(Qt::PreciseTimer);
+    m_eventStep.setSingleShot(true);
+    m_eventStep.setInterval(eventBurstMs);
+    QObject::connect(&m_eventStep, &QTimer::timeout, this, &ConnectionWatchdog::tick);
 }
 
 void ConnectionWatchdog::start()
 {
     m_timer.start();
+    // On the next turn of the event loop, so that the caller (the shell being
+    // shown) finishes first.
+    QMetaObject::invokeMethod(this, &ConnectionWatchdog::tick, Qt::QueuedConnection);
+}
+
+void ConnectionWatchdog::noteDeviceEvent()
+{
+    if (!m_eventStep.isActive())
+        m_eventStep.start();
 }
 
 void ConnectionWatchdog::tick()

@@ -35,6 +35,7 @@ MainShell::MainShell(SerialManager &serialManager, AppState &appState, ScreenSta
     m_pages->addWidget(new HomePage(appState, dialogHost));
     m_canvas = new PageCanvas(m_pages, this);
     connect(&m_appState, &AppState::changed, m_canvas, &PageCanvas::noteStateChange);
+    connect(&m_hotplug, &TtyHotplugMonitor::ttyChanged, &m_watchdog, &ConnectionWatchdog::noteDeviceEvent);
 
     auto *rule = new QWidget(this);
     rule->setFixedHeight(1);

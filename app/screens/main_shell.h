@@ -2,6 +2,7 @@
 
 #include "app/screens/connection_watchdog.h"
 #include "app/screens/content_view.h"
+#include "app/serial/tty_hotplug_monitor.h"
 
 #include <QUrl>
 #include <QWidget>
@@ -53,6 +54,7 @@ private:
     QStackedWidget *m_pages;
     PageCanvas *m_canvas;
     ConnectionWatchdog m_watchdog;
+    TtyHotplugMonitor m_hotplug;
     bool m_shown = false;
 };
 

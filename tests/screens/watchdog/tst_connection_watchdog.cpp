@@ -5,6 +5,7 @@
 #include "app/log.h"
 #include "app/screens/connection_watchdog.h"
 #include "app/serial/serial_manager.h"
+#include "app/serial/tty_hotplug_monitor.h"
 #include "app/state/app_state.h"
 #include "tools/device_simulator/simulated_device.h"
 #include "tools/serial_test_bed/device_wiring.h"
@@ -12,6 +13,7 @@
 #include "tools/serial_test_bed/test_bed_main.h"
 
 #include <QCoroTask>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -49,7 +51,9 @@ private Q_SLOTS:
     void tickDuringAToolbarDisconnectKeepsTheDeviceData();
     void onlyTheFirstMatchingPortIsTried();
     void failureInsideATickEndsOnlyThatTick();
-    void startTicksAfterTwoSecondsAndKeepsTicking();
+    void startDecidesAtOnceAndWithoutEventsTicks();
+    void deviceEventsConnectAndDisconnectBetweenTicks();
+    void aBurstOfEventsMakesOneDecision();
 
 private:
     SimulatedPort *plugDevice(const QString &node = QStringLiteral("ttyACM0"));
@@ -292,18 +296,74 @@ void ConnectionWatchdogTest::failureInsideATickEndsOnlyThatTick()
     QTRY_VERIFY(!m_manager->isConnected());
 }
 
-void ConnectionWatchdogTest::startTicksAfterTwoSecondsAndKeepsTicking()
+void ConnectionWatchdogTest::startDecidesAtOnceAndWithoutEventsTicks()
 {
     SimulatedPort *port = plugDevice();
+    QElapsedTimer sinceStart;
+    sinceStart.start();
     m_watchdog->start();
-    QTest::qWait(1500);
-    QVERIFY(!m_manager->isConnecting() && !m_manager->isConnected());
-    QCOMPARE(m_device->openCount(), 0);
-    QTRY_VERIFY_WITH_TIMEOUT(m_manager->isConnected(), 5000);
+    // Decided once the caller is done, on the event loop.
+    QVERIFY(!m_manager->isConnecting());
+    QTRY_VERIFY(m_manager->isConnected());
+    QVERIFY2(sinceStart.elapsed() < 2000, "connected by the first tick, not at start");
 
+    // No event source: an unplug and a plug-in are each noticed on a tick.
     m_bed->unplug(port);
     QTRY_VERIFY_WITH_TIMEOUT(m_tickLog.contains(portGoneAction), 5000);
     QVERIFY(!m_appState->isConnected());
+    QTRY_VERIFY(!m_manager->isConnected());
+    m_tickLog.clear();
+    plugDevice();
+    QTRY_VERIFY_WITH_TIMEOUT(m_manager->isConnected(), 5000);
+    QCOMPARE(m_device->openCount(), 2);
+}
+
+void ConnectionWatchdogTest::deviceEventsConnectAndDisconnectBetweenTicks()
+{
+    qv::TtyHotplugMonitor monitor;
+    QVERIFY(monitor.isWatching());
+    connect(&monitor, &qv::TtyHotplugMonitor::ttyChanged, m_watchdog.get(), &qv::ConnectionWatchdog::noteDeviceEvent);
+
+    // Never started: no tick ever comes, only the events decide.
+    SimulatedPort *port = plugDevice();
+    QTRY_VERIFY(m_manager->isConnected());
+    QVERIFY(m_appState->isConnected());
+    m_bed->unplug(port);
+    QTRY_VERIFY(m_tickLog.contains(portGoneAction));
+    QVERIFY(!m_appState->isConnected());
+    QTRY_VERIFY(!m_manager->isConnected());
+
+    plugDevice();
+    QTRY_VERIFY(m_manager->isConnected());
+    QCOMPARE(m_device->openCount(), 2);
+}
+
+void ConnectionWatchdogTest::aBurstOfEventsMakesOneDecision()
+{
+    // Never started, so that no tick adds a decision of its own.
+    // While an update owns the port, events decide nothing either.
+    m_manager->setUpdateInProgress(true);
+    plugDevice();
+    for (int event = 0; event < 5; ++event)
+        m_watchdog->noteDeviceEvent();
+    QTest::qWait(200);
+    QCOMPARE(m_device->openCount(), 0);
+
+    m_manager->setUpdateInProgress(false);
+    for (int event = 0; event < 5; ++event) {
+        m_watchdog->noteDeviceEvent();
+        QTest::qWait(2);
+    }
+    QTRY_VERIFY(m_manager->isConnected());
+    QCOMPARE(m_device->openCount(), 1);
+    QCOMPARE(configRequests(*m_device), 1);
+
+    // Connected, each decision says so in the log: a burst makes one.
+    m_tickLog.clear();
+    for (int event = 0; event < 5; ++event)
+        m_watchdog->noteDeviceEvent();
+    QTest::qWait(200);
+    QCOMPARE(m_tickLog, QStringList{QStringLiteral("[TICK] connected, isPortStillPresent=true")});
 }
 
 QV_TEST_BED_MAIN(ConnectionWatchdogTest)
