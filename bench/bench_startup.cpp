@@ -1,6 +1,7 @@
 // Start-up time, resident memory and idle CPU of QV_Editor under the X
 // server of $DISPLAY, each beside an empty Qt Widgets window built by the
-// same build and launched the same way in the same run.
+// same build and launched the same way in the same run; start-up also beside
+// a window that shows one line of text.
 
 #include "bench/bench_table.h"
 #include "bench/launched_program.h"
@@ -10,6 +11,7 @@
 #include <QLocale>
 
 #include <memory>
+#include <tuple>
 
 using namespace qv::bench;
 using namespace std::chrono_literals;
@@ -18,11 +20,12 @@ namespace {
 
 const QString editorProgram = QStringLiteral(QV_EDITOR_PROGRAM);
 const QString emptyWindowProgram = QStringLiteral(QV_EMPTY_WINDOW_PROGRAM);
+const QString textWindowProgram = QStringLiteral(QV_TEXT_WINDOW_PROGRAM);
 const QString probe = QStringLiteral(QV_FIRST_FRAME_PROBE);
 const QString demoConnected = QStringLiteral("[CONNECT] result for demo-qv-usb: null");
 
-constexpr int warmUpPairs = 2;
-constexpr int startupPairs = 15;
+constexpr int warmUpRounds = 2;
+constexpr int startupRounds = 15;
 constexpr int memoryPairs = 5;
 constexpr int idleRunsEach = 3;
 constexpr auto settleAfterFirstFrame = 3s;
@@ -31,6 +34,7 @@ constexpr auto frameLimit = 30s;
 constexpr int launchAttempts = 3;
 
 const QString startupFigure = QStringLiteral("start-up: launch to first frame, Xvfb");
+const QString startupTextFigure = QStringLiteral("start-up: launch to first frame, Xvfb, against text");
 const QString memoryFigure = QStringLiteral("resident memory 3 s after start-up, connected (--demo)");
 const QString idleScanningFigure = QStringLiteral("idle CPU, Home page, watchdog scanning ports");
 const QString idleConnectedFigure = QStringLiteral("idle CPU, Home page, watchdog, connected (--demo)");
@@ -43,6 +47,7 @@ struct Program {
 const Program editor{editorProgram, {}};
 const Program demoEditor{editorProgram, {QStringLiteral("--demo")}};
 const Program emptyWindow{emptyWindowProgram, {}};
+const Program textWindow{textWindowProgram, {}};
 
 // Launches program and waits for its first frame. A run that dies before
 // it (under Xvfb one now and then does) is noted and launched again; null
@@ -99,32 +104,41 @@ bool measureStartup(const Program &program, StartupSamples &samples, bool keep)
     return true;
 }
 
-void startupRow()
+void startupRows()
 {
-    StartupSamples editorSamples;
-    StartupSamples emptySamples;
-    // Alternating, and the order turned each pair, so that drift in the
-    // machine's load falls on both alike.
-    for (int pair = 0; pair < warmUpPairs + startupPairs; ++pair) {
-        const bool keep = pair >= warmUpPairs;
-        const bool editorFirst = pair % 2 == 0;
-        bool ok = measureStartup(editorFirst ? editor : emptyWindow, editorFirst ? editorSamples : emptySamples, keep);
-        ok = ok && measureStartup(editorFirst ? emptyWindow : editor, editorFirst ? emptySamples : editorSamples, keep);
-        if (!ok) {
-            printUnmeasured(startupFigure, QStringLiteral("≤ 1.2×"), QStringLiteral("no first frame in 3 launches, or none within 30 s"));
-            return;
+    const std::vector<const Program *> programs{&editor, &emptyWindow, &textWindow};
+    std::vector<StartupSamples> samples(programs.size());
+    // In turns, the order rotated each round, so that drift in the machine's
+    // load falls on all alike.
+    for (int round = 0; round < warmUpRounds + startupRounds; ++round) {
+        const bool keep = round >= warmUpRounds;
+        for (std::size_t turn = 0; turn < programs.size(); ++turn) {
+            const std::size_t which = (turn + std::size_t(round)) % programs.size();
+            if (!measureStartup(*programs[which], samples[which], keep)) {
+                const QString reason = QStringLiteral("no first frame in 3 launches, or none within 30 s");
+                printUnmeasured(startupFigure, QStringLiteral("≤ 1.2×"), reason);
+                printUnmeasured(startupTextFigure, QStringLiteral("≤ 1.3×"), reason);
+                return;
+            }
         }
     }
-    const double editorSeconds = median(editorSamples.firstFrame);
-    const double emptySeconds = median(emptySamples.firstFrame);
-    printDetail(QStringLiteral("start-up: launch to application object: editor %1, empty window %2")
-                    .arg(milliseconds(median(editorSamples.application)), milliseconds(median(emptySamples.application))));
-    printDetail(QStringLiteral("start-up: application object to first frame: editor %1, empty window %2")
-                    .arg(milliseconds(editorSeconds - median(editorSamples.application)),
-                         milliseconds(emptySeconds - median(emptySamples.application))));
-    const double ratio = editorSeconds / emptySeconds;
-    printRow({startupFigure, milliseconds(editorSeconds), QStringLiteral("empty window ") + milliseconds(emptySeconds),
-              QStringLiteral("%1×").arg(ratio, 0, 'f', 2), QStringLiteral("≤ 1.2×"), ratio <= 1.2});
+    const double editorSeconds = median(samples[0].firstFrame);
+    const double emptySeconds = median(samples[1].firstFrame);
+    const double textSeconds = median(samples[2].firstFrame);
+    const auto application = [&](std::size_t which) { return median(samples[which].application); };
+    printDetail(QStringLiteral("start-up: launch to application object: editor %1, empty window %2, text window %3")
+                    .arg(milliseconds(application(0)), milliseconds(application(1)), milliseconds(application(2))));
+    printDetail(QStringLiteral("start-up: application object to first frame: editor %1, empty window %2, text window %3")
+                    .arg(milliseconds(editorSeconds - application(0)), milliseconds(emptySeconds - application(1)),
+                         milliseconds(textSeconds - application(2))));
+    for (const auto &[figure, reference, referenceSeconds, bound] :
+         {std::tuple{startupFigure, QStringLiteral("empty window "), emptySeconds, 1.2},
+          std::tuple{startupTextFigure, QStringLiteral("text window "), textSeconds, 1.3}}) {
+        const double ratio = editorSeconds / referenceSeconds;
+        printRow({figure, milliseconds(editorSeconds), reference + milliseconds(referenceSeconds),
+                  QStringLiteral("%1×").arg(ratio, 0, 'f', 2), QStringLiteral("≤ %1×").arg(bound, 0, 'f', 1),
+                  ratio <= bound});
+    }
 }
 
 std::optional<qint64> settledResidentKiB(const Program &program, bool connects)
@@ -232,12 +246,13 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("DISPLAY")) {
         const QString reason = QStringLiteral("no X server in $DISPLAY");
         printUnmeasured(startupFigure, QStringLiteral("≤ 1.2×"), reason);
+        printUnmeasured(startupTextFigure, QStringLiteral("≤ 1.3×"), reason);
         printUnmeasured(memoryFigure, QStringLiteral("≤ 1.3× + 20 MB"), reason);
         printUnmeasured(idleScanningFigure, QStringLiteral("< 0.5 % of one core"), reason);
         printUnmeasured(idleConnectedFigure, QStringLiteral("< 0.5 % of one core"), reason);
         return 1;
     }
-    startupRow();
+    startupRows();
     memoryRow();
     idleRows();
     return 0;

@@ -12,7 +12,8 @@ namespace qv::bench {
 LaunchedProgram::LaunchedProgram(const QString &program, const QStringList &arguments, const QString &probe)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("LD_PRELOAD"), probe);
+    const QString preloaded = environment.value(QStringLiteral("LD_PRELOAD"));
+    environment.insert(QStringLiteral("LD_PRELOAD"), preloaded.isEmpty() ? probe : preloaded + u':' + probe);
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     m_process.setProcessEnvironment(environment);
     connect(&m_process, &QProcess::readyReadStandardError, this, &LaunchedProgram::readStandardError);
@@ -83,10 +84,10 @@ QString LaunchedProgram::endText() const
     return QStringLiteral("ended with status %1: %2").arg(m_process.exitCode()).arg(m_lastErrorLine);
 }
 
-std::optional<double> LaunchedProgram::outputSeconds(const QString &text) const
+std::optional<double> LaunchedProgram::outputSeconds(const QString &text, double after) const
 {
     for (const auto &[line, seconds] : m_outputLines) {
-        if (line.contains(text))
+        if (seconds >= after && line.contains(text))
             return seconds;
     }
     return std::nullopt;

@@ -12,7 +12,8 @@
 namespace qv::bench {
 
 // One run of a Qt program under the X server of $DISPLAY, with the first
-// frame probe preloaded; follows its output and reads its figures from /proc.
+// frame probe preloaded beside what is preloaded already; follows its output
+// and reads its figures from /proc.
 class LaunchedProgram : public QObject {
     Q_OBJECT
 
@@ -24,8 +25,9 @@ public:
     std::optional<double> firstFrameSeconds() const { return m_firstFrame; }
     // Seconds from the launch to the construction of the last Q(Core)Application.
     std::optional<double> applicationSeconds() const { return m_application; }
-    // Seconds from the launch to the first standard output line holding text.
-    std::optional<double> outputSeconds(const QString &text) const;
+    // Seconds from the launch to the first standard output line holding text
+    // that came after the given number of seconds since the launch.
+    std::optional<double> outputSeconds(const QString &text, double after = 0.0) const;
     bool hasEnded() const { return m_process.state() == QProcess::NotRunning; }
     // How the program ended, with its last line on standard error.
     QString endText() const;

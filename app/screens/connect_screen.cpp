@@ -53,7 +53,7 @@ ConnectScreen::ConnectScreen(SerialManager &serialManager, AppState &appState, Q
     , m_serialManager(serialManager)
     , m_appState(appState)
     , m_backButton(iconButton(icons::back(Qt::white, 24), this))
-    , m_refreshButton(iconButton(QIcon(), this))
+    , m_refreshButton(iconButton(icons::refresh(Qt::white, QColor::fromRgb(theme::mutedGrey), 24), this))
     , m_switch(new SwitchButton(this))
     , m_body(new QWidget(this))
     , m_listArea(new QStackedWidget(m_body))
@@ -254,7 +254,6 @@ void ConnectScreen::redraw()
     }
     m_switch->setEnabled(!m_busy);
     m_refreshButton->setEnabled(!m_busy);
-    m_refreshButton->setIcon(icons::refresh(m_busy ? QColor::fromRgb(theme::mutedGrey) : QColor(Qt::white), 24));
     for (int i = 0; i < m_ports.size(); ++i) {
         if (QWidget *row = portRow(i))
             row->setEnabled(!m_busy);

@@ -24,8 +24,6 @@ NavButton::NavButton(const QString &text, IconMaker iconMaker, QWidget *parent)
     setFont(theme::font(13, QFont::DemiBold));
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_Hover);
-    if (m_iconMaker)
-        m_icon = m_iconMaker(foreground(), kIconSize);
 }
 
 void NavButton::setMarked(bool marked)
@@ -33,8 +31,6 @@ void NavButton::setMarked(bool marked)
     if (marked == m_marked)
         return;
     m_marked = marked;
-    if (m_iconMaker)
-        m_icon = m_iconMaker(foreground(), kIconSize);
     update();
 }
 
@@ -70,7 +66,10 @@ void NavButton::paintEvent(QPaintEvent *)
 
     int x = (width() - contentWidth()) / 2;
     if (m_iconMaker) {
-        m_icon.paint(&painter, QRect(x, (height() - kIconSize) / 2, kIconSize, kIconSize));
+        QIcon &icon = m_icons[m_marked ? 1 : 0];
+        if (icon.isNull())
+            icon = m_iconMaker(foreground(), kIconSize);
+        icon.paint(&painter, QRect(x, (height() - kIconSize) / 2, kIconSize, kIconSize));
         x += kIconSize + kIconGap;
     }
     painter.setPen(foreground());

@@ -3,6 +3,7 @@
 #include <QIcon>
 #include <QToolButton>
 
+#include <array>
 #include <functional>
 
 namespace qv {
@@ -33,7 +34,9 @@ private:
     int contentWidth() const;
 
     IconMaker m_iconMaker;
-    QIcon m_icon;
+    // Unmarked and marked, each drawn when first shown and kept: a new icon
+    // per change would leave new scaled copies in Qt's pixmap cache.
+    std::array<QIcon, 2> m_icons;
     bool m_marked = false;
 };
 

@@ -73,13 +73,24 @@ TopToolbar::TopToolbar(SerialManager &serialManager, AppState &appState, QWidget
                                                 " border: none; padding: 4px 2px; text-align: left; }")
                                      .arg(theme::dimText().name(QColor::HexArgb)));
 
+    // Set once: the disabled look comes from the icon's disabled mode and the
+    // sheet's :disabled rule.
     m_checkUpdateButton->setText(QStringLiteral("Check for Update"));
     m_checkUpdateButton->setFont(theme::font(13, QFont::DemiBold));
     m_checkUpdateButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_checkUpdateButton->setIconSize(QSize(16, 16));
     m_checkUpdateButton->setCursor(Qt::PointingHandCursor);
+    m_checkUpdateButton->setIcon(icons::update(theme::dimText(), QColor::fromRgb(theme::mutedGrey), 16));
+    m_checkUpdateButton->setStyleSheet(QStringLiteral("QToolButton { color: %1; background: transparent; border: none;"
+                                                      " padding: 5px 6px; }"
+                                                      "QToolButton:disabled { color: %2; }"
+                                                      "QToolButton:hover { background: rgba(255,255,255,0.06);"
+                                                      " border-radius: 6px; }")
+                                           .arg(theme::dimText().name(QColor::HexArgb),
+                                                QColor::fromRgb(theme::mutedGrey).name(QColor::HexArgb)));
 
     m_refreshButton->setIconSize(QSize(26, 26));
+    m_refreshButton->setIcon(icons::refresh(theme::dimText(), QColor::fromRgb(theme::mutedGrey), 26));
     m_refreshButton->setCursor(Qt::PointingHandCursor);
     m_refreshButton->setStyleSheet(QStringLiteral("QToolButton { background: transparent; border: none; padding: 2px; }"
                                                   "QToolButton:hover { background: rgba(255,255,255,0.06);"
@@ -146,8 +157,8 @@ NavButton *TopToolbar::sizeButton(double fraction) const
 void TopToolbar::refresh()
 {
     // Called on every change of the device state, which may come in floods:
-    // icons, style sheets and the row's size are redone only when their
-    // inputs change.
+    // texts, cursors and the row's size are redone only when their inputs
+    // change.
     const bool linked = m_serialManager.isConnected();
     const bool linkChanged = m_shownLink != linked;
     if (linkChanged)
@@ -173,8 +184,6 @@ void TopToolbar::refresh()
     if (m_shownStateConnected != stateConnected) {
         m_shownStateConnected = stateConnected;
         m_refreshButton->setEnabled(stateConnected);
-        m_refreshButton->setIcon(
-            icons::refresh(stateConnected ? theme::dimText() : QColor::fromRgb(theme::mutedGrey), 26));
     }
 
     // A new device name can make the row scroll, or stop it scrolling.
@@ -190,13 +199,6 @@ void TopToolbar::showLink(bool linked)
     m_deviceLabel->setCursor(linked ? Qt::PointingHandCursor : Qt::ArrowCursor);
 
     m_checkUpdateButton->setEnabled(linked);
-    const QColor updateColour = linked ? theme::dimText() : QColor::fromRgb(theme::mutedGrey);
-    m_checkUpdateButton->setIcon(icons::update(updateColour, 16));
-    m_checkUpdateButton->setStyleSheet(QStringLiteral("QToolButton { color: %1; background: transparent; border: none;"
-                                                      " padding: 5px 6px; }"
-                                                      "QToolButton:hover { background: rgba(255,255,255,0.06);"
-                                                      " border-radius: 6px; }")
-                                           .arg(updateColour.name(QColor::HexArgb)));
 }
 
 void TopToolbar::selectSize(double fraction)

@@ -10,9 +10,11 @@ namespace qv::icons {
 
 namespace {
 
+using Painting = void (*)(QPainter &, const QColor &);
+
 // Paints on a 24 × 24 grid scaled to size, at twice the resolution for
 // sharp edges on scaled canvases.
-QIcon drawn(int size, const std::function<void(QPainter &)> &paint)
+QPixmap drawnPixmap(int size, Painting paint, const QColor &colour)
 {
     constexpr qreal ratio = 2.0;
     QPixmap pixmap(int(size * ratio), int(size * ratio));
@@ -21,12 +23,18 @@ QIcon drawn(int size, const std::function<void(QPainter &)> &paint)
         QPainter painter(&pixmap);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.scale(size * ratio / 24.0, size * ratio / 24.0);
-        paint(painter);
+        paint(painter, colour);
     }
     pixmap.setDevicePixelRatio(ratio);
+    return pixmap;
+}
+
+QIcon drawn(int size, Painting paint, const QColor &colour, const QColor &disabledColour)
+{
+    const QPixmap normal = drawnPixmap(size, paint, colour);
     QIcon icon;
-    icon.addPixmap(pixmap, QIcon::Normal);
-    icon.addPixmap(pixmap, QIcon::Disabled);
+    icon.addPixmap(normal, QIcon::Normal);
+    icon.addPixmap(disabledColour == colour ? normal : drawnPixmap(size, paint, disabledColour), QIcon::Disabled);
     return icon;
 }
 
@@ -52,7 +60,7 @@ void circularArrow(QPainter &painter, const QColor &colour)
 
 QIcon home(const QColor &colour, int size)
 {
-    return drawn(size, [colour](QPainter &painter) {
+    return drawn(size, [](QPainter &painter, const QColor &colour) {
         painter.setPen(stroke(colour));
         QPainterPath roof;
         roof.moveTo(3, 12);
@@ -69,12 +77,12 @@ QIcon home(const QColor &colour, int size)
         house.lineTo(18, 20.5);
         house.lineTo(18, 10);
         painter.drawPath(house);
-    });
+    }, colour, colour);
 }
 
 QIcon musicNote(const QColor &colour, int size)
 {
-    return drawn(size, [colour](QPainter &painter) {
+    return drawn(size, [](QPainter &painter, const QColor &colour) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(colour);
         painter.drawEllipse(QRectF(6, 14, 7, 6.5));
@@ -86,12 +94,12 @@ QIcon musicNote(const QColor &colour, int size)
         flag.lineTo(13, 7);
         flag.closeSubpath();
         painter.drawPath(flag);
-    });
+    }, colour, colour);
 }
 
-QIcon update(const QColor &colour, int size)
+QIcon update(const QColor &colour, const QColor &disabledColour, int size)
 {
-    return drawn(size, [colour](QPainter &painter) {
+    return drawn(size, [](QPainter &painter, const QColor &colour) {
         painter.setPen(stroke(colour));
         painter.drawLine(QPointF(12, 3), QPointF(12, 15));
         QPainterPath head;
@@ -105,17 +113,17 @@ QIcon update(const QColor &colour, int size)
         tray.lineTo(20, 20.5);
         tray.lineTo(20, 15);
         painter.drawPath(tray);
-    });
+    }, colour, disabledColour);
 }
 
-QIcon refresh(const QColor &colour, int size)
+QIcon refresh(const QColor &colour, const QColor &disabledColour, int size)
 {
-    return drawn(size, [colour](QPainter &painter) { circularArrow(painter, colour); });
+    return drawn(size, circularArrow, colour, disabledColour);
 }
 
 QIcon usb(const QColor &colour, int size)
 {
-    return drawn(size, [colour](QPainter &painter) {
+    return drawn(size, [](QPainter &painter, const QColor &colour) {
         painter.setPen(stroke(colour, 1.8));
         painter.setBrush(Qt::NoBrush);
         painter.drawLine(QPointF(12, 4), QPointF(12, 20));
@@ -134,12 +142,12 @@ QIcon usb(const QColor &colour, int size)
         painter.drawEllipse(QPointF(12, 20), 2.2, 2.2);
         painter.drawEllipse(QPointF(7, 8), 1.6, 1.6);
         painter.drawRect(QRectF(15.5, 5.5, 3, 3));
-    });
+    }, colour, colour);
 }
 
 QIcon back(const QColor &colour, int size)
 {
-    return drawn(size, [colour](QPainter &painter) {
+    return drawn(size, [](QPainter &painter, const QColor &colour) {
         painter.setPen(stroke(colour));
         painter.drawLine(QPointF(4.5, 12), QPointF(20, 12));
         QPainterPath head;
@@ -147,7 +155,7 @@ QIcon back(const QColor &colour, int size)
         head.lineTo(4.5, 12);
         head.lineTo(11, 18.5);
         painter.drawPath(head);
-    });
+    }, colour, colour);
 }
 
 void paint(QPainter &painter, Glyph glyph, const QRectF &box, const QColor &colour)

@@ -10,10 +10,13 @@ namespace qv::icons {
 
 // Small line icons drawn in code, one colour each, for the toolbar and the
 // connect screen, the Home page and its dialogs. size is the edge in pixels.
+// Qt caches every icon it scales under the icon's own key: a button keeps its
+// icons rather than getting new ones whenever its state changes.
 QIcon home(const QColor &colour, int size);
 QIcon musicNote(const QColor &colour, int size);
-QIcon update(const QColor &colour, int size);
-QIcon refresh(const QColor &colour, int size);
+// In disabledColour while the button is disabled.
+QIcon update(const QColor &colour, const QColor &disabledColour, int size);
+QIcon refresh(const QColor &colour, const QColor &disabledColour, int size);
 QIcon usb(const QColor &colour, int size);
 QIcon back(const QColor &colour, int size);
 

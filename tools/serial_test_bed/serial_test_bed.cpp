@@ -174,15 +174,16 @@ void SerialTestBed::unplug(SimulatedPort *port)
 {
     if (!port || !port->isPlugged())
         return;
-    // umockdev announces an added device by itself, a removed one only when
-    // asked, and only while its entry is still there.
+    // As the kernel does: the open port hangs up before the removal is
+    // announced. umockdev announces an added device by itself, a removed one
+    // only when asked, and only while its entry is still there.
+    m_drivers.at(port->descriptor().node)->pullOut();
+    port->hangUp();
     for (const QString &sysPath : port->sysPaths()) {
         umockdev_testbed_uevent(m_testbed, sysPath.toLocal8Bit().constData(), "remove");
         umockdev_testbed_remove_device(m_testbed, sysPath.toLocal8Bit().constData());
     }
     QFile::remove(m_rootDir + QStringLiteral("/dev/") + port->descriptor().node);
-    m_drivers.at(port->descriptor().node)->pullOut();
-    port->hangUp();
 }
 
 } // namespace qv::testbed
