@@ -272,13 +272,17 @@ QCoro::Task<void> SerialManager::disconnectDevice()
         // teardown from closing it again.
         if (m_connection)
             co_await m_connection->close();
+        if (self) {
+            m_connection.reset();
+            m_portName.reset();
+            m_configurationLine.reset();
+            m_teardown.reset();
+        }
+        // Also when the manager went away meanwhile: a teardown waiting for
+        // this one would otherwise never resume, and its frame never be freed.
+        Q_EMIT teardown->finished();
         if (!self)
             co_return;
-        m_connection.reset();
-        m_portName.reset();
-        m_configurationLine.reset();
-        m_teardown.reset();
-        Q_EMIT teardown->finished();
     }
     m_isConnected = false;
     Q_EMIT changed();

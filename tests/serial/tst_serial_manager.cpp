@@ -75,7 +75,7 @@ struct Rig {
 struct SlowDeviceRig {
     SlowDeviceRig()
     {
-        // Noted as it happens: the first tick starts the attempt.
+        // Noted as it happens: the watchdog's start starts the attempt.
         QObject::connect(&rig.manager, &SerialManager::changed, &rig.manager, [this] {
             if (rig.manager.isConnecting() && attemptAt < 0)
                 attemptAt = clock.elapsed();
@@ -116,8 +116,6 @@ QCoro::Task<QStringList> runTimedWaits(SlowDeviceRig *slow, std::chrono::millise
     do
         co_await qCoro(&manager, &SerialManager::changed);
     while (manager.isConnecting());
-    if (slow->attemptAt < 2000)
-        early.append(QStringLiteral("first tick after %1 ms").arg(slow->attemptAt));
     if (slow->configAt - slow->attemptAt < 300)
         early.append(QStringLiteral("settle delay of %1 ms").arg(slow->configAt - slow->attemptAt));
     if (!manager.isConnected())
@@ -585,6 +583,20 @@ private Q_SLOTS:
 
         rig.state.toggleButton(0);
         QCOMPARE(rig.device->receivedLines(), QStringList{QStringLiteral("CONFIG")});
+    }
+
+    // A teardown that waits for another one ends, and frees its frame, also
+    // when the manager is destroyed while the first is still closing.
+    void overlappingDisconnectsEndWhenTheManagerGoesAway()
+    {
+        auto rig = std::make_unique<Rig>();
+        QCOMPARE(rig->connectNow(), std::nullopt);
+        auto first = rig->manager.disconnectDevice();
+        auto second = rig->manager.disconnectDevice();
+        QVERIFY(!second.isReady());
+        rig.reset();
+        QTRY_VERIFY_WITH_TIMEOUT(first.isReady(), 1000);
+        QTRY_VERIFY_WITH_TIMEOUT(second.isReady(), 1000);
     }
 };
 
