@@ -200,7 +200,7 @@ void WindowHostTest::answersWithoutADisplay()
 }
 
 // The window starts once the command line has been read: the demo
-// controller is connected by the watchdog's first tick.
+// controller is connected by the watchdog.
 void WindowHostTest::demoConnectsAfterTheCommandLineIsRead()
 {
     QProcess editor;

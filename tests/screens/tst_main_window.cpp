@@ -37,7 +37,7 @@ using namespace qv;
 namespace {
 
 const QString qvPort = QStringLiteral("/dev/ttyACM0");
-// Watchdog: first tick 2 s after showing, then the 300 ms settle and the answer.
+// Watchdog: a decision on showing, then every 2 s; the 300 ms settle and the answer.
 constexpr int watchdogConnectMs = 6000;
 // Settle delay plus the handshake time-out, with room to spare.
 constexpr int failedHandshakeMs = 9000;
