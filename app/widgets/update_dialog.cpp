@@ -305,8 +305,10 @@ void UpdateDialog::render()
 void UpdateDialog::endLog()
 {
     const QString path = m_log.path();
-    logLine(path.isEmpty() ? QStringLiteral("[UPDATE] ended; no update log could be written")
-                           : QStringLiteral("[UPDATE] ended; update log: ") + path);
+    if (path.isEmpty())
+        qCInfo(logUpdate) << "ended; no update log could be written";
+    else
+        qCInfo(logUpdate).noquote() << QStringLiteral("ended; update log: ") + path;
 }
 
 } // namespace qv
