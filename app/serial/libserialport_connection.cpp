@@ -212,7 +212,7 @@ void LibSerialPortConnection::startReader()
 void LibSerialPortConnection::deliver(const QByteArray &chunk)
 {
     if (!m_closing)
-        emit data(chunk);
+        Q_EMIT data(chunk);
 }
 
 bool LibSerialPortConnection::write(const QByteArray &bytes)
@@ -239,7 +239,7 @@ QCoro::Task<void> LibSerialPortConnection::close()
     if (!self)
         co_return;
     releasePort();
-    emit dataEnded();
+    Q_EMIT dataEnded();
 }
 
 bool LibSerialPortConnection::isAlive()

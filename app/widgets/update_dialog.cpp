@@ -114,7 +114,7 @@ void UpdateDialog::requestBack()
         m_log.write(QStringLiteral("close request refused while busy"));
         return;
     }
-    emit finished();
+    Q_EMIT finished();
 }
 
 QCoro::Task<> UpdateDialog::check()
@@ -299,7 +299,7 @@ void UpdateDialog::showEsptoolLine(const QString &line)
 void UpdateDialog::render()
 {
     m_view->display(m_phase, m_message, m_installedVersion, m_availableVersion);
-    emit changed();
+    Q_EMIT changed();
 }
 
 void UpdateDialog::endLog()
