@@ -14,13 +14,9 @@ constexpr int tickIntervalMs = 2000;
 // A plug-in or unplug brings several events within a few milliseconds.
 constexpr int eventBurstMs = 20;
 
-// Reports a failed tick; a log that fails too must not take the tick's caller down.
 void logTickFailure(const QString &what)
 {
-    try {
-        logLine(QStringLiteral("[TICK] failed: ") + what);
-    } catch (...) {
-    }
+    qCInfo(logTick).noquote() << QStringLiteral("failed: ") + what;
 }
 
 } // namespace
@@ -62,13 +58,12 @@ void ConnectionWatchdog::tick()
 
         if (m_serialManager.isConnected()) {
             const bool present = m_serialManager.isPortStillPresent();
-            logLine(QStringLiteral("[TICK] connected, isPortStillPresent=")
-                    + (present ? QStringLiteral("true") : QStringLiteral("false")));
+            qCInfo(logTick).nospace() << "connected, isPortStillPresent=" << (present ? "true" : "false");
             if (!present) {
                 // Started, not awaited: the task runs on by itself.
                 m_serialManager.disconnectDevice();
                 m_appState.setConnected(false);
-                logLine(QStringLiteral("[TICK] disconnected due to port gone"));
+                qCInfo(logTick) << "disconnected due to port gone";
             }
             return;
         }

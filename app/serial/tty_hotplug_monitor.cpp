@@ -20,7 +20,7 @@ TtyHotplugMonitor::TtyHotplugMonitor(QObject *parent)
         m_monitor = udev_monitor_new_from_netlink(m_udev, "udev");
     if (!m_monitor || udev_monitor_filter_add_match_subsystem_devtype(m_monitor, "tty", nullptr) < 0
         || udev_monitor_enable_receiving(m_monitor) < 0) {
-        logLine(QStringLiteral("[HOTPLUG] no device events; plugged devices are found every two seconds"));
+        qCInfo(logSerial) << "no device events from udev; plugged devices are found every two seconds";
         return;
     }
     m_notifier = new QSocketNotifier(udev_monitor_get_fd(m_monitor), QSocketNotifier::Read, this);
