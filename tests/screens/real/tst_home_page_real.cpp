@@ -77,8 +77,9 @@ void HomePageRealTest::init()
     m_app = appMain(m_window.get(), AppOptions{nullptr, nullptr, QUrl()});
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    QCOMPARE(QCoro::waitFor(m_app->serialManager().connect(port->systemName(), &m_app->appState())), std::nullopt);
-    QVERIFY(m_app->appState().isConnected());
+    // Shown, the editor connects the plugged controller by itself.
+    QTRY_VERIFY(m_app->appState().isConnected());
+    QCOMPARE(m_app->serialManager().portName(), std::optional<QString>(port->systemName()));
 }
 
 void HomePageRealTest::cleanup()
