@@ -29,7 +29,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QCoroTask>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
