@@ -159,13 +159,16 @@ void HomePageTest::init()
 {
     auto ports = std::make_unique<sim::SimulatedPortBackend>();
     m_ports = ports.get();
-    m_device = std::make_shared<SimulatedDevice>();
-    m_ports->plug({sim::SimulatedPortBackend::qvUsbPortInfo(qvPort), m_device, true});
     m_window = std::make_unique<QWidget>();
     m_window->resize(1200, 700);
     m_app = appMain(m_window.get(), AppOptions{nullptr, std::move(ports), QUrl()});
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    // Plugged once the watchdog's decision on showing, a posted call, is
+    // made: the tests connect when they choose to, well before its next tick.
+    QCoreApplication::processEvents();
+    m_device = std::make_shared<SimulatedDevice>();
+    m_ports->plug({sim::SimulatedPortBackend::qvUsbPortInfo(qvPort), m_device, true});
     m_linesSeen = 0;
 }
 

@@ -20,7 +20,6 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QCoroTask>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -67,7 +66,8 @@ void ModalOverlayTest::init()
     m_app = appMain(m_window.get(), AppOptions{nullptr, std::move(ports), QUrl()});
     m_window->show();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-    QCOMPARE(QCoro::waitFor(m_app->serialManager().connect(qvPort, &m_app->appState())), std::nullopt);
+    // Shown, the editor connects the plugged controller by itself.
+    QTRY_VERIFY(m_app->appState().isConnected());
 }
 
 void ModalOverlayTest::cleanup()
