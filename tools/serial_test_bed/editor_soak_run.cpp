@@ -1,8 +1,7 @@
 #include "tools/serial_test_bed/editor_soak_run.h"
 
 #include "tools/serial_test_bed/device_wiring.h"
-
-#include <QFile>
+#include "tools/serial_test_bed/resident_memory.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -23,17 +22,6 @@ const QStringList reports{
     QStringLiteral("HChannels 1 2 3 4"),
 };
 
-long residentKilobytes(qint64 pid)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    }
-    return -1;
-}
 
 } // namespace
 
@@ -130,7 +118,7 @@ void EditorSoakRun::sendReport()
 void EditorSoakRun::sample()
 {
     const qint64 seconds = m_clock.elapsed() / 1000;
-    const long resident = residentKilobytes(m_editor.processId());
+    const long resident = residentKilobytes(QString::number(m_editor.processId()));
     m_samples.push_back({seconds, resident, m_connects});
     std::printf("[SOAK] sample %llds: editor RSS %ld kB, connects %d, unplugs %d\n",
                 static_cast<long long>(seconds), resident, m_connects, m_unplugs);

@@ -1,8 +1,7 @@
 #include "tools/serial_test_bed/soak_run.h"
 
 #include "tools/serial_test_bed/device_wiring.h"
-
-#include <QFile>
+#include "tools/serial_test_bed/resident_memory.h"
 
 #include <cstdio>
 
@@ -16,18 +15,6 @@ constexpr int minConnectedMs = 4000;
 constexpr int maxConnectedMs = 20000;
 constexpr int minUnpluggedMs = 200;
 constexpr int maxUnpluggedMs = 3000;
-
-long residentKilobytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    }
-    return -1;
-}
 
 } // namespace
 
@@ -57,7 +44,7 @@ SoakRun::SoakRun(int durationSeconds, quint32 seed, QObject *parent)
 
 void SoakRun::start()
 {
-    m_startRssKb = residentKilobytes();
+    m_startRssKb = residentKilobytes(QStringLiteral("self"));
     m_clock.start();
     printFigures("start");
     // A keyboard mode that refuses some presets, so that "NO" comes too.
@@ -139,7 +126,7 @@ void SoakRun::printFigures(const char *when)
                 "unplugs=%d, connects=%d (reconnects=%d), RSS start=%ld kB now=%ld kB\n",
                 when, static_cast<long long>(m_clock.elapsed() / 1000), m_editsSent, m_editsConfirmed,
                 m_editsRefused, m_reportsSent, m_unplugs, m_connects, m_connects > 0 ? m_connects - 1 : 0,
-                m_startRssKb, residentKilobytes());
+                m_startRssKb, residentKilobytes(QStringLiteral("self")));
     std::fflush(stdout);
 }
 
