@@ -28,7 +28,7 @@ field() { dpkg-deb --field "$deb" "$1"; }
 depends=$(field Depends)
 echo "Depends: $depends"
 # From shlibdeps (the libraries QV_Editor and App link) and the Qt plug-in named by hand.
-for library in libserialport0 libqt6widgets6 libqt6network6 libqt6sql6 libstdc++6 libc6 libqt6sql6-mysql; do
+for library in libserialport0 libudev1 libqt6widgets6 libqt6network6 libqt6sql6 libstdc++6 libc6 libqt6sql6-mysql; do
     [[ ", $depends," == *", $library "* || ", $depends," == *", $library,"* ]] || fail "Depends lacks $library"
 done
 
