@@ -69,8 +69,12 @@ void HomePage::refresh()
     const int page = m_appState.presetPage();
     m_upperRow->setFirstPreset(page * 6);
     m_lowerRow->setFirstPreset(page * 6);
+    const bool arrowHadFocus = m_leftArrow->hasFocus() || m_rightArrow->hasFocus();
     m_leftArrow->setEnabled(page > 0);
     m_rightArrow->setEnabled(page < 1);
+    // The arrow just used goes dim; the focus goes to the one that turns back.
+    if (arrowHadFocus)
+        (page > 0 ? m_leftArrow : m_rightArrow)->setFocus(Qt::OtherFocusReason);
 }
 
 void HomePage::openValueEditDialog(int buttonIndex)

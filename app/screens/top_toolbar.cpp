@@ -44,6 +44,8 @@ TopToolbar::TopToolbar(SerialManager &serialManager, AppState &appState, QWidget
     , m_refreshButton(new QToolButton(m_row))
 {
     setFrameShape(QFrame::NoFrame);
+    // Tab goes to the buttons; the row scrolls itself to the one with the focus.
+    setFocusPolicy(Qt::NoFocus);
     setWidgetResizable(true);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);

@@ -147,7 +147,7 @@ PresetSaveDialog::PresetSaveDialog(AppState &appState, int presetIndex, QWidget 
     , m_editRow(new QWidget(this))
     , m_checkMark(new CheckMark(m_editRow))
     , m_grid(new ValueGrid(appState, this))
-    , m_buttons(new DialogButtonRow(this))
+    , m_buttons(nullptr)
 {
     setObjectName(QStringLiteral("presetSaveDialog"));
     setFixedWidth(maximumWidth);
@@ -175,6 +175,8 @@ PresetSaveDialog::PresetSaveDialog(AppState &appState, int presetIndex, QWidget 
     auto *nameText = new NameText(m_nameField, this);
     nameText->setClickAction([this] { setEditing(true); });
     m_nameText = nameText;
+    // Made after the name, so that Tab reaches the name first.
+    m_buttons = new DialogButtonRow(this);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(20, 18, 20, 16);

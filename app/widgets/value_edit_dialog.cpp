@@ -66,7 +66,7 @@ ValueEditDialog::ValueEditDialog(AppState &appState, int buttonIndex, qint64 sta
     , m_negative(startingValue < 0)
     , m_display(new QLabel(this))
     , m_clear(new ClearButton(this))
-    , m_buttons(new DialogButtonRow(this))
+    , m_buttons(nullptr)
 {
     setObjectName(QStringLiteral("valueEditDialog"));
     setFixedWidth(maximumWidth);
@@ -116,6 +116,9 @@ ValueEditDialog::ValueEditDialog(AppState &appState, int buttonIndex, qint64 sta
                 pressDigit(label.toInt());
         });
     }
+
+    // Made after the keypad, so that Tab reaches the keys first.
+    m_buttons = new DialogButtonRow(this);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(20, 18, 20, 16);
