@@ -17,9 +17,9 @@ namespace qv {
 
 namespace {
 
-constexpr qreal kRadius = 8;
+constexpr qreal kRadius = 6;
 constexpr qreal kCoreWidth = 2;
-constexpr qreal kEdgeWidth = 1;
+constexpr qreal kEdgeWidth = 2;
 
 class RingWidget : public QWidget {
 public:
