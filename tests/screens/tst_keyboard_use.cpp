@@ -250,6 +250,7 @@ void KeyboardUseTest::keySequencesFromAFreshlyConnectedWindow_data()
     row("Key 1: Enter right after opening keeps the value", "Tab*10 Return Return", "K 0 0");
     row("Key 1: opened with Space, Down, Enter", "Tab*10 Space Down Return", "K 0 1");
     row("Key 1: Escape closes without a change", "Tab*10 Return Down Escape", "");
+    row("Key 1: Down on the closed list chooses at once", "Tab*10 Down", "K 0 1");
     row("TRP CANCEL", "Tab*11 Space", "TCANCEL");
     row("TRP -", "Tab*12 Return", "T 0");
     row("TRP +", "Tab*13 Space", "T 1");
@@ -278,6 +279,7 @@ void KeyboardUseTest::keySequencesFromAFreshlyConnectedWindow_data()
     row("keypad: Tab to Cancel", "Tab*24 Menu 8 Tab*14 Return", "");
     row("Harmony page: mode button", "Tab*4 Return Tab*5 Space", "HMode 1");
     row("Harmony page: key list", "Tab*4 Return Tab*6 Return Down Return", "HKey 1");
+    row("Harmony page: scale list opened with F4", "Tab*4 Return Tab*7 F4 Down Down Return", "HScale 2");
     row("Harmony page: third voice", "Tab*4 Return Tab*10 Return", "HStats 1 1 1 0");
     row("Harmony page: last channel list", "Tab*4 Return Shift+Tab*5 Space Down Return", "HChannels 2 3 4 6");
 }
