@@ -270,9 +270,7 @@ void KeyboardUseTest::keySequencesFromAFreshlyConnectedWindow_data()
     row("Menu on a key opens the keypad", "Tab*24 Menu", "", "qv::ValueEditDialog");
     row("keypad: typed digit keeps the starting sign", "Tab*25 Menu 7 Return", "BV 1 -7");
     row("keypad: sign, two digits, Enter", "Tab*24 Shift+F10 - 1 2 Return", "BV 0 12");
-    row("keypad: a third digit starts again", "Tab*24 Menu 1 2 3 4 Return", "BV 0 4");
-    row("keypad: Backspace clears", "Tab*24 Menu 4 Backspace Return", "BV 0 0");
-    row("keypad: Delete clears, + flips", "Tab*24 Menu 4 Delete 6 + Return", "BV 0 -6");
+    // The keypad's typed keys go through its display rules in tst_value_edit_dialog.
     row("keypad: Escape cancels", "Tab*24 Menu 5 Escape", "");
     row("keypad: Tab to Save", "Tab*24 Menu 8 Tab*15 Space", "BV 0 -8");
     row("keypad: Space and Enter press a focused key", "Tab*24 Menu Tab*8 Space Return Tab*7 Return", "BV 0 -77");
