@@ -202,7 +202,7 @@ void ModalOverlay::keyPressEvent(QKeyEvent *event)
 
 void ModalOverlay::escape()
 {
-    emit backRequested();
+    Q_EMIT backRequested();
     if (m_outsideClick == OutsideClick::cancels)
         cancel();
 }
@@ -211,7 +211,7 @@ void ModalOverlay::cancel()
 {
     if (m_closing)
         return;
-    emit cancelled();
+    Q_EMIT cancelled();
     close();
 }
 
