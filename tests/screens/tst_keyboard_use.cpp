@@ -35,7 +35,6 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QCoroTask>
 #include <QKeySequence>
 #include <QPushButton>
 #include <QTest>
@@ -100,8 +99,8 @@ void KeyboardUseTest::init()
     m_window->show();
     m_window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-    QCOMPARE(QCoro::waitFor(m_app->serialManager().connect(qvPort, &m_app->appState())), std::nullopt);
-    QVERIFY(m_app->appState().isConnected());
+    // Shown, the editor connects the plugged controller by itself.
+    QTRY_VERIFY(m_app->appState().isConnected());
     m_linesSeen = m_device->receivedLines().size();
 }
 
