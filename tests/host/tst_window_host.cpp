@@ -30,6 +30,8 @@ private Q_SLOTS:
     void refusedCommandLineStopsStartUp_data();
     void refusedCommandLineStopsStartUp();
     void answersWithoutADisplay();
+    void noDisplayEndsWithOneLine_data();
+    void noDisplayEndsWithOneLine();
     void demoConnectsAfterTheCommandLineIsRead();
 };
 
@@ -197,6 +199,42 @@ void WindowHostTest::answersWithoutADisplay()
         QVERIFY2(output.startsWith(expectedStart), output.constData());
         QCOMPARE(editor.readAllStandardError(), QByteArray());
     }
+}
+
+void WindowHostTest::noDisplayEndsWithOneLine_data()
+{
+    QTest::addColumn<QString>("platform"); // null: QT_QPA_PLATFORM unset
+    QTest::addColumn<QString>("display");  // null: DISPLAY unset
+
+    QTest::newRow("no display at all") << QString() << QString();
+    QTest::newRow("X11 asked for, no display") << QStringLiteral("xcb") << QString();
+    QTest::newRow("display nobody serves") << QString() << QStringLiteral(":987");
+    QTest::newRow("display socket missing") << QStringLiteral("xcb") << QStringLiteral("unix:/nonexistent/X0");
+}
+
+// Started over SSH or from a text console: no abort, no advice to reinstall.
+void WindowHostTest::noDisplayEndsWithOneLine()
+{
+    QFETCH(QString, platform);
+    QFETCH(QString, display);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QLatin1String(name));
+    if (!platform.isNull())
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    if (!display.isNull())
+        environment.insert(QStringLiteral("DISPLAY"), display);
+
+    QProcess editor;
+    editor.setProcessEnvironment(environment);
+    editor.start(QStringLiteral(QV_EDITOR_PATH), {QStringLiteral("--demo")});
+    QVERIFY(editor.waitForFinished(10000));
+    QCOMPARE(editor.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(editor.exitCode(), 1);
+    QCOMPARE(editor.readAllStandardError(),
+             QByteArray("QV_Editor: no display could be opened; the editor needs a graphical session (qvctl works "
+                        "without one).\n"));
+    QCOMPARE(editor.readAllStandardOutput(), QByteArray());
 }
 
 // The window starts once the command line has been read: the demo
