@@ -1,9 +1,16 @@
+#include "app/main.h"
+#include "app/screens/main_shell.h"
+#include "app/screens/top_toolbar.h"
+#include "app/state/app_state.h"
+#include "app/update/version_text.h"
 #include "channel/method_call.h"
 #include "channel/method_result.h"
+#include "host/demo_ports.h"
 #include "host/window_control_handler.h"
 #include "host/window_frame.h"
 
 #include <QGuiApplication>
+#include <QPushButton>
 #include <QProcess>
 #include <QScreen>
 #include <QTest>
@@ -33,6 +40,7 @@ private Q_SLOTS:
     void noDisplayEndsWithOneLine_data();
     void noDisplayEndsWithOneLine();
     void demoConnectsAfterTheCommandLineIsRead();
+    void demoControllerSaysItIsSimulated();
 };
 
 void WindowHostTest::centredFrame_data()
@@ -253,6 +261,20 @@ void WindowHostTest::demoConnectsAfterTheCommandLineIsRead()
                              15000);
     editor.terminate();
     QVERIFY(editor.waitForFinished(10000));
+}
+
+// The demo must not pass for real hardware, and its version must read as
+// the controller's own decimal number, or every update check offers one.
+void WindowHostTest::demoControllerSaysItIsSimulated()
+{
+    QVEditorApp app(makeDemoPortBackend(), QUrl());
+    app.show();
+    QTRY_VERIFY_WITH_TIMEOUT(app.appState().isConnected(), 6000);
+
+    const QString name = app.shell().toolbar()->deviceLabel()->text();
+    QVERIFY2(name.contains(QStringLiteral("simulated"), Qt::CaseInsensitive), qPrintable(name));
+    const QString version = app.appState().deviceInfo().deviceVersion;
+    QCOMPARE(readVersionText(version), 1.2);
 }
 
 QTEST_MAIN(WindowHostTest)
