@@ -1,5 +1,9 @@
 #include "host/start_message_hold.h"
 
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -7,35 +11,47 @@ namespace qv {
 
 namespace {
 
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray file;
+    int line;
+    QByteArray function;
+    QByteArray category;
+    QString text;
+};
+
 // Only one hold at a time: a message handler is process-wide.
-QStringList *g_held = nullptr;
+QList<HeldMessage> *g_held = nullptr;
+
+void hold(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "%s\n", StartMessageHold::kNoDisplayLine);
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    g_held->append({type, context.file, context.line, context.function, context.category, message});
+}
 
 } // namespace
 
 StartMessageHold::StartMessageHold()
-    : m_previous(qInstallMessageHandler(&StartMessageHold::hold))
+    : m_previous(qInstallMessageHandler(&hold))
 {
     Q_ASSERT(!g_held);
-    g_held = new QStringList;
+    g_held = new QList<HeldMessage>;
 }
 
 StartMessageHold::~StartMessageHold()
 {
     qInstallMessageHandler(m_previous);
-    for (const QString &line : std::as_const(*g_held))
-        std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+    for (const HeldMessage &message : std::as_const(*g_held)) {
+        const QMessageLogContext context(message.file.constData(), message.line, message.function.constData(),
+                                         message.category.constData());
+        qt_message_output(message.type, context, message.text);
+    }
     delete g_held;
     g_held = nullptr;
-}
-
-void StartMessageHold::hold(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (type == QtFatalMsg) {
-        std::fprintf(stderr, "%s\n", kNoDisplayLine);
-        std::fflush(stderr);
-        std::_Exit(1);
-    }
-    g_held->append(qFormatLogMessage(type, context, message));
 }
 
 } // namespace qv

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QStringList>
 #include <QtGlobal>
 
 namespace qv {
@@ -10,7 +9,7 @@ namespace qv {
 // reached (no DISPLAY, or one that does not answer), after advice about
 // reinstalling that does not help: a fatal message ends the editor instead
 // with one line that says what is missing, and status 1. Once the hold ends,
-// the messages held are written as Qt would have written them.
+// the messages held go to the handler that was in place before.
 class StartMessageHold {
 public:
     StartMessageHold();
@@ -22,8 +21,6 @@ public:
         "QV_Editor: no display could be opened; the editor needs a graphical session (qvctl works without one).";
 
 private:
-    static void hold(QtMsgType type, const QMessageLogContext &context, const QString &message);
-
     QtMessageHandler m_previous;
 };
 

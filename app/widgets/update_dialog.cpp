@@ -62,8 +62,9 @@ private:
 // A failed step with its cause, in the update log and on standard output.
 void logFailure(UpdateLog &log, const QString &step, const QString &cause)
 {
-    log.write(step + QStringLiteral(": ") + cause);
-    logLine(QStringLiteral("[UPDATE] ") + step + QStringLiteral(": ") + cause);
+    const QString line = step + QStringLiteral(": ") + cause;
+    log.write(line);
+    qCInfo(logUpdate).noquote() << line;
 }
 
 bool esptoolIsMissing()
@@ -123,7 +124,7 @@ void UpdateDialog::requestBack()
         m_log.write(QStringLiteral("close request refused while busy"));
         return;
     }
-    emit finished();
+    Q_EMIT finished();
 }
 
 QCoro::Task<> UpdateDialog::check()
@@ -309,14 +310,16 @@ void UpdateDialog::showEsptoolLine(const QString &line)
 void UpdateDialog::render()
 {
     m_view->display(m_phase, m_message, m_installedVersion, m_availableVersion);
-    emit changed();
+    Q_EMIT changed();
 }
 
 void UpdateDialog::endLog()
 {
     const QString path = m_log.path();
-    logLine(path.isEmpty() ? QStringLiteral("[UPDATE] ended; no update log could be written")
-                           : QStringLiteral("[UPDATE] ended; update log: ") + path);
+    if (path.isEmpty())
+        qCInfo(logUpdate) << "ended; no update log could be written";
+    else
+        qCInfo(logUpdate).noquote() << QStringLiteral("ended; update log: ") + path;
 }
 
 } // namespace qv
