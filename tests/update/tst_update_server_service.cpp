@@ -30,6 +30,17 @@ QJsonObject goodCredentials()
     return QJsonObject{{"host", "127.0.0.1"}, {"user", "updater"}, {"password", kPassword}, {"database", "updates"}};
 }
 
+// The good credentials with one key changed; an undefined value removes it.
+QJsonObject credentialsWith(const QString &key, const QJsonValue &value)
+{
+    QJsonObject changed = goodCredentials();
+    if (value.isUndefined())
+        changed.remove(key);
+    else
+        changed.insert(key, value);
+    return changed;
+}
+
 QByteArray json(const QJsonObject &object)
 {
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
@@ -217,14 +228,6 @@ void UpdateServerServiceTest::getLatestVersion_data()
     QTest::addColumn<QString>("description"); // null: none
 
     const QJsonObject good = goodCredentials();
-    const auto with = [&good](const QString &key, const QJsonValue &value) {
-        QJsonObject changed = good;
-        if (value.isUndefined())
-            changed.remove(key);
-        else
-            changed.insert(key, value);
-        return changed;
-    };
     QTest::newRow("found") << good << "version_QV-1" << "1.3";
     QTest::newRow("quote and backslash matched literally") << good << "it's a \\ label" << "quote and backslash";
     QTest::newRow("doubled backslash is another label") << good << "it's a \\\\ label" << QString();
@@ -232,16 +235,18 @@ void UpdateServerServiceTest::getLatestVersion_data()
     QTest::newRow("utf8mb4 both ways") << good << QString::fromUtf8("version_Ünï 🎹") << QString::fromUtf8("2.0 ✓");
     QTest::newRow("no row") << good << "version_QV-9" << QString();
     QTest::newRow("NULL description") << good << "no_description" << QString();
-    QTest::newRow("database null: no default database") << with("database", QJsonValue::Null) << "version_QV-1" << QString();
-    QTest::newRow("no database: no default database") << with("database", QJsonValue::Undefined) << "version_QV-1" << QString();
-    QTest::newRow("database not text") << with("database", 7) << "version_QV-1" << QString();
-    QTest::newRow("user missing") << with("user", QJsonValue::Undefined) << "version_QV-1" << QString();
-    QTest::newRow("password not text") << with("password", 1234) << "version_QV-1" << QString();
-    QTest::newRow("wrong password") << with("password", "s3cret") << "version_QV-1" << QString();
+    QTest::newRow("database null: no default database")
+        << credentialsWith("database", QJsonValue::Null) << "version_QV-1" << QString();
+    QTest::newRow("no database: no default database")
+        << credentialsWith("database", QJsonValue::Undefined) << "version_QV-1" << QString();
+    QTest::newRow("database not text") << credentialsWith("database", 7) << "version_QV-1" << QString();
+    QTest::newRow("user missing") << credentialsWith("user", QJsonValue::Undefined) << "version_QV-1" << QString();
+    QTest::newRow("password not text") << credentialsWith("password", 1234) << "version_QV-1" << QString();
+    QTest::newRow("wrong password") << credentialsWith("password", "s3cret") << "version_QV-1" << QString();
     QTest::newRow("database not granted")
         << QJsonObject{{"host", "127.0.0.1"}, {"user", "nodb"}, {"password", "nodbpw"}, {"database", "updates"}}
         << "version_QV-1" << QString();
-    QTest::newRow("nothing listening") << with("host", "127.0.0.3") << "version_QV-1" << QString();
+    QTest::newRow("nothing listening") << credentialsWith("host", "127.0.0.3") << "version_QV-1" << QString();
 }
 
 void UpdateServerServiceTest::getLatestVersion()
@@ -300,14 +305,6 @@ void UpdateServerServiceTest::failedCheckSaysWhy_data()
 
     const QString fixture = "/api/";
     const QJsonObject good = goodCredentials();
-    const auto with = [&good](const QString &key, const QJsonValue &value) {
-        QJsonObject changed = good;
-        if (value.isUndefined())
-            changed.remove(key);
-        else
-            changed.insert(key, value);
-        return json(changed);
-    };
     const QString label = "version_QV-1";
     QTest::newRow("no server set") << QString() << true << 200 << json(good) << label
                                    << QStringList{"no update server is set", "--update-server", "QV_UPDATE_SERVER_URL"};
@@ -321,21 +318,25 @@ void UpdateServerServiceTest::failedCheckSaysWhy_data()
     QTest::newRow("credentials not JSON, body kept out")
         << fixture << true << 200 << QByteArray("{\"password\": \"hunter2") << label
         << QStringList{"the credentials are not JSON", "unterminated string, in an answer of 21 bytes"};
-    QTest::newRow("no password in the credentials") << fixture << true << 200 << with("password", QJsonValue::Undefined)
-                                                    << label << QStringList{"no text \"password\""};
+    QTest::newRow("no password in the credentials")
+        << fixture << true << 200 << json(credentialsWith("password", QJsonValue::Undefined))
+        << label << QStringList{"no text \"password\""};
     QTest::newRow("database refuses the password")
-        << fixture << true << 200 << with("password", "wrong-pw") << label
+        << fixture << true << 200 << json(credentialsWith("password", "wrong-pw")) << label
         << QStringList{"database login failed", "Access denied for user '…'@'127.0.0.1'", "[1045]"};
     QTest::newRow("database refuses the database")
         << fixture << true << 200
         << json({{"host", "127.0.0.1"}, {"user", "nodb"}, {"password", "nodbpw"}, {"database", "updates"}}) << label
         << QStringList{"database login failed", "to database 'updates'", "[1044]"};
-    QTest::newRow("nothing listening") << fixture << true << 200 << with("host", "127.0.0.3") << label
-                                       << QStringList{"database login failed", "127.0.0.3", "[2002]"};
-    QTest::newRow("database host unknown") << fixture << true << 200 << with("host", "db.invalid") << label
-                                           << QStringList{"database login failed", "Unknown server host 'db.invalid'"};
-    QTest::newRow("no default database") << fixture << true << 200 << with("database", QJsonValue::Null) << label
-                                         << QStringList{"database query failed", "No database selected", "[1046]"};
+    QTest::newRow("nothing listening")
+        << fixture << true << 200 << json(credentialsWith("host", "127.0.0.3")) << label
+        << QStringList{"database login failed", "127.0.0.3", "[2002]"};
+    QTest::newRow("database host unknown")
+        << fixture << true << 200 << json(credentialsWith("host", "db.invalid")) << label
+        << QStringList{"database login failed", "Unknown server host 'db.invalid'"};
+    QTest::newRow("no default database")
+        << fixture << true << 200 << json(credentialsWith("database", QJsonValue::Null)) << label
+        << QStringList{"database query failed", "No database selected", "[1046]"};
     QTest::newRow("no row") << fixture << true << 200 << json(good) << "version_QV-9"
                             << QStringList{"no row \"version_QV-9\""};
     QTest::newRow("NULL description") << fixture << true << 200 << json(good) << "no_description"
