@@ -103,9 +103,12 @@ QCoro::Task<std::optional<HttpAnswer>> httpGet(QUrl url, QString &failure)
 std::optional<QString> latestVersionQuery(QSqlDatabase &database, const QString &label, QString &failure)
 {
     QSqlQuery query(database);
-    query.prepare(QStringLiteral("SELECT description FROM settings WHERE label = :label"));
-    query.bindValue(QStringLiteral(":label"), label);
-    if (!query.exec()) {
+    bool ran = query.prepare(QStringLiteral("SELECT description FROM settings WHERE label = :label"));
+    if (ran) {
+        query.bindValue(QStringLiteral(":label"), label);
+        ran = query.exec();
+    }
+    if (!ran) {
         failure = QStringLiteral("database query failed: ") + sqlErrorText(query.lastError());
         return std::nullopt;
     }
