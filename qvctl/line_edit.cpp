@@ -191,14 +191,13 @@ LineEditParse parseLineEdit(const QString &line)
     case Report::PitchRange:
     case Report::HarmonyKey:
     case Report::HarmonyScale: {
+        if (m.report == Report::PitchRange && (!first.ok || first.values[0] > pitchRangeLimit))
+            return refuse(QStringLiteral("\"%1\": the pitch range goes from 0 to %2").arg(line).arg(pitchRangeLimit));
         if (!first.ok)
             return refuse(QStringLiteral("\"%1\": the number does not fit").arg(line));
         const qint64 n = first.values[0];
-        if (m.report == Report::PitchRange) {
-            if (n > pitchRangeLimit)
-                return refuse(QStringLiteral("\"%1\": the pitch range goes from 0 to %2").arg(line).arg(pitchRangeLimit));
+        if (m.report == Report::PitchRange)
             return unconfirmed([n](AppState &state) { state.setPitchRange(n); });
-        }
         if (m.report == Report::HarmonyKey)
             return unconfirmed([n](AppState &state) { state.setHarmonyKey(n); },
                                positionIn(&DeviceInfo::keyNames, n, line, QStringLiteral("harmony key")));

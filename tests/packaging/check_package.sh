@@ -7,6 +7,7 @@
 # running from their own folder.
 # Usage: check_package.sh BUILD_DIR VERSION MAINTAINER HOMEPAGE
 set -euo pipefail
+source "$(dirname "$0")/usb_serial_device.sh"
 
 build=$1
 version=$2
@@ -160,27 +161,7 @@ echo "man: QV_Editor(1) and qvctl(1) show"
 
 # The completion as bash runs it, with a simulated controller on /dev/ttyACM0
 # for --port.
-cat >"$scratch/qv.umockdev" <<DEVICE
-P: /devices/pci0000:00/usb1/1-1
-E: SUBSYSTEM=usb
-E: DEVTYPE=usb_device
-A: idVendor=303a
-A: idProduct=8161
-A: product=QV-USB Controller
-A: busnum=1
-A: devnum=5
-
-P: /devices/pci0000:00/usb1/1-1/1-1:1.0
-E: SUBSYSTEM=usb
-E: DEVTYPE=usb_interface
-
-P: /devices/pci0000:00/usb1/1-1/1-1:1.0/tty/ttyACM0
-N: ttyACM0
-E: DEVNAME=/dev/ttyACM0
-E: SUBSYSTEM=tty
-A: dev=166:0
-L: device=../../../1-1:1.0
-DEVICE
+usb_serial_device 303a 8161 "QV-USB Controller" >"$scratch/qv.umockdev"
 touch "$scratch/studio.json" "$scratch/stage.json"
 completions() { # WORD... (the last is the one being completed)
     umockdev-run --device "$scratch/qv.umockdev" -- env PATH="$root/usr/bin:$PATH" bash --norc -c '
@@ -199,7 +180,14 @@ expect_completions() { # EXPECTED WORD...
     got=$(completions "$@")
     [[ $got == "$expected" ]] || fail "completion of '$*': '$got', expected '$expected'"
 }
-expect_completions "backup dump ports restore send watch" qvctl ""
+# Every command, and only words that qvctl takes as a command.
+commands=$(completions qvctl "")
+for command in backup dump ports restore send watch; do
+    [[ " $commands " == *" $command "* ]] || fail "completion of 'qvctl ' lacks $command: '$commands'"
+done
+for command in $commands; do
+    "$root/usr/bin/qvctl" "$command" --help >/dev/null || fail "completion of 'qvctl ' offers '$command'"
+done
 expect_completions "send" qvctl --port /dev/ttyACM0 s
 expect_completions "--help --port --version" qvctl --
 expect_completions "--help --json --port" qvctl dump --
