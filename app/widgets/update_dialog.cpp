@@ -114,7 +114,7 @@ void UpdateDialog::requestBack()
         m_log.write(QStringLiteral("close request refused while busy"));
         return;
     }
-    emit finished();
+    Q_EMIT finished();
 }
 
 QCoro::Task<> UpdateDialog::check()
@@ -299,14 +299,16 @@ void UpdateDialog::showEsptoolLine(const QString &line)
 void UpdateDialog::render()
 {
     m_view->display(m_phase, m_message, m_installedVersion, m_availableVersion);
-    emit changed();
+    Q_EMIT changed();
 }
 
 void UpdateDialog::endLog()
 {
     const QString path = m_log.path();
-    logLine(path.isEmpty() ? QStringLiteral("[UPDATE] ended; no update log could be written")
-                           : QStringLiteral("[UPDATE] ended; update log: ") + path);
+    if (path.isEmpty())
+        qCInfo(logUpdate) << "ended; no update log could be written";
+    else
+        qCInfo(logUpdate).noquote() << QStringLiteral("ended; update log: ") + path;
 }
 
 } // namespace qv
