@@ -152,22 +152,25 @@ void describe(QCommandLineParser &parser, const CommandHelp &help)
 // is a word of the line, and the words become one argument again.
 QStringList withSendLineJoined(const QStringList &arguments, qsizetype commandAt)
 {
-    QStringList result = arguments.mid(0, commandAt + 1);
+    QStringList options;
     QStringList words;
     for (qsizetype i = commandAt + 1; i < arguments.size(); ++i) {
         const QString &argument = arguments.at(i);
-        if (argument == QLatin1String("--port") && i + 1 < arguments.size()) {
-            result << argument << arguments.at(++i);
+        if (argument == QLatin1String("--port")) {
+            options << argument;
+            if (i + 1 < arguments.size())
+                options << arguments.at(++i);
         } else if (argument.startsWith(QLatin1String("--port=")) || argument == QLatin1String("-h")
                    || argument == QLatin1String("--help")) {
-            result << argument;
+            options << argument;
         } else {
             words << argument;
         }
     }
+    QStringList result = arguments.mid(0, commandAt + 1);
     if (!words.isEmpty())
         result << words.join(u' ');
-    return result;
+    return result + options;
 }
 
 } // namespace

@@ -180,6 +180,8 @@ void QvctlTest::commandLine_data()
     QTest::newRow("missing argument") << QStringList{"backup"} << 2 << "backup needs FILE";
     QTest::newRow("extra argument") << QStringList{"backup", "a.json", "b.json"} << 2 << "unexpected argument 'b.json'";
     QTest::newRow("no line to send") << QStringList{"send", "--port", "/dev/ttyACM0"} << 2 << "send needs LINE";
+    QTest::newRow("port without a name after the line") << QStringList{"send", "P", "1", "--port"} << 2
+                                                        << "Missing value after '--port'";
     QTest::newRow("not a command line") << QStringList{"send", "p 1"} << 2 << "\"p 1\" is not a command the controller takes";
     QTest::newRow("index beyond the presets") << QStringList{"send", "P 12"} << 2 << "indexes go from 0 to 11";
     QTest::newRow("transpose digit") << QStringList{"send", "T 2"} << 2 << "the digit must be 0 or 1";
