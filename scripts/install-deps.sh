@@ -17,6 +17,8 @@ test_packages=(
     mariadb-server mariadb-client umockdev libumockdev-dev xvfb openssl
     dpkg-dev desktop-file-utils appstream file binutils udev
     clang libclang-rt-14-dev
+    # the package test: manual pages from --help, lintian, and man and bash to try the pages and completion
+    help2man lintian man-db bash-completion
 )
 
 case ${1:-} in
