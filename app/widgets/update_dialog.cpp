@@ -59,6 +59,14 @@ private:
     SerialManager &m_serialManager;
 };
 
+// A failed step with its cause, in the update log and on standard output.
+void logFailure(UpdateLog &log, const QString &step, const QString &cause)
+{
+    const QString line = step + QStringLiteral(": ") + cause;
+    log.write(line);
+    qCInfo(logUpdate).noquote() << line;
+}
+
 bool esptoolIsMissing()
 {
     const std::optional<QString> path = Flasher::esptoolPath();
@@ -83,7 +91,9 @@ UpdateDialog::UpdateDialog(SerialManager &serialManager, AppState &appState, con
     connect(m_view, &UpdatePhaseView::closeClicked, this, &UpdateDialog::finished);
     connect(m_view, &UpdatePhaseView::updateClicked, this, [this] { install(); });
 
-    m_log.write(QStringLiteral("update dialog opened; update server %1").arg(updateServerBaseUrl.toDisplayString()));
+    m_log.write(QStringLiteral("update dialog opened; update server %1")
+                    .arg(updateServerBaseUrl.isEmpty() ? QStringLiteral("(none set)")
+                                                       : updateServerBaseUrl.toDisplayString()));
     render();
 }
 
@@ -130,7 +140,7 @@ QCoro::Task<> UpdateDialog::check()
     if (!self)
         co_return;
     if (!credentialsLoaded) {
-        m_log.write(QStringLiteral("update server: no database credentials"));
+        logFailure(m_log, QStringLiteral("update server: no database credentials"), m_service->lastFailure());
         setPhase(Phase::checkError, kServerUnreachable);
         endLog();
         co_return;
@@ -141,7 +151,8 @@ QCoro::Task<> UpdateDialog::check()
     if (!self)
         co_return;
     if (!latestText) {
-        m_log.write(QStringLiteral("update database: no version for \"%1\"").arg(label));
+        logFailure(m_log, QStringLiteral("update database: no version for \"%1\"").arg(label),
+                   m_service->lastFailure());
         setPhase(Phase::checkError, kServerUnreachable);
         endLog();
         co_return;
@@ -184,7 +195,7 @@ QCoro::Task<> UpdateDialog::install()
     if (!self)
         co_return;
     if (!image) {
-        m_log.write(QStringLiteral("download: no image"));
+        logFailure(m_log, QStringLiteral("download: no image"), m_service->lastFailure());
         setPhase(Phase::failure, kDownloadFailed);
         endLog();
         co_return;

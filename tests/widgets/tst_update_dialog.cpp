@@ -95,6 +95,8 @@ private Q_SLOTS:
     void failures_data();
     void failures();
     void keepsTheNewestLogs();
+    void failedCheckLogsItsCause_data();
+    void failedCheckLogsItsCause();
 
 private:
     void serveDefaults();
@@ -435,6 +437,42 @@ void UpdateDialogTest::keepsTheNewestLogs()
 {
     QCOMPARE(logFiles().size(), UpdateLog::kKeptFiles);
     QVERIFY(QFileInfo(m_logs + "/" + logFiles().constLast()).size() > 0);
+}
+
+void UpdateDialogTest::failedCheckLogsItsCause_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("cause");
+
+    QTest::newRow("HTTP status") << 503 << QByteArray("Down for maintenance")
+                                 << "update server: no database credentials: HTTP status 503; the server answered "
+                                    "\"Down for maintenance\"";
+    QTest::newRow("database refusal") << 200 << credentials().replace(kPassword.toUtf8(), "wr0ng-pw")
+                                      << "update database: no version for \"version_QV-12\": database login failed: "
+                                         "Access denied for user '…'@'127.0.0.1' (using password: YES)";
+}
+
+// The dialog keeps its text; the update log and standard output say why,
+// without the credentials.
+void UpdateDialogTest::failedCheckLogsItsCause()
+{
+    QFETCH(int, status);
+    QFETCH(QByteArray, body);
+    QFETCH(QString, cause);
+    m_https.setResponse("/api/get_db_credentials", {status, "application/json", body});
+    m_logLines.clear();
+
+    QPointer dialog = openDialog();
+    QVERIFY(dialog);
+    QTRY_COMPARE(dialog->phase(), UpdateDialog::Phase::checkError);
+
+    QCOMPARE(dialog->message(), kServerMessage);
+    const QString log = logText(dialog->logPath());
+    QVERIFY2(log.contains(cause), qPrintable(log));
+    QVERIFY2(m_logLines.filter("[UPDATE] " + cause).size() == 1, qPrintable(m_logLines.join('\n')));
+    for (const QString &secret : {QStringLiteral("wr0ng-pw"), kPassword, QStringLiteral("updater")})
+        QVERIFY2(!log.contains(secret) && m_logLines.filter(secret).isEmpty(), qPrintable(secret));
 }
 
 int main(int argc, char **argv)
