@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QCoroFuture>
 #include <QCoroProcess>
+#include <QCoroSignal>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -60,6 +61,15 @@ QString archWordFor(const QString &unameOutput)
     return QStringLiteral("x86_64");
 }
 
+// QCoro's waitForStarted listens for `started` alone, which a program that
+// cannot be started never sends; the state leaves Starting either way.
+QCoro::Task<bool> hasStarted(QProcess &process)
+{
+    while (process.state() == QProcess::Starting)
+        co_await qCoro(&process, &QProcess::stateChanged);
+    co_return process.state() == QProcess::Running;
+}
+
 } // namespace
 
 bool Flasher::matchesChip(const QByteArray &image)
@@ -111,10 +121,10 @@ QCoro::Task<FlashResult> Flasher::flash(QByteArray image, LineCallback onLine, Q
     QObject::connect(&process, &QProcess::readyReadStandardError, &process,
         [&] { deliver(errorLines.feed(process.readAllStandardError())); });
 
-    // A write takes minutes: no time-out of our own, on starting or on the end.
-    constexpr std::chrono::milliseconds noTimeout{-1};
-    if (co_await qCoro(process).start(QIODevice::ReadOnly, noTimeout))
-        co_await qCoro(process).waitForFinished(noTimeout);
+    process.start(QIODevice::ReadOnly);
+    // A write takes minutes: no time-out of our own.
+    if (co_await hasStarted(process))
+        co_await qCoro(process).waitForFinished(std::chrono::milliseconds(-1));
 
     if (process.error() == QProcess::FailedToStart)
         co_return failure(QStringLiteral("could not start esptool at %1: %2").arg(*program, process.errorString()));
@@ -143,8 +153,8 @@ QCoro::Task<EsptoolCheck> Flasher::checkEsptool()
 
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
-    const QStringList arguments{QStringLiteral("version")};
-    if (!co_await qCoro(process).start(*program, arguments, QIODevice::ReadOnly, kVersionTimeout))
+    process.start(*program, {QStringLiteral("version")}, QIODevice::ReadOnly);
+    if (!co_await hasStarted(process))
         co_return EsptoolCheck{Outcome::doesNotRun,
                                QStringLiteral("%1 does not start: %2").arg(*program, process.errorString())};
     if (!co_await qCoro(process).waitForFinished(kVersionTimeout)) {
