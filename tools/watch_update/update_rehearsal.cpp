@@ -33,12 +33,26 @@ QString phaseName(qv::UpdateDialog::Phase phase)
     return QString::fromLatin1(QMetaEnum::fromType<qv::UpdateDialog::Phase>().valueToKey(int(phase)));
 }
 
+// Leaves out of PATH the folders that hold an esptool of this machine's own.
+void hideEsptoolOnPath()
+{
+    QStringList kept;
+    for (const QString &folder : QString::fromLocal8Bit(qgetenv("PATH")).split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
+        const QDir dir(folder);
+        if (!dir.exists(QStringLiteral("esptool")) && !dir.exists(QStringLiteral("esptool.py")))
+            kept.append(folder);
+    }
+    qputenv("PATH", kept.join(QLatin1Char(':')).toLocal8Bit());
+}
+
 } // namespace
 
-UpdateRehearsal::UpdateRehearsal(QString installedVersion, QString availableVersion, QObject *parent)
+UpdateRehearsal::UpdateRehearsal(QString installedVersion, QString availableVersion, Esptool esptool,
+                                 QObject *parent)
     : QObject(parent)
     , m_installedVersion(std::move(installedVersion))
     , m_availableVersion(std::move(availableVersion))
+    , m_esptool(esptool)
 {
 }
 
@@ -81,13 +95,18 @@ GRANT SELECT ON updates.* TO 'updater'@'127.0.0.1';
     say(QStringLiteral("update server at ") + m_https.url(QStringLiteral("/qv/")).toString());
 
     // The stand-in esptool in its place in a development tree, which the
-    // editor searches under its working directory.
+    // editor searches under its working directory; or no esptool anywhere.
     const std::optional<QString> arch = qv::Flasher::macArch();
     const QString esptoolDir = m_tree.filePath(QStringLiteral("tools/esptool/linux"));
-    if (!m_tree.isValid() || !arch || !QDir().mkpath(esptoolDir)
-        || !QFile::link(QStringLiteral(FAKE_ESPTOOL_PATH), esptoolDir + QStringLiteral("/esptool-") + *arch)
-        || !QDir::setCurrent(m_tree.path()))
-        return QStringLiteral("cannot put the stand-in esptool in place");
+    if (!m_tree.isValid() || !arch || !QDir().mkpath(esptoolDir) || !QDir::setCurrent(m_tree.path()))
+        return QStringLiteral("cannot make the development tree");
+    if (m_esptool == Esptool::standIn) {
+        if (!QFile::link(QStringLiteral(FAKE_ESPTOOL_PATH), esptoolDir + QStringLiteral("/esptool-") + *arch))
+            return QStringLiteral("cannot put the stand-in esptool in place");
+    } else {
+        hideEsptoolOnPath();
+        say(QStringLiteral("no esptool: the update must stop before the controller is touched"));
+    }
 
     m_bed = std::make_unique<qv::testbed::SerialTestBed>();
     m_controller = std::make_unique<qv::testbed::SimulatedController>(*m_bed);
@@ -146,6 +165,11 @@ void UpdateRehearsal::followDialog(qv::UpdateDialog *dialog)
             });
         } else if (guarded->phase() == qv::UpdateDialog::Phase::success) {
             m_updated = true;
+        } else if (guarded->phase() == qv::UpdateDialog::Phase::failure) {
+            say(QStringLiteral("editor: the update stopped; the controller is %1. Close the window to end.")
+                    .arg(m_controller->isInBootLoader() ? QStringLiteral("in its boot loader")
+                                                        : QStringLiteral("still running firmware ")
+                                 + m_controller->device().deviceInfo().deviceVersion));
         }
     });
 }
