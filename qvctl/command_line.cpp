@@ -54,7 +54,7 @@ const std::array<CommandHelp, 7> commands{{
      "again to print its new version. --file installs an image at hand instead of the download. Every step goes to "
      "an update log, named when the update fails.",
      {ExitCode::success, ExitCode::refused, ExitCode::usage, ExitCode::noDevice, ExitCode::portBusy,
-      ExitCode::deviceGone, ExitCode::badFile, ExitCode::updateServer, ExitCode::notForDevice, ExitCode::noEsptool,
+      ExitCode::deviceGone, ExitCode::updateServer, ExitCode::notForDevice, ExitCode::noEsptool,
       ExitCode::updateFailed}},
 }};
 

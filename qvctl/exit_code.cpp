@@ -24,11 +24,11 @@ QString meaning(ExitCode code)
         return QStringLiteral("the controller went away");
     case ExitCode::badFile:
         return QStringLiteral("the backup file cannot be read or written, is malformed, or has another format "
-                              "version; or the firmware image cannot be read");
+                              "version");
     case ExitCode::updateServer:
         return QStringLiteral("the update server cannot be reached or has no version, or the download failed");
     case ExitCode::notForDevice:
-        return QStringLiteral("the firmware image is not for the controller's chip");
+        return QStringLiteral("the firmware image cannot be read, or it is not for the controller's chip");
     case ExitCode::noEsptool:
         return QStringLiteral("esptool is missing or does not run; the controller was not touched");
     case ExitCode::updateFailed:

@@ -16,7 +16,7 @@ enum class ExitCode {
     deviceGone = 6, // the controller went away while the command ran
     badFile = 7,    // a backup file cannot be read or written, is malformed or of another format version
     updateServer = 8, // the update server cannot be reached, has no version, or the download failed
-    notForDevice = 9, // a firmware image is not built for the controller's chip
+    notForDevice = 9, // a firmware image cannot be read or is not built for the controller's chip
     noEsptool = 10,   // esptool is missing or does not run; the controller was not touched
     updateFailed = 11, // the update failed after the controller left its firmware, or it did not come back
 };

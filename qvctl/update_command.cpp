@@ -148,7 +148,7 @@ QCoro::Task<ExitCode> runUpdate(CommandLine commandLine)
         QFile file(*options.imageFile);
         if (!file.open(QIODevice::ReadOnly)) {
             printError(QStringLiteral("cannot read %1: %2").arg(*options.imageFile, file.errorString()));
-            co_return ExitCode::badFile;
+            co_return ExitCode::notForDevice;
         }
         image = file.readAll();
     }

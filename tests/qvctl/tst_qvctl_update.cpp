@@ -334,7 +334,7 @@ void QvctlUpdateTest::installsALocalImageOffline()
     }
 
     const Run missing = qvctl({"update", "--yes", "--file", m_work.filePath("missing.bin")});
-    QVERIFY2(missing.exitCode == 7 && missing.err.startsWith("qvctl: cannot read " + m_work.filePath("missing.bin")),
+    QVERIFY2(missing.exitCode == 9 && missing.err.startsWith("qvctl: cannot read " + m_work.filePath("missing.bin")),
              qPrintable(describe(missing)));
     const Run refused = qvctl({"update", "--yes", "--file", other});
     QVERIFY2(refused.exitCode == 9, qPrintable(describe(refused)));
