@@ -16,9 +16,10 @@ MessageEndpoint *g_endpoint = nullptr;
 void logFailure(const MethodResult &result)
 {
     if (result.kind == MethodResult::Kind::error)
-        logLine(QStringLiteral("[WINDOW] resizeToPercent failed: %1: %2").arg(result.errorCode, result.errorMessage));
+        qCInfo(logWindow).noquote()
+            << QStringLiteral("resizeToPercent failed: %1: %2").arg(result.errorCode, result.errorMessage);
     else if (result.kind == MethodResult::Kind::notImplemented)
-        logLine(QStringLiteral("[WINDOW] resizeToPercent is not implemented by the host"));
+        qCInfo(logWindow) << "resizeToPercent is not implemented by the host";
 }
 
 } // namespace

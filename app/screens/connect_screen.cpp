@@ -247,7 +247,7 @@ void ConnectScreen::close()
     if (m_closed)
         return;
     m_closed = true;
-    emit closeRequested();
+    Q_EMIT closeRequested();
 }
 
 void ConnectScreen::redraw()

@@ -12,13 +12,9 @@ namespace {
 
 constexpr int tickIntervalMs = 2000;
 
-// Reports a failed tick; a log that fails too must not take the tick's caller down.
 void logTickFailure(const QString &what)
 {
-    try {
-        logLine(QStringLiteral("[TICK] failed: ") + what);
-    } catch (...) {
-    }
+    qCInfo(logTick).noquote() << QStringLiteral("failed: ") + what;
 }
 
 } // namespace
@@ -47,13 +43,12 @@ void ConnectionWatchdog::tick()
 
         if (m_serialManager.isConnected()) {
             const bool present = m_serialManager.isPortStillPresent();
-            logLine(QStringLiteral("[TICK] connected, isPortStillPresent=")
-                    + (present ? QStringLiteral("true") : QStringLiteral("false")));
+            qCInfo(logTick).nospace() << "connected, isPortStillPresent=" << (present ? "true" : "false");
             if (!present) {
                 // Started, not awaited: the task runs on by itself.
                 m_serialManager.disconnectDevice();
                 m_appState.setConnected(false);
-                logLine(QStringLiteral("[TICK] disconnected due to port gone"));
+                qCInfo(logTick) << "disconnected due to port gone";
             }
             return;
         }

@@ -111,11 +111,11 @@ TopToolbar::TopToolbar(SerialManager &serialManager, AppState &appState, QWidget
     QObject::connect(m_connectButton, &QPushButton::clicked, this, &TopToolbar::onConnectClicked);
     QObject::connect(m_deviceLabel, &QPushButton::clicked, this, [this] {
         if (m_serialManager.isConnected())
-            emit deviceNameDialogRequested(m_appState.deviceInfo().deviceName);
+            Q_EMIT deviceNameDialogRequested(m_appState.deviceInfo().deviceName);
     });
     QObject::connect(m_checkUpdateButton, &QToolButton::clicked, this, &TopToolbar::updateDialogRequested);
-    QObject::connect(m_homeButton, &QToolButton::clicked, this, [this] { emit pageSelected(ContentView::home); });
-    QObject::connect(m_harmonyButton, &QToolButton::clicked, this, [this] { emit pageSelected(ContentView::harmony); });
+    QObject::connect(m_homeButton, &QToolButton::clicked, this, [this] { Q_EMIT pageSelected(ContentView::home); });
+    QObject::connect(m_harmonyButton, &QToolButton::clicked, this, [this] { Q_EMIT pageSelected(ContentView::harmony); });
     QObject::connect(m_size50, &QToolButton::clicked, this, [this] { selectSize(0.5); });
     QObject::connect(m_size75, &QToolButton::clicked, this, [this] { selectSize(0.75); });
     QObject::connect(m_size100, &QToolButton::clicked, this, [this] { selectSize(1.0); });
@@ -211,7 +211,7 @@ void TopToolbar::onConnectClicked()
     if (m_serialManager.isConnected())
         m_serialManager.disconnectDevice();
     else
-        emit connectScreenRequested();
+        Q_EMIT connectScreenRequested();
 }
 
 void TopToolbar::resizeEvent(QResizeEvent *event)

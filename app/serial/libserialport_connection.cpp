@@ -47,10 +47,10 @@ PortOpenError lastPortError()
 
 void logOpenFailure(const QString &what, const QString &portName, const PortOpenError &error)
 {
-    logLine(QStringLiteral("[SERIAL] %1 %2: error %3: %4")
-                .arg(what, portName)
-                .arg(error.systemErrorCode)
-                .arg(error.systemMessage));
+    qCInfo(logSerial).noquote() << QStringLiteral("%1 %2: error %3: %4")
+                                       .arg(what, portName)
+                                       .arg(error.systemErrorCode)
+                                       .arg(error.systemMessage);
 }
 
 // Writes the line settings into a fresh configuration and applies it at once.
@@ -167,9 +167,9 @@ void LibSerialPortConnection::startReader()
     // calls still queued when the object is deleted are discarded by Qt.
     m_reader->thread = std::thread([this, port, reader, portName] {
         auto postError = [this, portName](const QString &what) {
-            const QString line = QStringLiteral("[SERIAL] %1 failed on %2, reader stopped: %3")
-                                     .arg(what, portName, lastErrorText());
-            QMetaObject::invokeMethod(this, [line] { logLine(line); }, Qt::QueuedConnection);
+            const QString line =
+                QStringLiteral("%1 failed on %2, reader stopped: %3").arg(what, portName, lastErrorText());
+            QMetaObject::invokeMethod(this, [line] { qCInfo(logSerial).noquote() << line; }, Qt::QueuedConnection);
         };
         sp_event_set *events = nullptr;
         if (sp_new_event_set(&events) != SP_OK) {
@@ -212,7 +212,7 @@ void LibSerialPortConnection::startReader()
 void LibSerialPortConnection::deliver(const QByteArray &chunk)
 {
     if (!m_closing)
-        emit data(chunk);
+        Q_EMIT data(chunk);
 }
 
 bool LibSerialPortConnection::write(const QByteArray &bytes)
@@ -239,7 +239,7 @@ QCoro::Task<void> LibSerialPortConnection::close()
     if (!self)
         co_return;
     releasePort();
-    emit dataEnded();
+    Q_EMIT dataEnded();
 }
 
 bool LibSerialPortConnection::isAlive()

@@ -14,7 +14,7 @@ constexpr qsizetype maxLineLength = 1024 * 1024;
 
 void logDroppedLine()
 {
-    logLine(QStringLiteral("[RX] dropped a line longer than 1 MiB"));
+    qCInfo(logRx) << "dropped a line longer than 1 MiB";
 }
 
 } // namespace

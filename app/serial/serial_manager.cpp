@@ -30,10 +30,10 @@ constexpr auto handshakeTimeout = 5s;
 QString openFailureText(const QString &portName, const std::optional<PortOpenError> &error)
 {
     QString text = QStringLiteral("Could not open ") + portName;
-    logLine(QStringLiteral("[CONNECT] ") + text);
+    qCInfo(logConnect).noquote() << text;
     if (error) {
         const QString help = portAccessHelp(portName, *error);
-        logLine(QStringLiteral("[CONNECT] ") + help);
+        qCInfo(logConnect).noquote() << help;
         text += u'\n' + help;
     }
     return text;
@@ -159,7 +159,7 @@ QCoro::Task<std::optional<QString>> SerialManager::connect(QString portName, App
     m_rxSubscription = QObject::connect(connection.get(), &SerialConnection::data, this, &SerialManager::receive);
 
     const bool written = connection->write(QByteArrayLiteral("CONFIG\n"));
-    logLine(QStringLiteral("[CONNECT] wrote CONFIG, ok=") + (written ? QStringLiteral("true") : QStringLiteral("false")));
+    qCInfo(logConnect).nospace() << "wrote CONFIG, ok=" << (written ? "true" : "false");
 
     QObject::connect(&handshake->timer, &QTimer::timeout, handshake.get(), [h = handshake.get()] {
         h->complete(QStringLiteral("Not a compatible device"));
@@ -170,7 +170,7 @@ QCoro::Task<std::optional<QString>> SerialManager::connect(QString portName, App
     if (!self)
         co_return outcome;
     m_isConnecting = false;
-    logLine(QStringLiteral("[CONNECT] result for ") + portName + QStringLiteral(": ") + outcome.value_or(QStringLiteral("null")));
+    qCInfo(logConnect).noquote().nospace() << "result for " << portName << ": " << outcome.value_or(QStringLiteral("null"));
 
     if (outcome) {
         QObject::disconnect(m_rxSubscription);
@@ -199,7 +199,7 @@ void SerialManager::receive(const QByteArray &chunk)
 {
     if (chunk.isEmpty())
         return;
-    logFrequentLine(QStringLiteral("[RX] %1 bytes").arg(chunk.size()));
+    qCInfo(logRx).nospace() << chunk.size() << " bytes";
     for (const QString &line : m_rxBuffer.feed(chunk))
         handleLine(line);
 }

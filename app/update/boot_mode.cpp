@@ -62,9 +62,8 @@ void applySetting(sp_port *port, const QString &portName, int baudRate, sp_dtr d
     if (dtr != SP_DTR_INVALID)
         sp_set_config_dtr(config, dtr);
     if (const sp_return result = sp_set_config(port, config); result != SP_OK)
-        logLine(QStringLiteral("[BOOT] touch of %1: a setting failed with libserialport error %2")
-                    .arg(portName)
-                    .arg(int(result)));
+        qCInfo(logBoot).noquote()
+            << QStringLiteral("touch of %1: a setting failed with libserialport error %2").arg(portName).arg(int(result));
     sp_free_config(config);
 }
 

@@ -303,14 +303,14 @@ void UpdateSequence::setPhase(Phase phase, const QString &message)
     m_message = message;
     m_log.write(QStringLiteral("phase %1: %2")
                     .arg(QString::fromLatin1(QMetaEnum::fromType<Phase>().valueToKey(int(phase))), oneLine(message)));
-    emit changed();
+    Q_EMIT changed();
 }
 
 void UpdateSequence::setMessage(const QString &message)
 {
     m_message = message;
     m_log.write(QStringLiteral("message: ") + oneLine(message));
-    emit changed();
+    Q_EMIT changed();
 }
 
 void UpdateSequence::fail(Step step, const QString &message, const QString &detail)
@@ -326,17 +326,19 @@ void UpdateSequence::showEsptoolLine(const QString &line)
 {
     m_log.write(QStringLiteral("esptool> ") + line);
     m_message = kUpdating + QLatin1Char('\n') + line.trimmed();
-    emit changed();
+    Q_EMIT changed();
     static const QRegularExpression percent(QStringLiteral("\\((\\d{1,3}) ?%\\)"));
     if (const QRegularExpressionMatch match = percent.match(line); match.hasMatch())
-        emit progress(qMin(match.captured(1).toInt(), 100));
+        Q_EMIT progress(qMin(match.captured(1).toInt(), 100));
 }
 
 void UpdateSequence::endLog()
 {
     const QString path = m_log.path();
-    logLine(path.isEmpty() ? QStringLiteral("[UPDATE] ended; no update log could be written")
-                           : QStringLiteral("[UPDATE] ended; update log: ") + path);
+    if (path.isEmpty())
+        qCInfo(logUpdate) << "ended; no update log could be written";
+    else
+        qCInfo(logUpdate).noquote() << QStringLiteral("ended; update log: ") + path;
 }
 
 } // namespace qv

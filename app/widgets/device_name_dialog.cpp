@@ -59,7 +59,7 @@ void DeviceNameDialog::save()
 {
     // Trimming and ignoring a blank name are AppState's business.
     m_appState.setDeviceName(m_nameField->text());
-    emit finished();
+    Q_EMIT finished();
 }
 
 } // namespace qv

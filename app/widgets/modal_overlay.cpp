@@ -199,7 +199,7 @@ void ModalOverlay::keyPressEvent(QKeyEvent *event)
 
 void ModalOverlay::escape()
 {
-    emit backRequested();
+    Q_EMIT backRequested();
     if (m_outsideClick == OutsideClick::cancels)
         cancel();
 }
@@ -208,7 +208,7 @@ void ModalOverlay::cancel()
 {
     if (m_closing)
         return;
-    emit cancelled();
+    Q_EMIT cancelled();
     close();
 }
 

@@ -55,7 +55,7 @@ void UpdateDialog::requestBack()
         m_sequence->writeLog(QStringLiteral("close request refused while busy"));
         return;
     }
-    emit finished();
+    Q_EMIT finished();
 }
 
 QWidget *UpdateDialog::infoRow(const QString &label, const QString &value, const QColor &valueColor)
@@ -79,7 +79,7 @@ QWidget *UpdateDialog::infoRow(const QString &label, const QString &value, const
 void UpdateDialog::render()
 {
     m_view->display(phase(), message(), m_sequence->installedVersion(), m_sequence->availableVersion());
-    emit changed();
+    Q_EMIT changed();
 }
 
 } // namespace qv

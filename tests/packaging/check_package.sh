@@ -77,7 +77,7 @@ actual=$(cd "$root" && find . \( -type f -o -type l \) -printf '%P\n' | sort)
 expected=$(sort <<LIST
 usr/bin/QV_Editor
 usr/bin/qvctl
-$(cd "$root" && ls $libdir/libApp.so.*)
+$(cd "$root" && ls $libdir/libApp.so.* $libdir/libQvCore.so.*)
 usr/lib/udev/rules.d/60-qv-editor.rules
 usr/share/applications/$app_id.desktop
 usr/share/metainfo/$app_id.metainfo.xml

@@ -73,7 +73,7 @@ Q_DECLARE_METATYPE(QList<Listing>)
 class BootModeTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void findsTheBootPort_data();
     void findsTheBootPort();
     void unchangedPortGivesUpAfterThreeTouches();

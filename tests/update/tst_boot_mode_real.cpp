@@ -14,7 +14,7 @@ using namespace qv::testbed;
 class BootModeRealTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void touchRestartsIntoTheBootLoader();
     void everyTouchReachesTheDevice();
 };

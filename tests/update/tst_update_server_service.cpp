@@ -46,7 +46,7 @@ QByteArray encoded(const QString &text, QStringConverter::Encoding encoding, QSt
 class UpdateServerServiceTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase();
     void untrustedCertificateIsRefused();
     void credentialsDecodedByCharset_data();

@@ -10,7 +10,7 @@ using namespace qv;
 class VersionTextTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void readVersionText_data();
     void readVersionText();
 };

@@ -21,7 +21,7 @@ SimulatedConnection::SimulatedConnection(std::shared_ptr<SimulatedDevice> device
         m_device.get(), &SimulatedDevice::transmit, this,
         [this](const QByteArray &bytes) {
             if (!m_closed && !m_unplugged)
-                emit data(bytes);
+                Q_EMIT data(bytes);
         },
         Qt::QueuedConnection);
 }
@@ -49,7 +49,7 @@ QCoro::Task<void> SimulatedConnection::close()
     QPointer self(this);
     co_await QCoro::sleepFor(std::chrono::milliseconds(0));
     if (self)
-        emit dataEnded();
+        Q_EMIT dataEnded();
 }
 
 bool SimulatedConnection::isAlive()

@@ -169,7 +169,7 @@ void SimulatedDevice::sendReport(const QString &line)
 
 void SimulatedDevice::sendRaw(const QByteArray &bytes)
 {
-    emit transmit(bytes);
+    Q_EMIT transmit(bytes);
 }
 
 void SimulatedDevice::handleLine(const QString &line)
@@ -185,7 +185,7 @@ void SimulatedDevice::handleLine(const QString &line)
     } else {
         apply(line);
     }
-    emit lineReceived(line);
+    Q_EMIT lineReceived(line);
 }
 
 bool SimulatedDevice::refuses(const QString &line) const
@@ -383,12 +383,12 @@ void SimulatedDevice::sendConfig()
     const qsizetype chunks = std::clamp<qsizetype>(m_configChunks, 1, reply.size());
     const qsizetype chunkSize = (reply.size() + chunks - 1) / chunks;
     for (qsizetype start = 0; start < reply.size(); start += chunkSize)
-        emit transmit(reply.mid(start, chunkSize));
+        Q_EMIT transmit(reply.mid(start, chunkSize));
 }
 
 void SimulatedDevice::sendLine(const QString &line)
 {
-    emit transmit(line.toUtf8() + '\n');
+    Q_EMIT transmit(line.toUtf8() + '\n');
 }
 
 } // namespace qv::sim

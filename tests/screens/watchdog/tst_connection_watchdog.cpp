@@ -5,6 +5,7 @@
 #include "app/log.h"
 #include "app/screens/connection_watchdog.h"
 #include "app/serial/serial_manager.h"
+#include "app/serial/serial_port_backend.h"
 #include "app/state/app_state.h"
 #include "tools/device_simulator/simulated_device.h"
 #include "tools/serial_test_bed/device_wiring.h"
@@ -31,6 +32,20 @@ int configRequests(const qv::sim::SimulatedDevice &device)
 {
     return int(device.receivedLines().count(QStringLiteral("CONFIG")));
 }
+
+// Ports that cannot be listed the first time they are asked for.
+class ListingFailsOnce : public qv::SerialPortBackend {
+public:
+    QList<qv::SerialPortInfo> listPorts() override
+    {
+        if (++listings == 1)
+            throw std::runtime_error("listing failed");
+        return {};
+    }
+    QCoro::Task<qv::PortOpenResult> open(QString) override { co_return qv::PortOpenResult{}; }
+
+    int listings = 0;
+};
 
 } // namespace
 
@@ -269,27 +284,18 @@ void ConnectionWatchdogTest::onlyTheFirstMatchingPortIsTried()
 
 void ConnectionWatchdogTest::failureInsideATickEndsOnlyThatTick()
 {
-    SimulatedPort *port = plugDevice();
-    connectByTick();
-    m_bed->unplug(port);
+    auto backend = std::make_unique<ListingFailsOnce>();
+    ListingFailsOnce *ports = backend.get();
+    qv::SerialManager manager(std::move(backend));
+    qv::AppState appState(manager);
+    qv::ConnectionWatchdog watchdog(manager, appState);
 
-    // The log is the one collaborator a test can make throw.
-    bool failed = false;
-    qv::setLogObserver([&failed](const QString &line) {
-        if (line == portGoneProbe) {
-            failed = true;
-            throw std::runtime_error("log unavailable");
-        }
-    });
-    m_watchdog->tick();
-    QVERIFY(failed);
-    QVERIFY(m_manager->isConnected());
-    QVERIFY(m_appState->isConnected());
+    watchdog.tick();
+    QCOMPARE(m_tickLog, QStringList{QStringLiteral("[TICK] failed: listing failed")});
 
-    qv::setLogObserver({});
-    m_watchdog->tick();
-    QVERIFY(!m_appState->isConnected());
-    QTRY_VERIFY(!m_manager->isConnected());
+    watchdog.tick();
+    QCOMPARE(ports->listings, 2);
+    QCOMPARE(m_tickLog.size(), 1);
 }
 
 void ConnectionWatchdogTest::startTicksAfterTwoSecondsAndKeepsTicking()
