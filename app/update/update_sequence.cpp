@@ -316,7 +316,9 @@ void UpdateSequence::setMessage(const QString &message)
 void UpdateSequence::fail(Step step, const QString &message, const QString &detail)
 {
     m_failedStep = step;
-    m_log.write(QStringLiteral("failed at step %1: %2").arg(stepName(step), detail));
+    const QString failure = QStringLiteral("failed at step %1: %2").arg(stepName(step), detail);
+    m_log.write(failure);
+    qCInfo(logUpdate).noquote() << failure;
     const bool checking = step == Step::credentials || step == Step::version;
     setPhase(checking ? Phase::checkError : Phase::failure, message);
     endLog();

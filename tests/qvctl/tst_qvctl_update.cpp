@@ -15,12 +15,11 @@
 #include "tools/serial_test_bed/test_bed_main.h"
 #include "tools/update_servers/https_fixture.h"
 #include "tools/update_servers/mariadb_fixture.h"
+#include "tools/update_servers/update_database.h"
 
 #include <QCoroTask>
 #include <QDir>
 #include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -45,13 +44,6 @@ struct Run {
 QString describe(const Run &run)
 {
     return QStringLiteral("exit %1\nstdout: %2\nstderr: %3").arg(run.exitCode).arg(run.out, run.err);
-}
-
-QByteArray credentials()
-{
-    return QJsonDocument(QJsonObject{{"host", "127.0.0.1"}, {"user", "updater"}, {"password", kPassword},
-                                     {"database", "updates"}})
-        .toJson(QJsonDocument::Compact);
 }
 
 } // namespace
@@ -103,13 +95,7 @@ void QvctlUpdateTest::initTestCase()
     QVERIFY(m_work.isValid());
     const QString databaseError = m_database.start();
     QVERIFY2(databaseError.isEmpty(), qPrintable(databaseError));
-    QString seedError;
-    m_database.run(QStringLiteral(R"SQL(
-CREATE DATABASE updates CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci;
-CREATE TABLE updates.settings (label VARCHAR(191) NOT NULL, description TEXT NULL) DEFAULT CHARSET=utf8mb4;
-CREATE USER 'updater'@'127.0.0.1' IDENTIFIED BY '%1';
-GRANT SELECT ON updates.* TO 'updater'@'127.0.0.1';
-)SQL").arg(kPassword), &seedError);
+    const QString seedError = seedUpdateDatabase(m_database, kPassword);
     QVERIFY2(seedError.isEmpty(), qPrintable(seedError));
     const QString httpsError = m_https.start();
     QVERIFY2(httpsError.isEmpty(), qPrintable(httpsError));
@@ -141,7 +127,7 @@ GRANT SELECT ON updates.* TO 'updater'@'127.0.0.1';
 // A controller on version 1.2; the server offers 1.3.
 void QvctlUpdateTest::init()
 {
-    m_https.setResponse("/api/get_db_credentials", {200, "application/json", credentials()});
+    m_https.setResponse("/api/get_db_credentials", {200, "application/json", updateDatabaseCredentials(kPassword)});
     m_https.setResponse("/api/firmware-Fetch", {200, "application/octet-stream", m_image});
     m_database.run("DELETE FROM updates.settings; INSERT INTO updates.settings VALUES ('version_QV-12', '1.3');");
     m_https.targets.clear();

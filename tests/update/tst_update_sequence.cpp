@@ -14,13 +14,12 @@
 #include "tools/serial_test_bed/test_bed_main.h"
 #include "tools/update_servers/https_fixture.h"
 #include "tools/update_servers/mariadb_fixture.h"
+#include "tools/update_servers/update_database.h"
 
 #include <QCoroTask>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QSignalSpy>
 #include <QSslConfiguration>
 #include <QStandardPaths>
@@ -51,13 +50,6 @@ const QString kReplug = QStringLiteral("To bring the device back, unplug it and 
 const QString kUpdating = QStringLiteral("Updating... do not disconnect your device");
 // The switch into the boot loader may take three 4-second waits.
 constexpr int kInstallTimeoutMs = 30000;
-
-QByteArray credentials()
-{
-    return QJsonDocument(QJsonObject{{"host", "127.0.0.1"}, {"user", "updater"}, {"password", kPassword},
-                                     {"database", "updates"}})
-        .toJson(QJsonDocument::Compact);
-}
 
 QString logText(const QString &path)
 {
@@ -109,13 +101,7 @@ void UpdateSequenceTest::initTestCase()
     QVERIFY(m_work.isValid());
     const QString databaseError = m_database.start();
     QVERIFY2(databaseError.isEmpty(), qPrintable(databaseError));
-    QString seedError;
-    m_database.run(QStringLiteral(R"SQL(
-CREATE DATABASE updates CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci;
-CREATE TABLE updates.settings (label VARCHAR(191) NOT NULL, description TEXT NULL) DEFAULT CHARSET=utf8mb4;
-CREATE USER 'updater'@'127.0.0.1' IDENTIFIED BY '%1';
-GRANT SELECT ON updates.* TO 'updater'@'127.0.0.1';
-)SQL").arg(kPassword), &seedError);
+    const QString seedError = seedUpdateDatabase(m_database, kPassword);
     QVERIFY2(seedError.isEmpty(), qPrintable(seedError));
 
     const QString httpsError = m_https.start();
@@ -150,7 +136,7 @@ GRANT SELECT ON updates.* TO 'updater'@'127.0.0.1';
 // A controller on version 1.2, connected as the watchdog would connect it.
 void UpdateSequenceTest::init()
 {
-    m_https.setResponse("/api/get_db_credentials", {200, "application/json", credentials()});
+    m_https.setResponse("/api/get_db_credentials", {200, "application/json", updateDatabaseCredentials(kPassword)});
     m_https.setResponse("/api/firmware-Fetch", {200, "application/octet-stream", m_image});
     m_database.run("DELETE FROM updates.settings; INSERT INTO updates.settings VALUES ('version_QV-12', ' 1.3 ');");
     QVERIFY(QDir::setCurrent(m_tree));
@@ -300,7 +286,7 @@ void UpdateSequenceTest::failures()
     QFETCH(QString, message);
     QFETCH(bool, touched);
 
-    m_https.setResponse("/api/get_db_credentials", {credentialsStatus, "application/json", credentials()});
+    m_https.setResponse("/api/get_db_credentials", {credentialsStatus, "application/json", updateDatabaseCredentials(kPassword)});
     HttpsFixture::Response download{firmwareStatus, "application/octet-stream", firmware};
     if (declaredLength >= 0)
         download.declaredLength = declaredLength;

@@ -18,6 +18,7 @@
 #include "app/widgets/update_dialog.h"
 #include "tools/update_servers/https_fixture.h"
 #include "tools/update_servers/mariadb_fixture.h"
+#include "tools/update_servers/update_database.h"
 #include "tools/device_simulator/firmware_image.h"
 #include "tools/serial_test_bed/serial_test_bed.h"
 #include "tools/serial_test_bed/simulated_controller.h"
@@ -26,8 +27,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -51,13 +50,6 @@ const QString kUpdating = QStringLiteral("Updating... do not disconnect your dev
 constexpr int kConnectTimeoutMs = 15000;
 // The switch into the boot loader may take three 4-second waits.
 constexpr int kInstallTimeoutMs = 30000;
-
-QByteArray credentials()
-{
-    return QJsonDocument(QJsonObject{{"host", "127.0.0.1"}, {"user", "updater"}, {"password", kPassword},
-                                     {"database", "updates"}})
-        .toJson(QJsonDocument::Compact);
-}
 
 // Shown when a case fails: what the update did, step by step.
 QString logText(const QString &path)
@@ -110,13 +102,7 @@ void UpdateDialogTest::initTestCase()
     QVERIFY(m_work.isValid());
     const QString databaseError = m_database.start();
     QVERIFY2(databaseError.isEmpty(), qPrintable(databaseError));
-    QString seedError;
-    m_database.run(QStringLiteral(R"SQL(
-CREATE DATABASE updates CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci;
-CREATE TABLE updates.settings (label VARCHAR(191) NOT NULL, description TEXT NULL) DEFAULT CHARSET=utf8mb4;
-CREATE USER 'updater'@'127.0.0.1' IDENTIFIED BY '%1';
-GRANT SELECT ON updates.* TO 'updater'@'127.0.0.1';
-)SQL").arg(kPassword), &seedError);
+    const QString seedError = seedUpdateDatabase(m_database, kPassword);
     QVERIFY2(seedError.isEmpty(), qPrintable(seedError));
 
     const QString httpsError = m_https.start();
@@ -145,7 +131,7 @@ GRANT SELECT ON updates.* TO 'updater'@'127.0.0.1';
 
 void UpdateDialogTest::serveDefaults()
 {
-    m_https.setResponse("/api/get_db_credentials", {200, "application/json", credentials()});
+    m_https.setResponse("/api/get_db_credentials", {200, "application/json", updateDatabaseCredentials(kPassword)});
     m_https.setResponse("/api/firmware-Fetch", {200, "application/octet-stream", m_image});
     m_database.run("DELETE FROM updates.settings; INSERT INTO updates.settings VALUES ('version_QV-12', ' 1.3 ');");
 }

@@ -8,12 +8,11 @@
 #include "app/widgets/dialog_button_row.h"
 #include "app/widgets/update_dialog.h"
 #include "tools/device_simulator/firmware_image.h"
+#include "tools/update_servers/update_database.h"
 
 #include <QDir>
 #include <QMetaEnum>
 #include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QPointer>
 #include <QPushButton>
 #include <QSslConfiguration>
@@ -69,23 +68,20 @@ QString UpdateRehearsal::start(QWidget *window)
         return error;
     // A password of this run only; it lives in the two servers and the editor's memory.
     const QString password = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    QString error;
-    m_database.run(QStringLiteral(R"SQL(
-CREATE DATABASE updates CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci;
-CREATE TABLE updates.settings (label VARCHAR(191) NOT NULL, description TEXT NULL) DEFAULT CHARSET=utf8mb4;
-INSERT INTO updates.settings VALUES ('version_QV-12', '%1');
-CREATE USER 'updater'@'127.0.0.1' IDENTIFIED BY '%2';
-GRANT SELECT ON updates.* TO 'updater'@'127.0.0.1';
-)SQL").arg(m_availableVersion, password), &error);
+    QString error = seedUpdateDatabase(m_database, password);
+    // The version comes from the command line: quoted as an SQL string.
+    QString version = m_availableVersion;
+    version.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('\''), QLatin1String("''"));
+    if (error.isEmpty())
+        m_database.run(QStringLiteral("INSERT INTO updates.settings VALUES ('version_QV-12', '%1');").arg(version),
+                       &error);
     if (!error.isEmpty())
         return QStringLiteral("cannot fill the update database: ") + error;
 
     if (const QString httpsError = m_https.start(); !httpsError.isEmpty())
         return httpsError;
-    const QJsonObject credentials{{"host", "127.0.0.1"}, {"user", "updater"}, {"password", password},
-                                  {"database", "updates"}};
     m_https.setResponse(QStringLiteral("/qv/get_db_credentials"),
-                        {200, "application/json", QJsonDocument(credentials).toJson(QJsonDocument::Compact)});
+                        {200, "application/json", updateDatabaseCredentials(password)});
     m_https.setResponse(QStringLiteral("/qv/firmware-Fetch"),
                         {200, "application/octet-stream", qv::sim::firmwareImage(m_availableVersion, 256 * 1024)});
     // Only this process trusts the server's test certificate authority.
