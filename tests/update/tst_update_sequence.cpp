@@ -14,7 +14,7 @@
 #include "tools/serial_test_bed/test_bed_main.h"
 #include "tools/update_servers/https_fixture.h"
 #include "tools/update_servers/mariadb_fixture.h"
-#include "tools/update_servers/update_database.h"
+#include "tools/update_servers/local_update_server.h"
 
 #include <QCoroTask>
 #include <QDir>
@@ -99,13 +99,8 @@ private:
 void UpdateSequenceTest::initTestCase()
 {
     QVERIFY(m_work.isValid());
-    const QString databaseError = m_database.start();
-    QVERIFY2(databaseError.isEmpty(), qPrintable(databaseError));
-    const QString seedError = seedUpdateDatabase(m_database, kPassword);
-    QVERIFY2(seedError.isEmpty(), qPrintable(seedError));
-
-    const QString httpsError = m_https.start();
-    QVERIFY2(httpsError.isEmpty(), qPrintable(httpsError));
+    const QString serverError = startLocalUpdateServer(m_database, m_https, kPassword);
+    QVERIFY2(serverError.isEmpty(), qPrintable(serverError));
     QSslConfiguration trusting = QSslConfiguration::defaultConfiguration();
     trusting.addCaCertificates({m_https.caCertificate()});
     QSslConfiguration::setDefaultConfiguration(trusting);

@@ -18,7 +18,7 @@
 #include "app/widgets/update_dialog.h"
 #include "tools/update_servers/https_fixture.h"
 #include "tools/update_servers/mariadb_fixture.h"
-#include "tools/update_servers/update_database.h"
+#include "tools/update_servers/local_update_server.h"
 #include "tools/device_simulator/firmware_image.h"
 #include "tools/serial_test_bed/serial_test_bed.h"
 #include "tools/serial_test_bed/simulated_controller.h"
@@ -100,13 +100,8 @@ private:
 void UpdateDialogTest::initTestCase()
 {
     QVERIFY(m_work.isValid());
-    const QString databaseError = m_database.start();
-    QVERIFY2(databaseError.isEmpty(), qPrintable(databaseError));
-    const QString seedError = seedUpdateDatabase(m_database, kPassword);
-    QVERIFY2(seedError.isEmpty(), qPrintable(seedError));
-
-    const QString httpsError = m_https.start();
-    QVERIFY2(httpsError.isEmpty(), qPrintable(httpsError));
+    const QString serverError = startLocalUpdateServer(m_database, m_https, kPassword);
+    QVERIFY2(serverError.isEmpty(), qPrintable(serverError));
     QSslConfiguration trusting = QSslConfiguration::defaultConfiguration();
     trusting.addCaCertificates({m_https.caCertificate()});
     QSslConfiguration::setDefaultConfiguration(trusting);

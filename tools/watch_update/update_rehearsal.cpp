@@ -8,7 +8,7 @@
 #include "app/widgets/dialog_button_row.h"
 #include "app/widgets/update_dialog.h"
 #include "tools/device_simulator/firmware_image.h"
-#include "tools/update_servers/update_database.h"
+#include "tools/update_servers/local_update_server.h"
 
 #include <QDir>
 #include <QMetaEnum>
@@ -64,22 +64,17 @@ void UpdateRehearsal::say(const QString &text)
 QString UpdateRehearsal::start(QWidget *window)
 {
     say(QStringLiteral("starting MariaDB on 127.0.0.1:3306"));
-    if (const QString error = m_database.start(); !error.isEmpty())
-        return error;
     // A password of this run only; it lives in the two servers and the editor's memory.
     const QString password = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    QString error = seedUpdateDatabase(m_database, password);
+    if (const QString error = startLocalUpdateServer(m_database, m_https, password); !error.isEmpty())
+        return error;
     // The version comes from the command line: quoted as an SQL string.
     QString version = m_availableVersion;
     version.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('\''), QLatin1String("''"));
-    if (error.isEmpty())
-        m_database.run(QStringLiteral("INSERT INTO updates.settings VALUES ('version_QV-12', '%1');").arg(version),
-                       &error);
+    QString error;
+    m_database.run(QStringLiteral("INSERT INTO updates.settings VALUES ('version_QV-12', '%1');").arg(version), &error);
     if (!error.isEmpty())
         return QStringLiteral("cannot fill the update database: ") + error;
-
-    if (const QString httpsError = m_https.start(); !httpsError.isEmpty())
-        return httpsError;
     m_https.setResponse(QStringLiteral("/qv/get_db_credentials"),
                         {200, "application/json", updateDatabaseCredentials(password)});
     m_https.setResponse(QStringLiteral("/qv/firmware-Fetch"),
