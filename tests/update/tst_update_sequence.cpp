@@ -21,7 +21,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
-#include <QSslConfiguration>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -101,9 +100,7 @@ void UpdateSequenceTest::initTestCase()
     QVERIFY(m_work.isValid());
     const QString serverError = startLocalUpdateServer(m_database, m_https, kPassword);
     QVERIFY2(serverError.isEmpty(), qPrintable(serverError));
-    QSslConfiguration trusting = QSslConfiguration::defaultConfiguration();
-    trusting.addCaCertificates({m_https.caCertificate()});
-    QSslConfiguration::setDefaultConfiguration(trusting);
+    m_https.trustInThisProcess();
 
     const std::optional<QString> arch = Flasher::macArch();
     QVERIFY(arch);

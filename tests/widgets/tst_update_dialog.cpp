@@ -30,7 +30,6 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QSslConfiguration>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -102,9 +101,7 @@ void UpdateDialogTest::initTestCase()
     QVERIFY(m_work.isValid());
     const QString serverError = startLocalUpdateServer(m_database, m_https, kPassword);
     QVERIFY2(serverError.isEmpty(), qPrintable(serverError));
-    QSslConfiguration trusting = QSslConfiguration::defaultConfiguration();
-    trusting.addCaCertificates({m_https.caCertificate()});
-    QSslConfiguration::setDefaultConfiguration(trusting);
+    m_https.trustInThisProcess();
 
     m_tree = m_work.filePath("tree");
     QVERIFY(QDir().mkpath(m_tree + "/tools/esptool/linux"));

@@ -15,7 +15,6 @@
 #include <QFile>
 #include <QPointer>
 #include <QPushButton>
-#include <QSslConfiguration>
 #include <QTimer>
 #include <QToolButton>
 #include <QUuid>
@@ -80,9 +79,7 @@ QString UpdateRehearsal::start(QWidget *window)
     m_https.setResponse(QStringLiteral("/qv/firmware-Fetch"),
                         {200, "application/octet-stream", qv::sim::firmwareImage(m_availableVersion, 256 * 1024)});
     // Only this process trusts the server's test certificate authority.
-    QSslConfiguration trusting = QSslConfiguration::defaultConfiguration();
-    trusting.addCaCertificates({m_https.caCertificate()});
-    QSslConfiguration::setDefaultConfiguration(trusting);
+    m_https.trustInThisProcess();
     say(QStringLiteral("update server at ") + m_https.url(QStringLiteral("/qv/")).toString());
 
     // The stand-in esptool in its place in a development tree, which the
