@@ -164,7 +164,7 @@ QCoro::Task<EsptoolCheck> Flasher::checkEsptool()
                                                         .arg(*program)
                                                         .arg(kVersionTimeout.count())};
     }
-    const QString output = QString::fromUtf8(process.readAll()).trimmed();
+    const QString output = QString::fromUtf8(process.readAll()).simplified();
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
         co_return EsptoolCheck{Outcome::doesNotRun, QStringLiteral("%1 version: exit code %2, output \"%3\"")
                                                         .arg(*program)
