@@ -7,6 +7,8 @@
 #include "app/state/app_state.h"
 #include "app/theme.h"
 #include "app/widgets/accessibility_exclusion.h"
+#include "app/widgets/focus_ring.h"
+#include "app/widgets/return_key_clicks.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -43,6 +45,8 @@ QVEditorApp *appMain(QWidget *container, AppOptions options)
         theme::apply(*application);
     WindowControl::attach(options.windowControl);
     excludeFromAccessibility();
+    FocusRing::install();
+    ReturnKeyClicks::install();
 
     auto *root = new QVEditorApp(std::move(options.portBackend), std::move(options.updateServerBaseUrl), container);
     auto *layout = new QVBoxLayout(container);

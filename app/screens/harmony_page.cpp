@@ -4,6 +4,7 @@
 #include "app/theme.h"
 #include "app/widgets/dropdown.h"
 #include "app/widgets/mode_button.h"
+#include "app/widgets/tab_order.h"
 #include "app/widgets/toggle_button.h"
 
 #include <QHBoxLayout>
@@ -119,6 +120,16 @@ HarmonyPage::HarmonyPage(AppState &appState, QWidget *parent)
     layout->addLayout(voiceRow);
     layout->addStretch(1);
     m_modeButton->setFixedHeight(kRowHeight);
+
+    // Reading order: the top row, then the voices' rows left to right.
+    QList<QWidget *> order = {m_modeButton, m_keyList, m_scaleList};
+    for (const VoiceControls &voice : m_voices)
+        order.append(voice.toggle);
+    for (const VoiceControls &voice : m_voices)
+        order.append(voice.noteList);
+    for (const VoiceControls &voice : m_voices)
+        order.append(voice.channelList);
+    chainTabOrder(order);
 
     connect(m_modeButton, &QAbstractButton::clicked, this,
             [this] { m_appState.setHarmonyMode(!m_appState.harmonyMode()); });

@@ -5,10 +5,17 @@
 #include "app/screens/preset_row.h"
 #include "app/state/app_state.h"
 #include "app/widgets/action_error_banner.h"
+#include "app/widgets/dropdown.h"
+#include "app/widgets/piano_key.h"
 #include "app/widgets/piano_keyboard.h"
+#include "app/widgets/preset_button.h"
 #include "app/widgets/preset_save_dialog.h"
+#include "app/widgets/step_slider.h"
+#include "app/widgets/tab_order.h"
+#include "app/widgets/transpose_button.h"
 #include "app/widgets/transpose_control.h"
 #include "app/widgets/value_edit_dialog.h"
+#include "app/widgets/value_stepper.h"
 
 #include <cmath>
 
@@ -29,8 +36,32 @@ HomePage::HomePage(AppState &appState, QWidget *dialogHost, QWidget *parent)
           appState, [this](int button) { m_appState.toggleButton(button); },
           [this](int button) { openValueEditDialog(button); }, this))
 {
+    setReadingTabOrder();
     connect(&m_appState, &AppState::changed, this, &HomePage::refresh);
     refresh();
+}
+
+void HomePage::setReadingTabOrder()
+{
+    // Row by row from the top left; the arrows go with the preset block's
+    // sides, the keys from the lowest note up.
+    QList<QWidget *> order = {m_pitchRow->slider(),
+                              m_pitchRow->key1List(),
+                              m_leftArrow,
+                              m_transpose->transposeCancelButton(),
+                              m_transpose->transposeStepper()->decreaseButton(),
+                              m_transpose->transposeStepper()->increaseButton(),
+                              m_transpose->octaveStepper()->decreaseButton(),
+                              m_transpose->octaveStepper()->increaseButton(),
+                              m_transpose->scaleCancelButton()};
+    for (const PresetRow *row : {m_upperRow, m_lowerRow}) {
+        for (int position = 0; position < 3; ++position)
+            order.append(row->button(position));
+    }
+    order.append(m_rightArrow);
+    for (int button = 0; button < 12; ++button)
+        order.append(m_keyboard->key(button));
+    chainTabOrder(order);
 }
 
 void HomePage::refresh()
@@ -38,8 +69,12 @@ void HomePage::refresh()
     const int page = m_appState.presetPage();
     m_upperRow->setFirstPreset(page * 6);
     m_lowerRow->setFirstPreset(page * 6);
+    const bool arrowHadFocus = m_leftArrow->hasFocus() || m_rightArrow->hasFocus();
     m_leftArrow->setEnabled(page > 0);
     m_rightArrow->setEnabled(page < 1);
+    // The arrow just used goes dim; the focus goes to the one that turns back.
+    if (arrowHadFocus)
+        (page > 0 ? m_leftArrow : m_rightArrow)->setFocus(Qt::OtherFocusReason);
 }
 
 void HomePage::openValueEditDialog(int buttonIndex)

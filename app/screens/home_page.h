@@ -46,6 +46,7 @@ protected:
 
 private:
     void refresh();
+    void setReadingTabOrder();
     void openValueEditDialog(int buttonIndex);
     void openPresetSaveDialog(int presetIndex);
 

@@ -10,7 +10,7 @@ PageArrow::PageArrow(icons::Glyph glyph, std::function<void()> action, QWidget *
     : QAbstractButton(parent)
     , m_glyph(glyph)
 {
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::TabFocus);
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_Hover);
     // A disabled button takes no clicks, so the action runs only while enabled.

@@ -2,6 +2,7 @@
 
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
+#include <QKeyEvent>
 #include <QResizeEvent>
 
 namespace qv {
@@ -29,7 +30,68 @@ PageCanvas::PageCanvas(QWidget *page, QWidget *parent)
 
     page->setAttribute(Qt::WA_TranslucentBackground);
     page->setFixedSize(canvasWidth, canvasHeight);
-    scene->addWidget(page)->setPos(0, 0);
+    m_pageProxy = scene->addWidget(page);
+    m_pageProxy->setPos(0, 0);
+}
+
+QList<QWidget *> PageCanvas::tabStops() const
+{
+    QList<QWidget *> stops;
+    QWidget *page = m_pageProxy->widget();
+    if (!page)
+        return stops;
+    for (QWidget *widget = page->nextInFocusChain(); widget && widget != page; widget = widget->nextInFocusChain()) {
+        if (page->isAncestorOf(widget) && widget->isVisibleTo(page) && widget->isEnabled()
+            && (widget->focusPolicy() & Qt::TabFocus) && !widget->focusProxy())
+            stops.append(widget);
+    }
+    return stops;
+}
+
+bool PageCanvas::focusNextPrevOnPage(bool next)
+{
+    const QList<QWidget *> stops = tabStops();
+    QWidget *page = m_pageProxy->widget();
+    const qsizetype at = hasFocus() && page ? stops.indexOf(page->focusWidget()) : -1;
+    qsizetype target = 0;
+    if (at < 0)
+        target = next ? 0 : stops.size() - 1;
+    else
+        target = next ? at + 1 : at - 1;
+    if (target < 0 || target >= stops.size())
+        return false;
+    stops.at(target)->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+bool PageCanvas::event(QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        // An open list of the page (its own item in the scene) keeps its keys.
+        const QGraphicsItem *focusItem = scene()->focusItem();
+        const bool pageHasKeys = !focusItem || focusItem == m_pageProxy;
+        if (tab && pageHasKeys && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            const bool next = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
+            if (!focusNextPrevOnPage(next))
+                QWidget::focusNextPrevChild(next);
+            event->accept();
+            return true;
+        }
+    }
+    return QGraphicsView::event(event);
+}
+
+void PageCanvas::focusInEvent(QFocusEvent *event)
+{
+    QGraphicsView::focusInEvent(event);
+    // Tab from the toolbar starts at the page's first control, Shift+Tab at its last.
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) {
+        const QList<QWidget *> stops = tabStops();
+        if (!stops.isEmpty())
+            (event->reason() == Qt::TabFocusReason ? stops.first() : stops.last())->setFocus(event->reason());
+    }
 }
 
 void PageCanvas::resizeEvent(QResizeEvent *event)

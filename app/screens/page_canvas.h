@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QGraphicsView>
+#include <QList>
 #include <QTimer>
 
 #include <chrono>
@@ -10,6 +11,8 @@ namespace qv {
 
 // Shows one page laid out on a fixed 1050 × 560 canvas, stretched to the
 // view's size with separate x and y factors; the view maps input back.
+// Tab and Shift+Tab go through the page's controls and then on to the
+// widgets around the view, as if the page were laid out in the window.
 class PageCanvas : public QGraphicsView {
     Q_OBJECT
 
@@ -29,10 +32,19 @@ public:
     void noteStateChange();
 
 protected:
+    bool event(QEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
     void endHold();
+    // The page's controls that Tab reaches, in focus-chain order.
+    QList<QWidget *> tabStops() const;
+    // Moves the focus to the next or previous control of the page; false
+    // past the page's last or first control.
+    bool focusNextPrevOnPage(bool next);
+
+    QGraphicsProxyWidget *m_pageProxy = nullptr;
 
     QElapsedTimer m_sinceChange;
     QTimer m_holdEnd; // runs while the viewport's updates are held back

@@ -44,6 +44,8 @@ TopToolbar::TopToolbar(SerialManager &serialManager, AppState &appState, QWidget
     , m_refreshButton(new QToolButton(m_row))
 {
     setFrameShape(QFrame::NoFrame);
+    // Tab goes to the buttons; the row scrolls itself to the one with the focus.
+    setFocusPolicy(Qt::NoFocus);
     setWidgetResizable(true);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -70,7 +72,7 @@ TopToolbar::TopToolbar(SerialManager &serialManager, AppState &appState, QWidget
     m_deviceLabel->setFont(theme::font(16));
     m_deviceLabel->setFlat(true);
     m_deviceLabel->setStyleSheet(QStringLiteral("QPushButton, QPushButton:disabled { color: %1; background: transparent;"
-                                                " border: none; padding: 4px 2px; text-align: left; }")
+                                                " border: none; padding: 4px 8px; text-align: left; }")
                                      .arg(theme::dimText().name(QColor::HexArgb)));
 
     m_checkUpdateButton->setText(QStringLiteral("Check for Update"));

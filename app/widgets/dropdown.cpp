@@ -4,8 +4,10 @@
 #include "app/widgets/dropdown_item_delegate.h"
 
 #include <QAbstractItemView>
+#include <QCursor>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QWheelEvent>
@@ -44,17 +46,18 @@ Dropdown::Dropdown(QWidget *parent)
 
 void Dropdown::setItems(const QList<DropdownItem> &items)
 {
-    if (items == m_items)
+    if (items == this->items())
         return;
-    m_items = items;
     if (count() == items.size()) {
         // Same length: rename in place so that an open list stays as it is.
-        for (int i = 0; i < items.size(); ++i)
+        for (int i = 0; i < items.size(); ++i) {
             setItemText(i, items[i].text);
+            setItemData(i, items[i].value);
+        }
     } else {
         clear();
         for (const DropdownItem &item : items)
-            addItem(item.text);
+            addItem(item.text, item.value);
     }
     showRequestedValue();
     updateGeometry();
@@ -94,16 +97,25 @@ void Dropdown::setFontPixelSize(int pixelSize)
 std::optional<int> Dropdown::value() const
 {
     const int index = currentIndex();
-    if (index < 0 || index >= m_items.size())
+    if (index < 0)
         return std::nullopt;
-    return m_items[index].value;
+    return itemData(index).toInt();
+}
+
+QList<DropdownItem> Dropdown::items() const
+{
+    QList<DropdownItem> items;
+    items.reserve(count());
+    for (int i = 0; i < count(); ++i)
+        items.append({itemText(i), itemData(i).toInt()});
+    return items;
 }
 
 QSize Dropdown::sizeHint() const
 {
     int textWidth = fontMetrics().horizontalAdvance(m_placeholder);
-    for (const DropdownItem &item : m_items)
-        textWidth = std::max(textWidth, fontMetrics().horizontalAdvance(item.text));
+    for (int i = 0; i < count(); ++i)
+        textWidth = std::max(textWidth, fontMetrics().horizontalAdvance(itemText(i)));
     return {2 * kSideMargin + textWidth + kArrowGap + kArrowWidth, std::max(40, fontMetrics().height() + 16)};
 }
 
@@ -114,7 +126,18 @@ QSize Dropdown::minimumSizeHint() const
 
 void Dropdown::showPopup()
 {
+    // The list opens under a pointer that has not moved: until it does, the
+    // item under it is not the user's choice, whatever the list's placement.
+    m_stillPointer = QCursor::pos();
+    view()->viewport()->installEventFilter(this);
     QComboBox::showPopup();
+    fitPopupIntoCanvas();
+    view()->setCurrentIndex(model()->index(currentIndex(), modelColumn(), rootModelIndex()));
+    view()->scrollTo(view()->currentIndex(), QAbstractItemView::PositionAtCenter);
+}
+
+void Dropdown::fitPopupIntoCanvas()
+{
     // The list is placed for the screen; on a page canvas it must fit the
     // canvas instead, or its lower items would be cut off by the view.
     QGraphicsProxyWidget *proxy = view()->window()->graphicsProxyWidget();
@@ -127,7 +150,49 @@ void Dropdown::showPopup()
     list.setHeight(std::min(list.height(), canvas.height()));
     list.moveTop(std::clamp(list.top(), canvas.top(), canvas.bottom() - list.height()));
     proxy->setGeometry(proxy->mapRectToParent(proxy->mapRectFromScene(list)));
-    view()->scrollTo(view()->currentIndex(), QAbstractItemView::PositionAtCenter);
+}
+
+bool Dropdown::isStillPointer(const QEvent *event) const
+{
+    switch (event->type()) {
+    case QEvent::Enter:
+    case QEvent::HoverEnter:
+    case QEvent::HoverMove:
+        return true;
+    case QEvent::MouseMove: {
+        // The event's own position is mapped back from the list's place in
+        // the scene, so it moves with the list: ask where the pointer is.
+        constexpr int kJitter = 2;
+        return (QCursor::pos() - *m_stillPointer).manhattanLength() <= kJitter;
+    }
+    default:
+        return false;
+    }
+}
+
+bool Dropdown::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != view()->viewport() || !m_stillPointer)
+        return QComboBox::eventFilter(watched, event);
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::Hide) {
+        m_stillPointer.reset();
+    } else if (isStillPointer(event)) {
+        return true;
+    } else if (event->type() == QEvent::MouseMove) {
+        m_stillPointer.reset();
+    }
+    return QComboBox::eventFilter(watched, event);
+}
+
+void Dropdown::keyPressEvent(QKeyEvent *event)
+{
+    // Return and Enter open the list, as a click does.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !view()->isVisible()) {
+        event->accept();
+        showPopup();
+        return;
+    }
+    QComboBox::keyPressEvent(event);
 }
 
 void Dropdown::paintEvent(QPaintEvent *)
@@ -137,8 +202,7 @@ void Dropdown::paintEvent(QPaintEvent *)
 
     const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     // A hairline keeps the box visible where the shell's gradient is panel grey too.
-    painter.setPen(hasFocus() ? QPen(QColor::fromRgb(theme::seedColour), 1.5)
-                              : QPen(theme::withOpacity(0xFFFFFFFF, 0.10), 1.0));
+    painter.setPen(QPen(theme::withOpacity(0xFFFFFFFF, 0.10), 1.0));
     painter.setBrush(QColor::fromRgb(theme::panelGrey));
     painter.drawRoundedRect(box, kRadius, kRadius);
 
@@ -175,15 +239,7 @@ void Dropdown::wheelEvent(QWheelEvent *event)
 
 void Dropdown::showRequestedValue()
 {
-    int index = -1;
-    if (m_requestedValue) {
-        for (int i = 0; i < m_items.size(); ++i) {
-            if (m_items[i].value == *m_requestedValue) {
-                index = i;
-                break;
-            }
-        }
-    }
+    const int index = m_requestedValue ? findData(*m_requestedValue) : -1;
     if (index == currentIndex())
         return;
     setCurrentIndex(index);
@@ -196,9 +252,9 @@ void Dropdown::showRequestedValue()
 
 void Dropdown::choose(int index)
 {
-    if (index < 0 || index >= m_items.size())
+    if (index < 0 || index >= count())
         return;
-    const int chosen = m_items[index].value;
+    const int chosen = itemData(index).toInt();
     // The list took the choice as its selection; the owner decides what it shows.
     showRequestedValue();
     if (m_action)

@@ -16,11 +16,13 @@ struct DropdownItem {
     friend bool operator==(const DropdownItem &, const DropdownItem &) = default;
 };
 
-// A drop-down list of integer-valued items in a rounded panelGrey box. It
-// shows what its owner last set and never keeps a choice of its own: a
-// choice runs the action, and the owner sets the new value when its state
-// changes. Without an action the list is disabled and cannot be opened.
-// Setting the same items and value again is cheap and keeps an open list open.
+// A drop-down list of integer-valued items in a rounded panelGrey box; each
+// item keeps its value as its data. It shows what its owner last set and
+// never keeps a choice of its own: a choice runs the action, and the owner
+// sets the new value when its state changes. Without an action the list is
+// disabled and cannot be opened. Setting the same items and value again is
+// cheap and keeps an open list open. An open list highlights the value
+// until the pointer really moves over it, wherever the list was placed.
 class Dropdown : public QComboBox {
     Q_OBJECT
 
@@ -38,7 +40,7 @@ public:
     void setFontPixelSize(int pixelSize);
 
     std::optional<int> value() const;
-    QList<DropdownItem> items() const { return m_items; }
+    QList<DropdownItem> items() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -46,6 +48,8 @@ public:
     void showPopup() override;
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     // Scrolling over the page must not change a device setting.
     void wheelEvent(QWheelEvent *event) override;
@@ -53,9 +57,12 @@ protected:
 private:
     void showRequestedValue();
     void choose(int index);
+    void fitPopupIntoCanvas();
+    bool isStillPointer(const QEvent *event) const;
 
-    QList<DropdownItem> m_items;
     std::optional<int> m_requestedValue;
+    // Where the pointer was when the list opened, until it moves away from there.
+    std::optional<QPoint> m_stillPointer;
     QString m_placeholder;
     std::function<void(int)> m_action;
 };

@@ -40,6 +40,7 @@ bool isKeyEvent(const QEvent *event)
 ModalOverlay::ModalOverlay(QWidget *host, QWidget *panel, OutsideClick outsideClick)
     : QWidget(host)
     , m_host(host)
+    , m_focusBefore(QApplication::focusWidget())
     , m_panel(panel)
     , m_outsideClick(outsideClick)
 {
@@ -78,6 +79,8 @@ void ModalOverlay::close()
     if (m_host)
         m_host->removeEventFilter(this);
     hide();
+    if (m_focusBefore && m_focusBefore->isVisible())
+        m_focusBefore->setFocus(Qt::OtherFocusReason);
     deleteLater();
 }
 

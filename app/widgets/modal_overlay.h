@@ -10,7 +10,7 @@ namespace qv {
 // centre. It is modal for the keyboard too: while it is the topmost overlay,
 // the focus cycles among the panel's controls (Tab never leaves it) and no
 // key press reaches a control behind it. The overlay deletes itself, and
-// the panel with it, when closed.
+// the panel with it, when closed, and gives the focus back to where it was.
 class ModalOverlay : public QWidget {
     Q_OBJECT
 
@@ -50,6 +50,8 @@ private:
     bool isBehind(QObject *watched) const;
 
     QPointer<QWidget> m_host;
+    // The focus goes back here when the overlay closes.
+    QPointer<QWidget> m_focusBefore;
     QWidget *m_panel;
     OutsideClick m_outsideClick;
     bool m_closing = false;

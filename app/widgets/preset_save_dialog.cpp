@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
@@ -25,7 +26,8 @@ constexpr int columns = 6;
 constexpr qreal cellGap = 4;
 constexpr int nameHeight = 40;
 
-// The name as plain text, drawn literally and scaled down to fit.
+// The name as plain text, drawn literally and scaled down to fit. F2
+// starts editing too, as it renames elsewhere.
 class NameText : public TapTarget {
 public:
     NameText(QLineEdit *field, QWidget *parent)
@@ -37,6 +39,17 @@ public:
     }
 
 protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (event->key() == Qt::Key_F2 && event->modifiers() == Qt::NoModifier) {
+            event->accept();
+            if (!event->isAutoRepeat())
+                click();
+            return;
+        }
+        TapTarget::keyPressEvent(event);
+    }
+
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
@@ -134,7 +147,7 @@ PresetSaveDialog::PresetSaveDialog(AppState &appState, int presetIndex, QWidget 
     , m_editRow(new QWidget(this))
     , m_checkMark(new CheckMark(m_editRow))
     , m_grid(new ValueGrid(appState, this))
-    , m_buttons(new DialogButtonRow(this))
+    , m_buttons(nullptr)
 {
     setObjectName(QStringLiteral("presetSaveDialog"));
     setFixedWidth(maximumWidth);
@@ -162,6 +175,8 @@ PresetSaveDialog::PresetSaveDialog(AppState &appState, int presetIndex, QWidget 
     auto *nameText = new NameText(m_nameField, this);
     nameText->setClickAction([this] { setEditing(true); });
     m_nameText = nameText;
+    // Made after the name, so that Tab reaches the name first.
+    m_buttons = new DialogButtonRow(this);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(20, 18, 20, 16);
@@ -207,9 +222,8 @@ void PresetSaveDialog::setEditing(bool editing)
         m_nameField->selectAll();
     } else {
         m_nameText->update();
-        // The focus must not fall to a control behind the dialog.
-        if (auto *overlay = parentWidget())
-            overlay->setFocus(Qt::OtherFocusReason);
+        // The focus stays on the name, and never falls to a control behind the dialog.
+        m_nameText->setFocus(Qt::OtherFocusReason);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "app/theme.h"
 #include "app/widgets/fitted_text.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -70,7 +71,8 @@ StepSlider::StepSlider(int minimum, int maximum, QWidget *parent)
     , m_maximum(std::max(minimum + 1, maximum))
     , m_position(minimum)
 {
-    setFocusPolicy(Qt::NoFocus);
+    // A click does not take focus; the focus ring is for keyboard users.
+    setFocusPolicy(Qt::TabFocus);
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
@@ -128,6 +130,70 @@ void StepSlider::dragTo(qreal x)
     Q_EMIT dragged(m_position);
 }
 
+void StepSlider::stepTo(double value)
+{
+    if (value == m_position)
+        return;
+    m_position = value;
+    update();
+    Q_EMIT dragged(m_position);
+}
+
+std::optional<double> StepSlider::positionForKey(int key) const
+{
+    const double step = std::round(m_position);
+    switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Down:
+        return std::max<double>(m_minimum, step - 1);
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+        return std::min<double>(m_maximum, step + 1);
+    case Qt::Key_Home:
+        return m_minimum;
+    case Qt::Key_End:
+        return m_maximum;
+    default:
+        return std::nullopt;
+    }
+}
+
+void StepSlider::keyPressEvent(QKeyEvent *event)
+{
+    const std::optional<double> target = positionForKey(event->key());
+    if (!target || m_dragging || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    // A held key keeps stepping; the value goes out once, when it is let go.
+    m_steppingKey = event->key();
+    stepTo(*target);
+}
+
+void StepSlider::keyReleaseEvent(QKeyEvent *event)
+{
+    if (!m_steppingKey || event->key() != *m_steppingKey) {
+        QWidget::keyReleaseEvent(event);
+        return;
+    }
+    event->accept();
+    if (event->isAutoRepeat())
+        return;
+    m_steppingKey.reset();
+    Q_EMIT dragEnded(m_position);
+}
+
+void StepSlider::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    // The key is let go elsewhere; the step it made still goes out.
+    if (m_steppingKey) {
+        m_steppingKey.reset();
+        Q_EMIT dragEnded(m_position);
+    }
+}
+
 void StepSlider::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton) {
@@ -136,6 +202,7 @@ void StepSlider::mousePressEvent(QMouseEvent *event)
     }
     event->accept();
     m_dragging = true;
+    m_steppingKey.reset();
     if (!m_valueLabel || m_valueLabel->parentWidget() != window()) {
         delete m_valueLabel;
         m_valueLabel = new ValueLabel(window());

@@ -3,12 +3,16 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <optional>
+
 namespace qv {
 
 // A horizontal slider over whole steps from minimum to maximum. While the
 // user drags it shows the value in a label above the handle and reports each
 // new position; when the drag ends it reports the end once. A click on the
-// track is a drag that ends at once. It sends nothing itself.
+// track is a drag that ends at once. From the keyboard the arrow keys move
+// it one step and Home and End to its ends; each key press is a drag that
+// ends when the key is let go. It sends nothing itself.
 class StepSlider : public QWidget {
     Q_OBJECT
 
@@ -40,6 +44,9 @@ Q_SIGNALS:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -49,12 +56,17 @@ protected:
 private:
     double valueAt(qreal x) const;
     void dragTo(qreal x);
+    void stepTo(double value);
+    // The position a key moves to, or none for a key the slider does not take.
+    std::optional<double> positionForKey(int key) const;
     void placeValueLabel();
 
     int m_minimum;
     int m_maximum;
     double m_position;
     bool m_dragging = false;
+    // The key whose press moved the slider, until it is let go.
+    std::optional<int> m_steppingKey;
     QPointer<QWidget> m_valueLabel;
 };
 

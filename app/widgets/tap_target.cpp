@@ -1,5 +1,6 @@
 #include "app/widgets/tap_target.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace qv {
@@ -7,9 +8,36 @@ namespace qv {
 TapTarget::TapTarget(QWidget *parent)
     : QWidget(parent)
 {
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::TabFocus);
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_Hover);
+}
+
+void TapTarget::keyPressEvent(QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    std::function<void()> action;
+    if (modifiers == Qt::NoModifier
+        && (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter))
+        action = m_clickAction;
+    else if ((modifiers == Qt::NoModifier && event->key() == Qt::Key_Menu)
+             || (modifiers == Qt::ShiftModifier && event->key() == Qt::Key_F10))
+        action = m_secondaryClickAction;
+    else {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    // A held key does not repeat the action.
+    if (action && !event->isAutoRepeat())
+        action();
+}
+
+void TapTarget::click()
+{
+    const auto action = m_clickAction;
+    if (action)
+        action();
 }
 
 void TapTarget::mousePressEvent(QMouseEvent *event)

@@ -6,9 +6,10 @@
 
 namespace qv {
 
-// A widget with two mouse actions: a click (left button pressed and released
-// on it) and a secondary click (the same with the right button). Neither
-// takes the keyboard focus. Subclasses draw it.
+// A widget with two actions: a click (left button pressed and released on
+// it, or Space or Return while it has the focus) and a secondary click (the
+// same with the right button, or the Menu key or Shift+F10). Tab reaches
+// it; a click with the mouse leaves the focus where it is. Subclasses draw it.
 class TapTarget : public QWidget {
     Q_OBJECT
 
@@ -22,6 +23,7 @@ public:
     bool isPressed() const { return m_pressed == Qt::LeftButton; }
 
 protected:
+    void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -29,6 +31,8 @@ protected:
     void leaveEvent(QEvent *event) override;
 
     bool isHovered() const { return m_hovered; }
+    // Runs the click action, as a click does.
+    void click();
 
 private:
     std::function<void()> m_clickAction;

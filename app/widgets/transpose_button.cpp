@@ -14,7 +14,7 @@ TransposeButton::TransposeButton(const QString &label, QRgb colour, QWidget *par
     , m_label(label)
     , m_colour(colour)
 {
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::TabFocus);
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_Hover);
     setEnabled(false);

@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
@@ -65,10 +66,12 @@ ValueEditDialog::ValueEditDialog(AppState &appState, int buttonIndex, qint64 sta
     , m_negative(startingValue < 0)
     , m_display(new QLabel(this))
     , m_clear(new ClearButton(this))
-    , m_buttons(new DialogButtonRow(this))
+    , m_buttons(nullptr)
 {
     setObjectName(QStringLiteral("valueEditDialog"));
     setFixedWidth(maximumWidth);
+    // Holds the focus at opening, so that typed keys reach the keypad.
+    setFocusPolicy(Qt::ClickFocus);
     setStyleSheet(QStringLiteral("#valueEditDialog { background: %1; border-radius: 12px; }")
                       .arg(QColor::fromRgb(theme::panelGrey).name()));
 
@@ -95,6 +98,8 @@ ValueEditDialog::ValueEditDialog(AppState &appState, int buttonIndex, qint64 sta
         button->setFont(theme::font(14, QFont::DemiBold));
         button->setCursor(Qt::PointingHandCursor);
         button->setAutoDefault(false);
+        // A click leaves the focus on the dialog, where Enter saves.
+        button->setFocusPolicy(Qt::TabFocus);
         button->setStyleSheet(QStringLiteral("QPushButton { color: white; background: %1; border: none; border-radius: 8px; }"
                                              "QPushButton:hover { background: %2; }"
                                              "QPushButton:pressed { background: %3; }")
@@ -111,6 +116,9 @@ ValueEditDialog::ValueEditDialog(AppState &appState, int buttonIndex, qint64 sta
                 pressDigit(label.toInt());
         });
     }
+
+    // Made after the keypad, so that Tab reaches the keys first.
+    m_buttons = new DialogButtonRow(this);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(20, 18, 20, 16);
@@ -130,7 +138,32 @@ ValueEditDialog *ValueEditDialog::open(QWidget *host, AppState &appState, int bu
     auto *dialog = new ValueEditDialog(appState, buttonIndex, startingValue);
     auto *overlay = new ModalOverlay(host, dialog, ModalOverlay::OutsideClick::cancels);
     connect(dialog, &ValueEditDialog::finished, overlay, &ModalOverlay::close);
+    dialog->setFocus(Qt::OtherFocusReason);
     return dialog;
+}
+
+void ValueEditDialog::keyPressEvent(QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    const int key = event->key();
+    if (modifiers != Qt::NoModifier) {
+        QFrame::keyPressEvent(event);
+        return;
+    }
+    if (key >= Qt::Key_0 && key <= Qt::Key_9)
+        pressDigit(key - Qt::Key_0);
+    else if (key == Qt::Key_Minus || key == Qt::Key_Plus)
+        toggleSign();
+    else if (key == Qt::Key_Backspace || key == Qt::Key_Delete)
+        clear();
+    else if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        save();
+    else {
+        // Escape goes on to the overlay, which cancels.
+        QFrame::keyPressEvent(event);
+        return;
+    }
+    event->accept();
 }
 
 void ValueEditDialog::pressDigit(int digit)

@@ -17,7 +17,9 @@ class DialogButtonRow;
 // Sets one button's value on a keypad: up to two digits and a sign, shown
 // as they will be saved. "Save" hands the shown value to
 // AppState::setButtonValue and closes once that has completed; "Cancel" or
-// a click outside sends nothing.
+// a click outside sends nothing. Typed keys work as the keypad's: the
+// digits, "-" and "+" flip the sign, Backspace and Delete clear, Enter saves
+// and Escape cancels (Enter on a focused key or button presses that instead).
 class ValueEditDialog : public QFrame {
     Q_OBJECT
 
@@ -52,6 +54,9 @@ public:
 Q_SIGNALS:
     // Cancel was chosen, or the save has completed; the overlay closes on it.
     void finished();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QCoro::Task<void> save();

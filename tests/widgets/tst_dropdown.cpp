@@ -9,6 +9,8 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QGraphicsProxyWidget>
+#include <QKeySequence>
+#include <QMouseEvent>
 #include <QTest>
 
 #include <memory>
@@ -41,6 +43,9 @@ private Q_SLOTS:
     void aLongListStaysInsideTheCanvas();
     void showsTheOwnersValueNotTheChoice();
     void redrawsKeepAnOpenListOpenAndCurrent();
+    void openedUnderAStillPointerTheListKeepsTheValue_data();
+    void openedUnderAStillPointerTheListKeepsTheValue();
+    void keyboardOpensTheListAtTheValue();
 
 private:
     QGraphicsProxyWidget *popupProxy() const;
@@ -260,6 +265,90 @@ void DropdownTest::redrawsKeepAnOpenListOpenAndCurrent()
     QCOMPARE(m_dropdown->itemText(3), QStringLiteral("Lydian"));
     clickItem(3);
     QTRY_COMPARE(m_chosen, QList<int>{7});
+}
+
+void DropdownTest::openedUnderAStillPointerTheListKeepsTheValue_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QList<int>>("chosen");
+
+    // The value is Ch 12; the list is moved up to fit the canvas, so that
+    // another channel lies under the pointer that opened it.
+    QTest::newRow("Enter at once keeps the value") << QStringLiteral("Return") << QList<int>{12};
+    QTest::newRow("Down then Enter takes the next channel") << QStringLiteral("Down Return") << QList<int>{13};
+    QTest::newRow("Up then Enter takes the channel before") << QStringLiteral("Up Return") << QList<int>{11};
+    QTest::newRow("Escape changes nothing") << QStringLiteral("Escape") << QList<int>{};
+    QTest::newRow("a click outside changes nothing") << QStringLiteral("click outside") << QList<int>{};
+    QTest::newRow("a real move picks the row under the pointer") << QStringLiteral("move to row 3, Return")
+                                                                 << QList<int>{4};
+}
+
+void DropdownTest::openedUnderAStillPointerTheListKeepsTheValue()
+{
+    QFETCH(QString, keys);
+    QFETCH(QList<int>, chosen);
+
+    QList<DropdownItem> channels;
+    for (int channel = 1; channel <= 16; ++channel)
+        channels.append({QStringLiteral("Ch %1").arg(channel), channel});
+    m_dropdown->move(700, 480);
+    m_dropdown->setItems(channels);
+    m_dropdown->setValue(12);
+    m_dropdown->setAction([this](int value) { m_chosen.append(value); });
+
+    // The click that opens the list, and the pointer left where it was.
+    QVERIFY(open());
+    QWidget *viewport = m_canvas->viewport();
+    const QPoint pointer = canvas_clicks::pointOf(*m_canvas, m_dropdown, m_dropdown->rect().center());
+    QAbstractItemView *list = m_dropdown->view();
+    const QModelIndex underPointer = list->indexAt(list->viewport()->mapFromGlobal(viewport->mapToGlobal(pointer)));
+    QVERIFY2(underPointer.isValid() && underPointer.row() != 11,
+             "the list must have been moved so that another channel lies under the pointer");
+
+    // What the window system sends when a list appears under a still pointer.
+    for (const QPoint &at : {pointer, pointer + QPoint(1, 0)}) {
+        QMouseEvent still(QEvent::MouseMove, at, viewport->mapToGlobal(at), Qt::NoButton, Qt::NoButton, {});
+        QApplication::sendEvent(viewport, &still);
+    }
+    QCOMPARE(list->currentIndex().row(), 11);
+    QVERIFY(list->isVisible());
+
+    if (keys == u"click outside") {
+        const QPoint outside = canvas_clicks::pointOf(*m_canvas, m_dropdown, QPointF(-300, 0));
+        QTest::mouseMove(viewport, outside);
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, outside);
+    } else {
+        if (keys.startsWith(u"move to row 3")) {
+            const QPoint row3 = canvas_clicks::pointOf(*m_canvas, list->viewport(),
+                                                       list->visualRect(m_dropdown->model()->index(3, 0)).center());
+            QTest::mouseMove(viewport, row3);
+            QTRY_COMPARE(list->currentIndex().row(), 3);
+            keys = QStringLiteral("Return");
+        }
+        for (const QString &key : keys.split(u' '))
+            QTest::keyClick(list, QKeySequence::fromString(key)[0].key());
+    }
+    QTRY_VERIFY(!list->isVisible());
+    QCOMPARE(m_chosen, chosen);
+}
+
+void DropdownTest::keyboardOpensTheListAtTheValue()
+{
+    m_dropdown->setItems(kScales);
+    m_dropdown->setValue(2);
+    m_dropdown->setAction([this](int value) { m_chosen.append(value); });
+    m_canvas->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_canvas.get()));
+    m_dropdown->setFocus(Qt::TabFocusReason);
+
+    for (const Qt::Key opening : {Qt::Key_Return, Qt::Key_Space}) {
+        QTest::keyClick(m_canvas.get(), opening);
+        QTRY_VERIFY(m_dropdown->view()->isVisible());
+        QCOMPARE(m_dropdown->view()->currentIndex().row(), 2);
+        QTest::keyClick(m_dropdown->view(), Qt::Key_Escape);
+        QTRY_VERIFY(!m_dropdown->view()->isVisible());
+    }
+    QVERIFY(m_chosen.isEmpty());
 }
 
 QTEST_MAIN(DropdownTest)

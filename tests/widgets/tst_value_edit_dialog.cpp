@@ -1,6 +1,7 @@
 // The value edit dialog on its modal overlay, against an AppState linked to
 // the simulated controller: the typing and display rules as a
-// table of key presses, what "Save" passes, and the ways to close it.
+// table of key presses, clicked on the keypad and typed on the keyboard,
+// what "Save" passes, and the ways to close it.
 
 #include "app/state/app_state.h"
 #include "app/widgets/dialog_button_row.h"
@@ -9,9 +10,11 @@
 #include "tools/device_simulator/simulated_device.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCoroTask>
 #include <QLabel>
 #include <QPointer>
+#include <QKeySequence>
 #include <QPushButton>
 #include <QTest>
 
@@ -43,7 +46,8 @@ private Q_SLOTS:
 private:
     QStringList valueLines() const { return m_fixture.device->receivedLines().filter(QRegularExpression("^BV ")); }
     ValueEditDialog *open(qint64 startingValue);
-    void press(ValueEditDialog *dialog, const QString &key);
+    // Clicks the keypad's key, or types it (typed "C" is Backspace, "Del" Delete).
+    void press(ValueEditDialog *dialog, const QString &key, bool typed);
 
     test::ConnectedDialogFixture m_fixture;
 };
@@ -56,6 +60,8 @@ void ValueEditDialogTest::initTestCase()
 
 void ValueEditDialogTest::init()
 {
+    m_fixture.host->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_fixture.host.get()));
     m_fixture.device->setConfirmations(sim::SimulatedDevice::Confirmations::ByKeyboardMode);
     if (!m_fixture.appState->isConnected())
         m_fixture.appState->setConnected(true);
@@ -66,9 +72,17 @@ ValueEditDialog *ValueEditDialogTest::open(qint64 startingValue)
     return ValueEditDialog::open(m_fixture.host.get(), *m_fixture.appState, button, startingValue);
 }
 
-void ValueEditDialogTest::press(ValueEditDialog *dialog, const QString &key)
+void ValueEditDialogTest::press(ValueEditDialog *dialog, const QString &key, bool typed)
 {
-    if (key == u"C")
+    if (typed) {
+        // Where the window system sends keys: the dialog holds the focus.
+        QWidget *focus = QApplication::focusWidget();
+        QCOMPARE(focus, dialog);
+        const Qt::Key code = key == u"C"     ? Qt::Key_Backspace
+                             : key == u"Del" ? Qt::Key_Delete
+                                             : Qt::Key(QKeySequence::fromString(key)[0].key());
+        QTest::keyClick(focus, code);
+    } else if (key == u"C" || key == u"Del")
         QTest::mouseClick(dialog->clearButton(), Qt::LeftButton);
     else
         QTest::mouseClick(dialog->key(key), Qt::LeftButton);
@@ -108,34 +122,43 @@ void ValueEditDialogTest::keypadLayout()
 
 void ValueEditDialogTest::typingAndDisplay_data()
 {
+    QTest::addColumn<bool>("typed");
     QTest::addColumn<qint64>("starting");
-    QTest::addColumn<QStringList>("keys"); // "C" is the clear button
+    QTest::addColumn<QStringList>("keys"); // "C" and "Del" are the clear button
     QTest::addColumn<QStringList>("displays");
     QTest::addColumn<qint64>("saved");
 
-    QTest::newRow("-50, nothing pressed") << qint64(-50) << QStringList{} << QStringList{} << qint64(-50);
-    QTest::newRow("-50: + keeps -50 until 7 is typed") << qint64(-50) << QStringList{"+", "7"}
-                                                       << QStringList{"-50", "7"} << qint64(7);
-    QTest::newRow("5: - then 7") << qint64(5) << QStringList{"-", "7"} << QStringList{"5", "-7"} << qint64(-7);
-    QTest::newRow("1 2 3: the third digit restarts at 0")
-        << qint64(5) << QStringList{"1", "2", "3"} << QStringList{"1", "12", "0"} << qint64(0);
-    QTest::newRow("-50: 9 9 1 restarts at 0, positive")
-        << qint64(-50) << QStringList{"9", "9", "1"} << QStringList{"-9", "-99", "0"} << qint64(0);
-    QTest::newRow("0 then 5") << qint64(5) << QStringList{"0", "5"} << QStringList{"0", "5"} << qint64(5);
-    QTest::newRow("0 0") << qint64(5) << QStringList{"0", "0"} << QStringList{"0", "0"} << qint64(0);
-    QTest::newRow("negative 0 shows and saves 0") << qint64(-50) << QStringList{"0"} << QStringList{"0"} << qint64(0);
-    QTest::newRow("clear on -50") << qint64(-50) << QStringList{"C"} << QStringList{"0"} << qint64(0);
-    QTest::newRow("clear, - then 3") << qint64(-50) << QStringList{"C", "-", "3"} << QStringList{"0", "0", "-3"}
-                                     << qint64(-3);
-    QTest::newRow("both sign keys flip") << qint64(5) << QStringList{"-", "+", "-", "4", "+"}
-                                         << QStringList{"5", "5", "5", "-4", "4"} << qint64(4);
-    QTest::newRow("signs alone keep the starting value")
-        << qint64(-12) << QStringList{"+", "-", "+"} << QStringList{"-12", "-12", "-12"} << qint64(-12);
-    QTest::newRow("starting 0") << qint64(0) << QStringList{"-"} << QStringList{"0"} << qint64(0);
+    for (const bool typed : {false, true}) {
+        const auto newRow = [typed](const char *name) -> QTestData & {
+            return QTest::addRow("%s%s", name, typed ? ", typed" : "") << typed;
+        };
+        newRow("-50, nothing pressed") << qint64(-50) << QStringList{} << QStringList{} << qint64(-50);
+        newRow("-50: + keeps -50 until 7 is typed") << qint64(-50) << QStringList{"+", "7"}
+                                                           << QStringList{"-50", "7"} << qint64(7);
+        newRow("5: - then 7") << qint64(5) << QStringList{"-", "7"} << QStringList{"5", "-7"} << qint64(-7);
+        newRow("1 2 3: the third digit restarts at 0")
+            << qint64(5) << QStringList{"1", "2", "3"} << QStringList{"1", "12", "0"} << qint64(0);
+        newRow("-50: 9 9 1 restarts at 0, positive")
+            << qint64(-50) << QStringList{"9", "9", "1"} << QStringList{"-9", "-99", "0"} << qint64(0);
+        newRow("0 then 5") << qint64(5) << QStringList{"0", "5"} << QStringList{"0", "5"} << qint64(5);
+        newRow("0 0") << qint64(5) << QStringList{"0", "0"} << QStringList{"0", "0"} << qint64(0);
+        newRow("negative 0 shows and saves 0") << qint64(-50) << QStringList{"0"} << QStringList{"0"} << qint64(0);
+        newRow("clear on -50") << qint64(-50) << QStringList{"C"} << QStringList{"0"} << qint64(0);
+        newRow("clear, - then 3") << qint64(-50) << QStringList{"C", "-", "3"} << QStringList{"0", "0", "-3"}
+                                         << qint64(-3);
+        newRow("both sign keys flip") << qint64(5) << QStringList{"-", "+", "-", "4", "+"}
+                                             << QStringList{"5", "5", "5", "-4", "4"} << qint64(4);
+        newRow("signs alone keep the starting value")
+            << qint64(-12) << QStringList{"+", "-", "+"} << QStringList{"-12", "-12", "-12"} << qint64(-12);
+        newRow("starting 0") << qint64(0) << QStringList{"-"} << QStringList{"0"} << qint64(0);
+        newRow("Delete clears too") << qint64(-50) << QStringList{"4", "Del", "6"} << QStringList{"-4", "0", "6"}
+                                    << qint64(6);
+    }
 }
 
 void ValueEditDialogTest::typingAndDisplay()
 {
+    QFETCH(bool, typed);
     QFETCH(qint64, starting);
     QFETCH(QStringList, keys);
     QFETCH(QStringList, displays);
@@ -144,7 +167,7 @@ void ValueEditDialogTest::typingAndDisplay()
     QPointer<ValueEditDialog> dialog = open(starting);
     QCOMPARE(dialog->display()->text(), QString::number(starting));
     for (int i = 0; i < keys.size(); ++i) {
-        press(dialog, keys[i]);
+        press(dialog, keys[i], typed);
         QCOMPARE(dialog->display()->text(), displays[i]);
         QVERIFY(dialog->typedDigits().size() <= 2);
     }
@@ -153,7 +176,10 @@ void ValueEditDialogTest::typingAndDisplay()
     QCOMPARE(dialog->valueToSave(), saved);
 
     const qsizetype before = valueLines().size();
-    QTest::mouseClick(dialog->buttons()->saveButton(), Qt::LeftButton);
+    if (typed)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    else
+        QTest::mouseClick(dialog->buttons()->saveButton(), Qt::LeftButton);
     QTRY_VERIFY(!dialog);
     QCOMPARE(valueLines().size(), before + 1);
     QCOMPARE(valueLines().last(), QStringLiteral("BV %1 %2").arg(button).arg(saved));
@@ -174,8 +200,8 @@ void ValueEditDialogTest::closingWithoutSavingSendsNothing()
     const qint64 before = m_fixture.appState->buttons()[button].value;
     const qsizetype sent = valueLines().size();
     QPointer<ValueEditDialog> dialog = open(before);
-    press(dialog, QStringLiteral("3"));
-    press(dialog, QStringLiteral("3"));
+    press(dialog, QStringLiteral("3"), false);
+    press(dialog, QStringLiteral("3"), false);
     // A click on the panel keeps it open.
     QTest::mouseClick(dialog->parentWidget(), Qt::LeftButton, {}, dialog->geometry().topLeft() + QPoint(3, 3));
     QVERIFY(dialog);
@@ -197,8 +223,8 @@ void ValueEditDialogTest::savesLocallyWhileNotConnected()
     m_fixture.appState->setConnected(false);
     const qsizetype sent = valueLines().size();
     QPointer<ValueEditDialog> dialog = open(-50);
-    press(dialog, QStringLiteral("1"));
-    press(dialog, QStringLiteral("2"));
+    press(dialog, QStringLiteral("1"), false);
+    press(dialog, QStringLiteral("2"), false);
     QTest::mouseClick(dialog->buttons()->saveButton(), Qt::LeftButton);
     QTRY_VERIFY(!dialog);
     QCOMPARE(m_fixture.appState->buttons()[button].value, -12);
@@ -211,7 +237,7 @@ void ValueEditDialogTest::staysOpenWhileTheControllerIsAsked()
     m_fixture.device->setConfirmations(sim::SimulatedDevice::Confirmations::Unanswered);
     const qint64 before = m_fixture.appState->buttons()[button].value;
     QPointer<ValueEditDialog> dialog = open(before);
-    press(dialog, QStringLiteral("8"));
+    press(dialog, QStringLiteral("8"), false);
     const qsizetype sent = valueLines().size();
     QTest::mouseClick(dialog->buttons()->saveButton(), Qt::LeftButton);
     // A second press while the controller is asked sends nothing more.
