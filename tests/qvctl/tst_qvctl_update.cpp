@@ -72,8 +72,9 @@ private:
     // Starts qvctl in the development tree (or `workingDirectory`) with the
     // local servers; `input` goes to its standard input, then it is closed.
     // `onOutput` sees its standard output as it comes.
+    // `onTerminal` gives it a terminal of its own (through script(1)).
     Run qvctl(const QStringList &arguments, const QByteArray &input = QByteArray(),
-              const std::function<void(const QString &)> &onOutput = {});
+              const std::function<void(const QString &)> &onOutput = {}, bool onTerminal = false);
     QString newestLog() const;
 
     MariaDbFixture m_database;
@@ -141,7 +142,7 @@ void QvctlUpdateTest::cleanup()
 }
 
 Run QvctlUpdateTest::qvctl(const QStringList &arguments, const QByteArray &input,
-                           const std::function<void(const QString &)> &onOutput)
+                           const std::function<void(const QString &)> &onOutput, bool onTerminal)
 {
     QProcess process;
     process.setProcessEnvironment(m_environment);
@@ -152,14 +153,17 @@ Run QvctlUpdateTest::qvctl(const QStringList &arguments, const QByteArray &input
         if (onOutput)
             onOutput(run.out);
     });
-    if (m_ownTrustStore) {
-        process.start("unshare", QStringList{"--mount", "sh", "-c",
-                                             "mount --bind \"$0\" /etc/ssl/certs && exec \"$@\"", m_certificates,
-                                             QStringLiteral(QVCTL_PATH)}
-                                     + arguments);
-    } else {
-        process.start(QStringLiteral(QVCTL_PATH), arguments);
+    QStringList command = QStringList{QStringLiteral(QVCTL_PATH)} + arguments;
+    if (onTerminal) {
+        QStringList quoted;
+        for (const QString &word : command)
+            quoted.append(u'\'' + word + u'\'');
+        command = QStringList{"script", "-qfec", quoted.join(u' '), "/dev/null"};
     }
+    if (m_ownTrustStore)
+        command = QStringList{"unshare", "--mount", "sh", "-c", "mount --bind \"$0\" /etc/ssl/certs && exec \"$@\"",
+                              m_certificates} + command;
+    process.start(command.takeFirst(), command);
     process.write(input);
     process.closeWriteChannel();
     // The event loop runs meanwhile: the simulated controller answers on it.
@@ -301,7 +305,8 @@ void QvctlUpdateTest::failures()
         QCOMPARE(m_https.targets.filter("firmware-Fetch"), QStringList());
 }
 
-// An image at hand: the update server is never asked, the chip check still runs.
+// An image at hand: the update server is never asked, the chip check still
+// runs. On a terminal, esptool's progress is a bar redrawn in place.
 void QvctlUpdateTest::installsALocalImageOffline()
 {
     m_environment.insert("QV_UPDATE_SERVER_URL", "https://127.0.0.1:1/unreachable/");
@@ -321,11 +326,16 @@ void QvctlUpdateTest::installsALocalImageOffline()
     const Run refused = qvctl({"update", "--yes", "--file", other});
     QVERIFY2(refused.exitCode == 9, qPrintable(describe(refused)));
 
-    const Run run = qvctl({"update", "--yes", "--file", good});
+    const Run run = qvctl({"update", "--yes", "--file", good}, QByteArray(), {}, true);
     m_environment.insert("QV_UPDATE_SERVER_URL", m_https.url("/api/").toString());
     QVERIFY2(run.exitCode == 0 && run.err.isEmpty(), qPrintable(describe(run) + newestLog()));
-    QVERIFY(run.out.startsWith(QStringLiteral("Installed  V1.2\nImage      %1 (%2 bytes)\n").arg(good).arg(m_image.size())));
-    QVERIFY(run.out.endsWith(QStringLiteral("Installed  V1.3 (the controller is back on /dev/ttyACM0)\n")));
+    const QString out = QString(run.out).remove(u'\r'); // the terminal's line ends
+    QVERIFY2(out.startsWith(QStringLiteral("Installed  V1.2\nImage      %1 (%2 bytes)\n").arg(good).arg(m_image.size())),
+             qPrintable(run.out));
+    const QString bar = QStringLiteral("Updating... do not disconnect your device\r\n\r[%1%2]  50 %\r[%3] 100 %\r\n")
+                            .arg(QString(20, u'#'), QString(20, u'-'), QString(40, u'#'));
+    QVERIFY2(run.out.contains(bar), qPrintable(run.out));
+    QVERIFY(out.endsWith(QStringLiteral("Installed  V1.3 (the controller is back on /dev/ttyACM0)\n")));
     QCOMPARE(m_controller->device().deviceInfo().deviceVersion, QStringLiteral("1.3"));
     QCOMPARE(m_https.targets, QStringList());
 }
