@@ -48,7 +48,7 @@ CommandLine parseCommandLine(const QStringList &arguments)
     const QCommandLineOption updateServer(
         QStringLiteral("update-server"),
         QStringLiteral("The firmware update server, an https URL ending in \"/\". Without it, the environment "
-                       "variable QV_UPDATE_SERVER_URL, else the built-in server."),
+                       "variable QV_UPDATE_SERVER_URL, else the server built into this program, if any."),
         QStringLiteral("URL"));
     const QCommandLineOption listPorts(QStringLiteral("list-ports"),
                                        QStringLiteral("Print every serial port, say whether the editor picks it and "
@@ -74,7 +74,8 @@ CommandLine parseCommandLine(const QStringList &arguments)
     }
     QString refusal;
     const std::optional<QUrl> url = resolveUpdateServerBaseUrl(
-        parser.isSet(updateServer) ? std::optional(parser.value(updateServer)) : std::nullopt, &refusal);
+        parser.isSet(updateServer) ? std::optional(parser.value(updateServer)) : std::nullopt,
+        builtInUpdateServerBaseUrl(), &refusal);
     if (!url)
         return refuse(refusal, parser);
     commandLine.updateServerBaseUrl = *url;

@@ -4,10 +4,12 @@
 #include "host/command_line.h"
 #include "host/demo_ports.h"
 #include "host/main_window.h"
+#include "host/start_message_hold.h"
 
 #include <QApplication>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -47,7 +49,9 @@ int main(int argc, char *argv[])
         }
     }
 
+    auto messageHold = std::make_unique<qv::StartMessageHold>();
     QApplication application(argc, argv);
+    messageHold.reset();
     application.setApplicationName(QStringLiteral("QV_Editor"));
     // Ties the window to the installed desktop entry (its icon and name).
     QGuiApplication::setDesktopFileName(QStringLiteral("org.qveditor.QVEditor"));

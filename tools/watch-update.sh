@@ -6,6 +6,8 @@
 # MariaDB runs on 127.0.0.1:3306 for the while, so that port must be free.
 # Extra arguments go to qv_watch_update, e.g. --installed 1.2 --available 1.3,
 # or --without-esptool to see the update stop before it touches the controller.
+# Ctrl-C or SIGTERM stops it and removes its temporary folders, the
+# database's included.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${QV_BUILD_DIR:-$root/build}
@@ -20,5 +22,6 @@ NOTE
 fi
 
 "$root/scripts/install-deps.sh"
-"$root/scripts/build.sh"
+cmake -S "$root" -B "$build" -G Ninja -DBUILD_TESTING=ON
+cmake --build "$build" -j "$(nproc)" --target qv_watch_update
 exec "$build/tools/watch_update/qv_watch_update" "$@"

@@ -1,5 +1,6 @@
 #include "app/update/database_connection.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 
 #include <atomic>
@@ -18,6 +19,14 @@ QString uniqueConnectionName()
 
 } // namespace
 
+QString sqlErrorText(const QSqlError &error)
+{
+    QString text = error.text();
+    if (!error.nativeErrorCode().isEmpty())
+        text += QStringLiteral(" [%1]").arg(error.nativeErrorCode());
+    return text;
+}
+
 DatabaseConnection::DatabaseConnection(const DatabaseLogin &login)
     : m_name(uniqueConnectionName())
     , m_database(QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), m_name))
@@ -30,11 +39,15 @@ DatabaseConnection::DatabaseConnection(const DatabaseLogin &login)
         m_database.setDatabaseName(*login.database);
     // Without a connect time-out an unanswered handshake would wait forever.
     m_database.setConnectOptions(QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=10"));
-    if (!m_database.open())
+    if (!m_database.open()) {
+        m_failure = QStringLiteral("database login failed: ") + sqlErrorText(m_database.lastError());
         return;
+    }
 
     QSqlQuery names(m_database);
     m_open = names.exec(QStringLiteral("SET NAMES utf8mb4 COLLATE utf8mb4_general_ci"));
+    if (!m_open)
+        m_failure = QStringLiteral("database character sets refused: ") + sqlErrorText(names.lastError());
 }
 
 DatabaseConnection::~DatabaseConnection()

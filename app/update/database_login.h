@@ -16,7 +16,7 @@ struct DatabaseLogin {
 };
 
 // Empty when "host", "user" or "password" is not text, or "database" is
-// neither text, null nor absent.
-std::optional<DatabaseLogin> databaseLoginFrom(const QJsonObject &credentials);
+// neither text, null nor absent; `problem`, when given, then names the key.
+std::optional<DatabaseLogin> databaseLoginFrom(const QJsonObject &credentials, QString *problem = nullptr);
 
 } // namespace qv

@@ -91,7 +91,9 @@ UpdateSequence::UpdateSequence(SerialManager &serialManager, AppState &appState,
     , m_appState(appState)
     , m_service(new UpdateServerService(updateServerBaseUrl, this))
 {
-    m_log.write(QStringLiteral("update server %1").arg(updateServerBaseUrl.toDisplayString()));
+    m_log.write(QStringLiteral("update server %1")
+                    .arg(updateServerBaseUrl.isEmpty() ? QStringLiteral("(none set)")
+                                                       : updateServerBaseUrl.toDisplayString()));
 }
 
 UpdateSequence::~UpdateSequence() = default;
@@ -117,7 +119,8 @@ QCoro::Task<> UpdateSequence::check()
     if (!self)
         co_return;
     if (!credentialsLoaded) {
-        fail(Step::credentials, kServerUnreachable, QStringLiteral("update server: no database credentials"));
+        fail(Step::credentials, kServerUnreachable,
+             QStringLiteral("update server: no database credentials: ") + m_service->lastFailure());
         co_return;
     }
     m_log.write(QStringLiteral("update server: database credentials received"));
@@ -127,7 +130,7 @@ QCoro::Task<> UpdateSequence::check()
         co_return;
     if (!latestText) {
         fail(Step::version, kServerUnreachable,
-             QStringLiteral("update database: no version for \"%1\"").arg(label));
+             QStringLiteral("update database: no version for \"%1\": %2").arg(label, m_service->lastFailure()));
         co_return;
     }
     const double latest = readVersionText(latestText->trimmed());
@@ -201,7 +204,7 @@ QCoro::Task<> UpdateSequence::runInstall(std::optional<QByteArray> localImage)
         if (!self)
             co_return;
         if (!downloaded) {
-            fail(Step::download, kDownloadFailed, QStringLiteral("download: no image"));
+            fail(Step::download, kDownloadFailed, QStringLiteral("download: no image: ") + m_service->lastFailure());
             co_return;
         }
         image = *downloaded;

@@ -1,5 +1,7 @@
 #include "app/update/update_server_url.h"
 
+#include "app/update/built_in_update_server.h"
+
 #include <QProcessEnvironment>
 
 namespace qv {
@@ -28,7 +30,8 @@ QString printable(const QString &text)
 
 } // namespace
 
-std::optional<QUrl> resolveUpdateServerBaseUrl(const std::optional<QString> &commandLineValue, QString *error)
+std::optional<QUrl> resolveUpdateServerBaseUrl(const std::optional<QString> &commandLineValue,
+                                               const QString &builtIn, QString *error)
 {
     QString text;
     QString source;
@@ -39,9 +42,11 @@ std::optional<QUrl> resolveUpdateServerBaseUrl(const std::optional<QString> &com
     } else if (environment.contains(kEnvironmentVariable)) {
         text = environment.value(kEnvironmentVariable);
         source = kEnvironmentVariable;
-    } else {
-        text = QString::fromLatin1(kDefaultUpdateServerBaseUrl);
+    } else if (!builtIn.isEmpty()) {
+        text = builtIn;
         source = QStringLiteral("the built-in default");
+    } else {
+        return QUrl();
     }
 
     const QUrl url(text, QUrl::StrictMode);
@@ -53,6 +58,11 @@ std::optional<QUrl> resolveUpdateServerBaseUrl(const std::optional<QString> &com
         return std::nullopt;
     }
     return url;
+}
+
+QString builtInUpdateServerBaseUrl()
+{
+    return QStringLiteral(QV_BUILT_IN_UPDATE_SERVER_URL);
 }
 
 } // namespace qv

@@ -12,7 +12,7 @@ namespace {
 
 const QString fromEnvironment = QStringLiteral("https://env.example/qv/");
 const QString fromOption = QStringLiteral("https://option.example/");
-const QString builtIn = QString::fromLatin1(qv::kDefaultUpdateServerBaseUrl);
+const QString builtIn = qv::builtInUpdateServerBaseUrl();
 
 } // namespace
 

@@ -1,9 +1,16 @@
+#include "app/main.h"
+#include "app/screens/main_shell.h"
+#include "app/screens/top_toolbar.h"
+#include "app/state/app_state.h"
+#include "app/update/version_text.h"
 #include "channel/method_call.h"
 #include "channel/method_result.h"
+#include "host/demo_ports.h"
 #include "host/window_control_handler.h"
 #include "host/window_frame.h"
 
 #include <QGuiApplication>
+#include <QPushButton>
 #include <QProcess>
 #include <QScreen>
 #include <QTest>
@@ -30,7 +37,10 @@ private Q_SLOTS:
     void refusedCommandLineStopsStartUp_data();
     void refusedCommandLineStopsStartUp();
     void answersWithoutADisplay();
+    void noDisplayEndsWithOneLine_data();
+    void noDisplayEndsWithOneLine();
     void demoConnectsAfterTheCommandLineIsRead();
+    void demoControllerSaysItIsSimulated();
 };
 
 void WindowHostTest::centredFrame_data()
@@ -199,6 +209,42 @@ void WindowHostTest::answersWithoutADisplay()
     }
 }
 
+void WindowHostTest::noDisplayEndsWithOneLine_data()
+{
+    QTest::addColumn<QString>("platform"); // null: QT_QPA_PLATFORM unset
+    QTest::addColumn<QString>("display");  // null: DISPLAY unset
+
+    QTest::newRow("no display at all") << QString() << QString();
+    QTest::newRow("X11 asked for, no display") << QStringLiteral("xcb") << QString();
+    QTest::newRow("display nobody serves") << QString() << QStringLiteral(":987");
+    QTest::newRow("display socket missing") << QStringLiteral("xcb") << QStringLiteral("unix:/nonexistent/X0");
+}
+
+// Started over SSH or from a text console: no abort, no advice to reinstall.
+void WindowHostTest::noDisplayEndsWithOneLine()
+{
+    QFETCH(QString, platform);
+    QFETCH(QString, display);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QLatin1String(name));
+    if (!platform.isNull())
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    if (!display.isNull())
+        environment.insert(QStringLiteral("DISPLAY"), display);
+
+    QProcess editor;
+    editor.setProcessEnvironment(environment);
+    editor.start(QStringLiteral(QV_EDITOR_PATH), {QStringLiteral("--demo")});
+    QVERIFY(editor.waitForFinished(10000));
+    QCOMPARE(editor.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(editor.exitCode(), 1);
+    QCOMPARE(editor.readAllStandardError(),
+             QByteArray("QV_Editor: no display could be opened; the editor needs a graphical session (qvctl works "
+                        "without one).\n"));
+    QCOMPARE(editor.readAllStandardOutput(), QByteArray());
+}
+
 // The window starts once the command line has been read: the demo
 // controller is connected by the watchdog's first tick.
 void WindowHostTest::demoConnectsAfterTheCommandLineIsRead()
@@ -215,6 +261,20 @@ void WindowHostTest::demoConnectsAfterTheCommandLineIsRead()
                              15000);
     editor.terminate();
     QVERIFY(editor.waitForFinished(10000));
+}
+
+// The demo must not pass for real hardware, and its version must read as
+// the controller's own decimal number, or every update check offers one.
+void WindowHostTest::demoControllerSaysItIsSimulated()
+{
+    QVEditorApp app(makeDemoPortBackend(), QUrl());
+    app.show();
+    QTRY_VERIFY_WITH_TIMEOUT(app.appState().isConnected(), 6000);
+
+    const QString name = app.shell().toolbar()->deviceLabel()->text();
+    QVERIFY2(name.contains(QStringLiteral("simulated"), Qt::CaseInsensitive), qPrintable(name));
+    const QString version = app.appState().deviceInfo().deviceVersion;
+    QCOMPARE(readVersionText(version), 1.2);
 }
 
 QTEST_MAIN(WindowHostTest)

@@ -211,7 +211,7 @@ void QvctlTest::dumpPrintsTheSummaryOrTheDocumentAsSent()
     for (const char *line : {
              "Name           \"QV Studio\"\n",
              "Model          \"QV-12\"\n",
-             "Version        \"2.4.1\"\n",
+             "Version        \"1.2\"\n",
              "Keyboard mode  \"NONE\" (0)\n",
              "Pitch range    2\n",
              // Button C holds preset 1's first value; C# is off in it.
@@ -475,7 +475,7 @@ void QvctlTest::backupThenRestoreGivesTheOriginalBack()
     QCOMPARE(backup.value("format").toString(), QStringLiteral("QV controller backup"));
     QCOMPARE(backup.value("formatVersion").toInt(), 1);
     QCOMPARE(backup.value("deviceModel").toString(), QStringLiteral("QV-12"));
-    QCOMPARE(backup.value("deviceVersion").toString(), QStringLiteral("2.4.1"));
+    QCOMPARE(backup.value("deviceVersion").toString(), QStringLiteral("1.2"));
     QCOMPARE(backup.value("presets").toArray().size(), 12);
 
     // Change every setting a backup holds, on the controller itself.

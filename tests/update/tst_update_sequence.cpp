@@ -4,6 +4,7 @@
 // credentials and the image, and the stand-in esptool writing to the boot
 // loader's port.
 
+#include "app/log.h"
 #include "app/serial/serial_manager.h"
 #include "app/state/app_state.h"
 #include "app/update/flasher.h"
@@ -75,6 +76,8 @@ private Q_SLOTS:
     void failures_data();
     void failures();
     void localImageIsCheckedLikeADownload();
+    void failedCheckLogsItsCause_data();
+    void failedCheckLogsItsCause();
     void keepsTheNewestLogs();
 
 private:
@@ -352,6 +355,45 @@ void UpdateSequenceTest::localImageIsCheckedLikeADownload()
     QCOMPARE(m_https.targets, QStringList());
     QVERIFY(QCoro::waitFor(local.reconnect(15s)));
     QCOMPARE(m_appState->deviceInfo().deviceVersion, QStringLiteral("1.3"));
+}
+
+void UpdateSequenceTest::failedCheckLogsItsCause_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("cause");
+
+    QTest::newRow("HTTP status") << 503 << QByteArray("Down for maintenance")
+                                 << "failed at step credentials: update server: no database credentials: HTTP status "
+                                    "503; the server answered \"Down for maintenance\"";
+    QTest::newRow("database refusal") << 200 << updateDatabaseCredentials(QStringLiteral("wr0ng-pw"))
+                                      << "failed at step version: update database: no version for \"version_QV-12\": "
+                                         "database login failed: Access denied for user '…'@'127.0.0.1' (using "
+                                         "password: YES)";
+}
+
+// The message stays the same; the update log and standard output say why,
+// without the credentials.
+void UpdateSequenceTest::failedCheckLogsItsCause()
+{
+    QFETCH(int, status);
+    QFETCH(QByteArray, body);
+    QFETCH(QString, cause);
+    m_https.setResponse("/api/get_db_credentials", {status, "application/json", body});
+    QStringList logLines;
+    setLogObserver([&logLines](const QString &line) { logLines.append(line); });
+
+    UpdateSequence sequence(*m_serialManager, *m_appState, m_https.url("/api/"));
+    QCoro::waitFor(sequence.check());
+    setLogObserver({});
+
+    QCOMPARE(sequence.phase(), Phase::checkError);
+    QCOMPARE(sequence.message(), kServerMessage);
+    const QString log = logText(sequence.logPath());
+    QVERIFY2(log.contains(cause), qPrintable(log));
+    QVERIFY2(logLines.filter("[UPDATE] " + cause).size() == 1, qPrintable(logLines.join('\n')));
+    for (const QString &secret : {QStringLiteral("wr0ng-pw"), kPassword, QStringLiteral("updater")})
+        QVERIFY2(!log.contains(secret) && logLines.filter(secret).isEmpty(), qPrintable(secret));
 }
 
 // More than five sequences have run by now; the newest five logs are kept.

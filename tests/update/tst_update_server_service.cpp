@@ -30,6 +30,17 @@ QJsonObject goodCredentials()
     return QJsonObject{{"host", "127.0.0.1"}, {"user", "updater"}, {"password", kPassword}, {"database", "updates"}};
 }
 
+// The good credentials with one key changed; an undefined value removes it.
+QJsonObject credentialsWith(const QString &key, const QJsonValue &value)
+{
+    QJsonObject changed = goodCredentials();
+    if (value.isUndefined())
+        changed.remove(key);
+    else
+        changed.insert(key, value);
+    return changed;
+}
+
 QByteArray json(const QJsonObject &object)
 {
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
@@ -57,6 +68,8 @@ private Q_SLOTS:
     void getLatestVersion();
     void getLatestVersionWithoutCredentials();
     void unansweredHandshakeIsAbandoned();
+    void failedCheckSaysWhy_data();
+    void failedCheckSaysWhy();
     void getFirmwareRequest_data();
     void getFirmwareRequest();
     void getFirmwareNone_data();
@@ -71,6 +84,8 @@ private:
     // A service whose credentials endpoint serves `credentials` and that has loaded them.
     bool loadCredentials(UpdateServerService &service, const QJsonObject &credentials);
     int serverConnections() const;
+    // Process-wide: trusts the fixture's test CA besides the system's.
+    void trustFixture();
 
     MariaDbFixture m_database;
     HttpsFixture m_https;
@@ -101,9 +116,7 @@ CREATE USER 'nodb'@'127.0.0.1' IDENTIFIED BY 'nodbpw';
     QVERIFY2(httpsError.isEmpty(), qPrintable(httpsError));
     m_baseUrl = m_https.url("/api/");
     m_originalSsl = QSslConfiguration::defaultConfiguration();
-    QSslConfiguration trusting = m_originalSsl;
-    trusting.addCaCertificates({m_https.caCertificate()});
-    QSslConfiguration::setDefaultConfiguration(trusting);
+    trustFixture();
 }
 
 void UpdateServerServiceTest::cleanupTestCase()
@@ -115,6 +128,13 @@ bool UpdateServerServiceTest::loadCredentials(UpdateServerService &service, cons
 {
     m_https.setResponse("/api/get_db_credentials", {200, "application/json", json(credentials)});
     return QCoro::waitFor(service.loadDbCredentials());
+}
+
+void UpdateServerServiceTest::trustFixture()
+{
+    QSslConfiguration trusting = m_originalSsl;
+    trusting.addCaCertificates({m_https.caCertificate()});
+    QSslConfiguration::setDefaultConfiguration(trusting);
 }
 
 int UpdateServerServiceTest::serverConnections() const
@@ -130,9 +150,7 @@ void UpdateServerServiceTest::untrustedCertificateIsRefused()
     UpdateServerService service(m_baseUrl);
     const bool loaded = loadCredentials(service, goodCredentials());
     const std::optional<QByteArray> image = QCoro::waitFor(service.getFirmware("QV-1", 2));
-    QSslConfiguration trusting = m_originalSsl;
-    trusting.addCaCertificates({m_https.caCertificate()});
-    QSslConfiguration::setDefaultConfiguration(trusting);
+    trustFixture();
 
     QVERIFY(!loaded);
     QCOMPARE(image, std::nullopt);
@@ -210,14 +228,6 @@ void UpdateServerServiceTest::getLatestVersion_data()
     QTest::addColumn<QString>("description"); // null: none
 
     const QJsonObject good = goodCredentials();
-    const auto with = [&good](const QString &key, const QJsonValue &value) {
-        QJsonObject changed = good;
-        if (value.isUndefined())
-            changed.remove(key);
-        else
-            changed.insert(key, value);
-        return changed;
-    };
     QTest::newRow("found") << good << "version_QV-1" << "1.3";
     QTest::newRow("quote and backslash matched literally") << good << "it's a \\ label" << "quote and backslash";
     QTest::newRow("doubled backslash is another label") << good << "it's a \\\\ label" << QString();
@@ -225,16 +235,18 @@ void UpdateServerServiceTest::getLatestVersion_data()
     QTest::newRow("utf8mb4 both ways") << good << QString::fromUtf8("version_Ünï 🎹") << QString::fromUtf8("2.0 ✓");
     QTest::newRow("no row") << good << "version_QV-9" << QString();
     QTest::newRow("NULL description") << good << "no_description" << QString();
-    QTest::newRow("database null: no default database") << with("database", QJsonValue::Null) << "version_QV-1" << QString();
-    QTest::newRow("no database: no default database") << with("database", QJsonValue::Undefined) << "version_QV-1" << QString();
-    QTest::newRow("database not text") << with("database", 7) << "version_QV-1" << QString();
-    QTest::newRow("user missing") << with("user", QJsonValue::Undefined) << "version_QV-1" << QString();
-    QTest::newRow("password not text") << with("password", 1234) << "version_QV-1" << QString();
-    QTest::newRow("wrong password") << with("password", "s3cret") << "version_QV-1" << QString();
+    QTest::newRow("database null: no default database")
+        << credentialsWith("database", QJsonValue::Null) << "version_QV-1" << QString();
+    QTest::newRow("no database: no default database")
+        << credentialsWith("database", QJsonValue::Undefined) << "version_QV-1" << QString();
+    QTest::newRow("database not text") << credentialsWith("database", 7) << "version_QV-1" << QString();
+    QTest::newRow("user missing") << credentialsWith("user", QJsonValue::Undefined) << "version_QV-1" << QString();
+    QTest::newRow("password not text") << credentialsWith("password", 1234) << "version_QV-1" << QString();
+    QTest::newRow("wrong password") << credentialsWith("password", "s3cret") << "version_QV-1" << QString();
     QTest::newRow("database not granted")
         << QJsonObject{{"host", "127.0.0.1"}, {"user", "nodb"}, {"password", "nodbpw"}, {"database", "updates"}}
         << "version_QV-1" << QString();
-    QTest::newRow("nothing listening") << with("host", "127.0.0.3") << "version_QV-1" << QString();
+    QTest::newRow("nothing listening") << credentialsWith("host", "127.0.0.3") << "version_QV-1" << QString();
 }
 
 void UpdateServerServiceTest::getLatestVersion()
@@ -257,6 +269,7 @@ void UpdateServerServiceTest::getLatestVersionWithoutCredentials()
 {
     UpdateServerService service(m_baseUrl);
     QCOMPARE(QCoro::waitFor(service.getLatestVersion("version_QV-1")), std::nullopt);
+    QCOMPARE(service.lastFailure(), QStringLiteral("no database credentials"));
 }
 
 // A server that accepts the connection and never starts the handshake. The
@@ -279,6 +292,85 @@ void UpdateServerServiceTest::unansweredHandshakeIsAbandoned()
     QCOMPARE(answer, std::nullopt);
     QVERIFY(silent.hasPendingConnections()); // the lookup did reach it
     QVERIFY2(ticks > 20, qPrintable(QStringLiteral("only %1 ticks while waiting").arg(ticks)));
+}
+
+void UpdateServerServiceTest::failedCheckSaysWhy_data()
+{
+    QTest::addColumn<QString>("baseUrl"); // empty: none set; else the fixture's when it starts with "/"
+    QTest::addColumn<bool>("trusted");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QStringList>("cause");
+
+    const QString fixture = "/api/";
+    const QJsonObject good = goodCredentials();
+    const QString label = "version_QV-1";
+    QTest::newRow("no server set") << QString() << true << 200 << json(good) << label
+                                   << QStringList{"no update server is set", "--update-server", "QV_UPDATE_SERVER_URL"};
+    QTest::newRow("name resolution") << "https://no-such-host.invalid/api/" << true << 200 << json(good) << label
+                                     << QStringList{"name resolution failed", "no-such-host.invalid"};
+    QTest::newRow("TLS") << fixture << false << 200 << json(good) << label
+                         << QStringList{"TLS failed", "SSL handshake failed"};
+    QTest::newRow("HTTP status with the server's answer")
+        << fixture << true << 503 << QByteArray("Down for maintenance\nuntil 18:00") << label
+        << QStringList{"HTTP status 503", "the server answered \"Down for maintenance until 18:00\""};
+    QTest::newRow("credentials not JSON, body kept out")
+        << fixture << true << 200 << QByteArray("{\"password\": \"hunter2") << label
+        << QStringList{"the credentials are not JSON", "unterminated string, in an answer of 21 bytes"};
+    QTest::newRow("no password in the credentials")
+        << fixture << true << 200 << json(credentialsWith("password", QJsonValue::Undefined))
+        << label << QStringList{"no text \"password\""};
+    QTest::newRow("database refuses the password")
+        << fixture << true << 200 << json(credentialsWith("password", "wrong-pw")) << label
+        << QStringList{"database login failed", "Access denied for user '…'@'127.0.0.1'", "[1045]"};
+    QTest::newRow("database refuses the database")
+        << fixture << true << 200
+        << json({{"host", "127.0.0.1"}, {"user", "nodb"}, {"password", "nodbpw"}, {"database", "updates"}}) << label
+        << QStringList{"database login failed", "to database 'updates'", "[1044]"};
+    QTest::newRow("nothing listening")
+        << fixture << true << 200 << json(credentialsWith("host", "127.0.0.3")) << label
+        << QStringList{"database login failed", "127.0.0.3", "[2002]"};
+    QTest::newRow("database host unknown")
+        << fixture << true << 200 << json(credentialsWith("host", "db.invalid")) << label
+        << QStringList{"database login failed", "Unknown server host 'db.invalid'"};
+    QTest::newRow("no default database")
+        << fixture << true << 200 << json(credentialsWith("database", QJsonValue::Null)) << label
+        << QStringList{"database query failed", "No database selected", "[1046]"};
+    QTest::newRow("no row") << fixture << true << 200 << json(good) << "version_QV-9"
+                            << QStringList{"no row \"version_QV-9\""};
+    QTest::newRow("NULL description") << fixture << true << 200 << json(good) << "no_description"
+                                      << QStringList{"\"no_description\" is NULL"};
+}
+
+// The check as the update dialog runs it: each failure names its cause,
+// and never a user name or password.
+void UpdateServerServiceTest::failedCheckSaysWhy()
+{
+    QFETCH(QString, baseUrl);
+    QFETCH(bool, trusted);
+    QFETCH(int, status);
+    QFETCH(QByteArray, body);
+    QFETCH(QString, label);
+    QFETCH(QStringList, cause);
+    m_https.setResponse("/api/get_db_credentials", {status, "application/json", body});
+    if (!trusted)
+        QSslConfiguration::setDefaultConfiguration(m_originalSsl);
+    UpdateServerService service(baseUrl.startsWith(u'/') ? m_https.url(baseUrl) : QUrl(baseUrl));
+
+    const bool loaded = QCoro::waitFor(service.loadDbCredentials());
+    const std::optional<QString> version =
+        loaded ? QCoro::waitFor(service.getLatestVersion(label)) : std::nullopt;
+    const QString failure = service.lastFailure();
+    if (!trusted)
+        trustFixture();
+
+    QCOMPARE(version, std::nullopt);
+    for (const QString &part : cause)
+        QVERIFY2(failure.contains(part), qPrintable(failure));
+    for (const QString &secret : {kPassword, QStringLiteral("wrong-pw"), QStringLiteral("nodbpw"),
+                                  QStringLiteral("hunter2"), QStringLiteral("updater"), QStringLiteral("'nodb'")})
+        QVERIFY2(!failure.contains(secret), qPrintable(failure));
 }
 
 void UpdateServerServiceTest::getFirmwareRequest_data()
@@ -374,26 +466,35 @@ void UpdateServerServiceTest::baseUrlSetting_data()
 {
     QTest::addColumn<QString>("commandLineValue"); // null: no --update-server
     QTest::addColumn<QString>("environment");      // null: unset
-    QTest::addColumn<QString>("url");              // null: refused
+    QTest::addColumn<QString>("builtIn");          // empty: the build has none
+    QTest::addColumn<QString>("url");              // null: refused; empty: none set
 
     const QString fromEnv = "https://env.example/u/";
-    QTest::newRow("command line wins") << "https://opt.example/" << fromEnv << "https://opt.example/";
-    QTest::newRow("environment") << QString() << fromEnv << fromEnv;
-    QTest::newRow("built-in default") << QString() << QString() << QString(kDefaultUpdateServerBaseUrl);
-    QTest::newRow("http refused") << "http://opt.example/" << QString() << QString();
-    QTest::newRow("no final slash refused") << "https://opt.example/api" << QString() << QString();
-    QTest::newRow("query refused") << "https://opt.example/?a=/" << QString() << QString();
-    QTest::newRow("password refused") << "https://qv:s3cret@opt.example/" << fromEnv << QString();
-    QTest::newRow("user name refused") << "https://qv@opt.example/" << QString() << QString();
-    QTest::newRow("password in an unreadable URL") << QString() << "https://qv:s3cret@opt example/" << QString();
-    QTest::newRow("empty value refused, not replaced") << "" << fromEnv << QString();
-    QTest::newRow("bad environment is not replaced by the default") << QString() << "ftp://env.example/" << QString();
+    const QString builtIn = "https://built.example/qv/";
+    const QString none = "";
+    QTest::newRow("command line wins") << "https://opt.example/" << fromEnv << builtIn << "https://opt.example/";
+    QTest::newRow("environment") << QString() << fromEnv << builtIn << fromEnv;
+    QTest::newRow("built-in default") << QString() << QString() << builtIn << builtIn;
+    QTest::newRow("none built in: none set, not refused") << QString() << QString() << none << none;
+    QTest::newRow("none built in, environment") << QString() << fromEnv << none << fromEnv;
+    QTest::newRow("bad built-in refused") << QString() << QString() << "http://built.example/" << QString();
+    QTest::newRow("http refused") << "http://opt.example/" << QString() << builtIn << QString();
+    QTest::newRow("no final slash refused") << "https://opt.example/api" << QString() << builtIn << QString();
+    QTest::newRow("query refused") << "https://opt.example/?a=/" << QString() << builtIn << QString();
+    QTest::newRow("password refused") << "https://qv:s3cret@opt.example/" << fromEnv << builtIn << QString();
+    QTest::newRow("user name refused") << "https://qv@opt.example/" << QString() << builtIn << QString();
+    QTest::newRow("password in an unreadable URL") << QString() << "https://qv:s3cret@opt example/" << builtIn
+                                                   << QString();
+    QTest::newRow("empty value refused, not replaced") << "" << fromEnv << builtIn << QString();
+    QTest::newRow("bad environment is not replaced by the default") << QString() << "ftp://env.example/" << builtIn
+                                                                    << QString();
 }
 
 void UpdateServerServiceTest::baseUrlSetting()
 {
     QFETCH(QString, commandLineValue);
     QFETCH(QString, environment);
+    QFETCH(QString, builtIn);
     QFETCH(QString, url);
     if (environment.isNull())
         qunsetenv("QV_UPDATE_SERVER_URL");
@@ -402,7 +503,7 @@ void UpdateServerServiceTest::baseUrlSetting()
 
     QString error;
     const std::optional<QUrl> resolved = resolveUpdateServerBaseUrl(
-        commandLineValue.isNull() ? std::nullopt : std::optional(commandLineValue), &error);
+        commandLineValue.isNull() ? std::nullopt : std::optional(commandLineValue), builtIn, &error);
     qunsetenv("QV_UPDATE_SERVER_URL");
 
     if (url.isNull()) {
@@ -411,6 +512,7 @@ void UpdateServerServiceTest::baseUrlSetting()
         QVERIFY2(!error.contains(QStringLiteral("s3cret")), qPrintable(error));
     } else {
         QCOMPARE(resolved, std::optional<QUrl>(QUrl(url)));
+        QCOMPARE(error, QString());
     }
 }
 

@@ -123,7 +123,7 @@ SimulatedDevice::SimulatedDevice(QObject *parent)
 {
     m_info.deviceName = QStringLiteral("QV Studio");
     m_info.deviceModel = QStringLiteral("QV-12");
-    m_info.deviceVersion = QStringLiteral("2.4.1");
+    m_info.deviceVersion = QStringLiteral("1.2");
     m_info.key1Index = 0;
     m_info.keys1 = kKeyboardModes;
     m_info.keyNames = kKeyNames;

@@ -78,6 +78,7 @@ public:
     void setKeyboardMode(qint64 index) { m_info.key1Index = index; }
     // The version the device reports, as after a firmware update.
     void setFirmwareVersion(const QString &version) { m_info.deviceVersion = version; }
+    void setDeviceName(const QString &name) { m_info.deviceName = name; }
 
     // Every trimmed non-empty line the host wrote, in order.
     const QStringList &receivedLines() const { return m_receivedLines; }

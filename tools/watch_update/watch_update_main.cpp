@@ -5,6 +5,7 @@
 // controller. Usage: qv_watch_update [--installed VERSION] [--available VERSION]
 // [--without-esptool]
 
+#include "qvctl/interrupt_watcher.h"
 #include "tools/serial_test_bed/umockdev_launcher.h"
 #include "tools/watch_update/update_rehearsal.h"
 
@@ -13,6 +14,13 @@
 #include <QWidget>
 
 #include <cstdio>
+
+namespace {
+
+// The status after Ctrl-C or SIGTERM, as a shell reports a program ended by Ctrl-C.
+constexpr int kStopped = 130;
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -32,6 +40,12 @@ int main(int argc, char *argv[])
                                                            "touched."));
     parser.addOptions({installed, available, withoutEsptool});
     parser.process(application);
+
+    // Ctrl-C and SIGTERM end the program as closing the window does: the
+    // database server is stopped and the temporary folders are removed.
+    qv::ctl::InterruptWatcher stopRequests;
+    QObject::connect(&stopRequests, &qv::ctl::InterruptWatcher::interrupted, &application,
+                     [] { QCoreApplication::exit(kStopped); });
 
     QWidget window;
     window.setWindowTitle(QStringLiteral("QV Editor (simulated update)"));
