@@ -136,7 +136,8 @@ QCoro::Task<ExitCode> runUpdate(CommandLine commandLine)
     QUrl serverUrl;
     if (!options.imageFile) {
         QString error;
-        const std::optional<QUrl> url = resolveUpdateServerBaseUrl(options.updateServer, &error);
+        const std::optional<QUrl> url =
+            resolveUpdateServerBaseUrl(options.updateServer, builtInUpdateServerBaseUrl(), &error);
         if (!url) {
             printError(error);
             co_return ExitCode::usage;
