@@ -191,7 +191,7 @@ QCoro::Task<> UpdateSequence::runInstall(std::optional<QByteArray> localImage)
     if (esptool.outcome != EsptoolCheck::Outcome::runs) {
         fail(Step::esptool,
              esptool.outcome == EsptoolCheck::Outcome::missing ? kEsptoolMissing : kEsptoolDoesNotRun,
-             QStringLiteral("esptool: ") + esptool.detail);
+             esptool.detail);
         co_return;
     }
     m_log.write(QStringLiteral("esptool: ") + esptool.detail);
