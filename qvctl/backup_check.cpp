@@ -46,7 +46,7 @@ QStringList settingsNotTaken(const Backup &written, const Backup &readBack)
     for (int i = 0; i < 12; ++i) {
         const BackupPreset &wrote = written.presets[i];
         const BackupPreset &reads = readBack.presets[i];
-        const QString preset = QStringLiteral("preset %1 ").arg(i + 1);
+        const QString preset = QStringLiteral("preset %1 ").arg(i);
         if (!wrote.name.trimmed().isEmpty())
             compare(differences, preset + QStringLiteral("name"), wrote.name.trimmed(), reads.name);
         compare(differences, preset + QStringLiteral("values"), wrote.values, reads.values);

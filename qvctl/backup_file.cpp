@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <cmath>
 
 namespace qv::ctl {
@@ -173,10 +174,16 @@ BackupReadResult readBackupFile(const QByteArray &contents)
 {
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(contents, &parseError);
-    if (parseError.error != QJsonParseError::NoError)
-        return {std::nullopt, QStringLiteral("not a JSON document: %1 at byte %2")
+    if (parseError.error != QJsonParseError::NoError) {
+        // The parser stops just after the character it could not take; the
+        // place is counted the way an editor shows it, lines and characters from 1.
+        const QString before = QString::fromUtf8(contents.left(std::max(0, parseError.offset - 1)));
+        const qsizetype lineStart = before.lastIndexOf(u'\n') + 1;
+        return {std::nullopt, QStringLiteral("not a JSON document: %1 at line %2, column %3")
                                   .arg(parseError.errorString())
-                                  .arg(parseError.offset)};
+                                  .arg(before.count(u'\n') + 1)
+                                  .arg(before.size() - lineStart + 1)};
+    }
     const QJsonObject file = document.object();
     if (!document.isObject() || file.value(QStringLiteral("format")) != formatName)
         return {std::nullopt, QStringLiteral("not a QV controller backup (no \"format\": \"%1\")").arg(formatName)};

@@ -33,8 +33,10 @@ const std::array<CommandHelp, 7> commands{{
      "goes away.",
      {ExitCode::success, ExitCode::usage, ExitCode::noDevice, ExitCode::portBusy, ExitCode::deviceGone}},
     {Command::send, "send", "LINE", "send one edit and wait for the controller's answer",
-     "Send one edit, a command line of the controller such as \"P 3\" or \"HMode 1\". Edits that the controller "
-     "confirms wait up to 2 s for its \"OK\" or \"NO\"; the others end once written.",
+     "Send one edit, a command line of the controller such as \"P 3\" or \"HMode 1\"; the words after send are "
+     "the line. Buttons and presets are numbered 0 to 11, as in \"qvctl dump\". Numbers beyond the editor's limits "
+     "are refused with the limits. Edits that the controller confirms wait up to 2 s for its \"OK\" or \"NO\"; "
+     "the others end once written, with \"sent, not confirmed\".",
      {ExitCode::success, ExitCode::refused, ExitCode::usage, ExitCode::noAnswer, ExitCode::noDevice,
       ExitCode::portBusy, ExitCode::deviceGone}},
     {Command::backup, "backup", "FILE", "save the controller's settings to FILE",
@@ -116,6 +118,8 @@ QString generalHelp()
         text += QStringLiteral("  %1  %2\n").arg(name, -13).arg(QLatin1String(help.brief));
     }
     text += QStringLiteral(
+        "\nButtons and presets are numbered 0 to 11 everywhere in qvctl, as the controller numbers them\n"
+        "(the editor's Preset 1 is preset 0).\n"
         "\nOptions:\n"
         "  --port NAME    the controller's port; without it, the first port that looks like a QV controller\n"
         "  -h, --help     this help; \"qvctl COMMAND --help\" explains one command\n"
@@ -159,20 +163,47 @@ void describe(QCommandLineParser &parser, const CommandHelp &help)
     parser.addPositionalArgument(QLatin1String(help.name), QStringLiteral("The command."));
     if (help.argument) {
         const QString what = help.command == Command::send
-            ? QStringLiteral("The command line to send; quote it when it has blanks.")
+            ? QStringLiteral("The command line to send, in one or more words.")
             : QStringLiteral("The backup file.");
         parser.addPositionalArgument(QLatin1String(help.argument), what);
     }
+}
+
+// send's line may come as several words (send P 1) holding negative numbers
+// (send BV 0 -7): after the command, every argument but send's own options
+// is a word of the line, and the words become one argument again.
+QStringList withSendLineJoined(const QStringList &arguments, qsizetype commandAt)
+{
+    QStringList options;
+    QStringList words;
+    for (qsizetype i = commandAt + 1; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        if (argument == QLatin1String("--port")) {
+            options << argument;
+            if (i + 1 < arguments.size())
+                options << arguments.at(++i);
+        } else if (argument.startsWith(QLatin1String("--port=")) || argument == QLatin1String("-h")
+                   || argument == QLatin1String("--help")) {
+            options << argument;
+        } else {
+            words << argument;
+        }
+    }
+    QStringList result = arguments.mid(0, commandAt + 1);
+    if (!words.isEmpty())
+        result << words.join(u' ');
+    return result + options;
 }
 
 } // namespace
 
 CommandLine parseCommandLine(const QStringList &arguments)
 {
-    // First pass: every option any command knows, to find the command.
+    // First pass: the options before the command, to find the command; what
+    // follows it is the command's own to read.
     QCommandLineParser finder;
-    finder.addOptions({helpOption, versionOption, portOption, jsonOption, checkOption, yesOption, fileOption,
-                       updateServerOption});
+    finder.addOptions({helpOption, versionOption, portOption, jsonOption});
+    finder.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
     if (!finder.parse(arguments))
         return refuse(finder.errorText());
     const QStringList positional = finder.positionalArguments();
@@ -189,7 +220,8 @@ CommandLine parseCommandLine(const QStringList &arguments)
 
     QCommandLineParser parser;
     describe(parser, *help);
-    if (!parser.parse(arguments))
+    const qsizetype commandAt = arguments.size() - positional.size();
+    if (!parser.parse(help->command == Command::send ? withSendLineJoined(arguments, commandAt) : arguments))
         return refuse(parser.errorText());
     if (parser.isSet(helpOption)) {
         // The usage line names the program as it was started; name it as installed.

@@ -29,6 +29,19 @@ QCoro::Task<std::optional<Failure>> DeviceSession::connect(std::optional<QString
     const std::optional<QString> failure = co_await m_serialManager->connect(m_portName, m_appState.get());
     if (!failure)
         co_return std::nullopt;
+    if (portName) {
+        // A mistyped name reads better as that than as a controller gone.
+        const QList<SerialPortInfo> ports = m_serialManager->listPorts();
+        QStringList names;
+        for (const SerialPortInfo &port : ports)
+            names.append(port.name);
+        if (!names.contains(m_portName))
+            co_return Failure{ExitCode::noDevice,
+                              QStringLiteral("no such port: %1 (%2)")
+                                  .arg(m_portName,
+                                       names.isEmpty() ? QStringLiteral("there are no serial ports")
+                                                       : QStringLiteral("the ports are ") + names.join(QStringLiteral(", ")))};
+    }
     const std::optional<PortOpenError> &openError = m_serialManager->lastOpenError();
     if (openError && openError->kind == PortOpenError::Kind::busy)
         co_return Failure{ExitCode::portBusy, *failure};

@@ -60,20 +60,22 @@ QString deviceSummary(const AppState &state)
     text += row(QStringLiteral("Octave"), QString::number(state.octave()));
     text += row(QStringLiteral("Pitch range"), QString::number(state.pitchRange()));
 
-    text += QStringLiteral("\nButtons\n");
+    // Numbered as send takes them, which is how the controller numbers them.
+    text += QStringLiteral("\nButtons (0 to 11)\n");
     for (int i = 0; i < 12; ++i) {
         const ButtonModel &button = state.buttons()[i];
-        text += QStringLiteral("  %1 %2  %3\n")
+        text += QStringLiteral("  %1  %2 %3  %4\n")
+                    .arg(i, 2)
                     .arg(QLatin1String(noteNames[i]), -3)
                     .arg(button.value, 4)
                     .arg(onOff(button.stat));
     }
 
-    text += QStringLiteral("\nPresets\n");
+    text += QStringLiteral("\nPresets (0 to 11)\n");
     for (int i = 0; i < 12; ++i) {
         const PresetModel &preset = state.presets()[i];
         text += QStringLiteral("  %1  %2%3\n")
-                    .arg(i + 1, 2)
+                    .arg(i, 2)
                     .arg(quoted(preset.name))
                     .arg(preset.stat == 1 ? QStringLiteral("  active") : QString());
         text += QStringLiteral("      values %1\n").arg(numbers(preset.values));

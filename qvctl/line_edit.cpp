@@ -5,6 +5,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace qv::ctl {
 
 namespace {
@@ -43,24 +45,68 @@ std::optional<QList<qint64>> twelveNumbers(QStringView text)
     return numbers;
 }
 
+// The editor's limits: its keypad types button values of up to two digits,
+// its slider sets the pitch range, and it offers sixteen channels.
+constexpr qint64 valueLimit = 99;
+constexpr qint64 pitchRangeLimit = 24;
+constexpr qint64 channelCount = 16;
+
+bool allWithin(const QList<qint64> &numbers, qint64 lowest, qint64 highest)
+{
+    return std::all_of(numbers.begin(), numbers.end(),
+                        [lowest, highest](qint64 n) { return n >= lowest && n <= highest; });
+}
+
 LineEditParse refuse(QString error)
 {
     return {std::nullopt, std::move(error)};
 }
 
-LineEditParse confirmed(std::function<QCoro::Task<void>(AppState &)> edit)
+LineEditParse confirmed(std::function<QCoro::Task<void>(AppState &)> edit,
+                        std::function<QString(const DeviceInfo &)> outOfRange = {})
 {
-    return {LineEdit{std::move(edit), {}}, QString()};
+    return {LineEdit{std::move(edit), {}, std::move(outOfRange)}, QString()};
 }
 
-LineEditParse unconfirmed(std::function<void(AppState &)> edit)
+LineEditParse unconfirmed(std::function<void(AppState &)> edit,
+                          std::function<QString(const DeviceInfo &)> outOfRange = {})
 {
-    return {LineEdit{{}, std::move(edit)}, QString()};
+    return {LineEdit{{}, std::move(edit), std::move(outOfRange)}, QString()};
+}
+
+// A position in one of the controller's lists, which only the controller's
+// configuration can tell.
+std::function<QString(const DeviceInfo &)> positionIn(QStringList DeviceInfo::*list, qint64 position, QString line,
+                                                      QString what)
+{
+    return [list, position, line, what](const DeviceInfo &info) {
+        const qsizetype size = (info.*list).size();
+        if (position < size)
+            return QString();
+        if (size == 0)
+            return QStringLiteral("\"%1\": this controller offers no %2").arg(line, what);
+        return QStringLiteral("\"%1\": the %2 goes from 0 to %3 on this controller").arg(line, what).arg(size - 1);
+    };
+}
+
+// Each voice's note is -1 (none) or one of the notes the controller offers.
+QString notesOutOfRange(const QList<qint64> &notes, const QString &line, const DeviceInfo &info)
+{
+    const bool offered = std::all_of(notes.begin(), notes.end(), [&info](qint64 note) {
+        return note == -1 || info.harmonyNoteOptions.contains(note);
+    });
+    if (offered)
+        return QString();
+    QStringList options;
+    for (qint64 option : info.harmonyNoteOptions)
+        options.append(QString::number(option));
+    return QStringLiteral("\"%1\": a voice's note is -1 (none) or one this controller offers: %2")
+        .arg(line, options.isEmpty() ? QStringLiteral("none") : options.join(QStringLiteral(", ")));
 }
 
 // A preset is written whole, with the editor's three commands: the parts
 // the line does not give are sent as the controller has them.
-LineEditParse presetEdit(Report report, int index, const QString &text)
+LineEditParse presetEdit(const QString &line, Report report, int index, const QString &text)
 {
     if (report == Report::PresetName) {
         return unconfirmed([index, text](AppState &state) {
@@ -69,10 +115,14 @@ LineEditParse presetEdit(Report report, int index, const QString &text)
         });
     }
     const std::optional<QList<qint64>> numbers = twelveNumbers(text);
+    const bool values = report == Report::PresetValues;
     if (!numbers)
         return refuse(QStringLiteral("%1 takes a preset index and twelve whole numbers")
-                          .arg(report == Report::PresetValues ? QStringLiteral("PV") : QStringLiteral("PS")));
-    const bool values = report == Report::PresetValues;
+                          .arg(values ? QStringLiteral("PV") : QStringLiteral("PS")));
+    if (values && !allWithin(*numbers, -valueLimit, valueLimit))
+        return refuse(QStringLiteral("\"%1\": button values go from %2 to %3").arg(line).arg(-valueLimit).arg(valueLimit));
+    if (!values && !allWithin(*numbers, 0, 1))
+        return refuse(QStringLiteral("\"%1\": button states are 0 (off) or 1 (on)").arg(line));
     return unconfirmed([index, values, list = *numbers](AppState &state) {
         const PresetModel &preset = state.presets()[index];
         state.restorePreset(index, preset.name, values ? list : preset.values, values ? preset.stats : list);
@@ -101,8 +151,9 @@ LineEditParse parseLineEdit(const QString &line)
     switch (m.report) {
     case Report::ButtonValue: {
         const Numbers value = numbersOf(m, 1, 1);
-        if (!value.ok)
-            return refuse(QStringLiteral("\"%1\": the value does not fit").arg(line));
+        if (!value.ok || !allWithin(value.values, -valueLimit, valueLimit))
+            return refuse(
+                QStringLiteral("\"%1\": button values go from %2 to %3").arg(line).arg(-valueLimit).arg(valueLimit));
         return confirmed([index, v = value.values[0]](AppState &state) { return state.setButtonValue(index, v); });
     }
     case Report::ButtonToggle:
@@ -112,7 +163,7 @@ LineEditParse parseLineEdit(const QString &line)
     case Report::PresetName:
     case Report::PresetStats:
     case Report::PresetValues:
-        return presetEdit(m.report, index, m.groups[1].toString());
+        return presetEdit(line, m.report, index, m.groups[1].toString());
     case Report::Transpose:
     case Report::Octave: {
         if (index != 0 && index != 1)
@@ -128,7 +179,8 @@ LineEditParse parseLineEdit(const QString &line)
             return refuse(QStringLiteral("\"%1\": only key 0 (the controller's key 1) can be set").arg(line));
         if (!mode.ok)
             return refuse(QStringLiteral("\"%1\": the keyboard mode does not fit").arg(line));
-        return confirmed([k = mode.values[0]](AppState &state) { return state.setKey1(k); });
+        return confirmed([k = mode.values[0]](AppState &state) { return state.setKey1(k); },
+                         positionIn(&DeviceInfo::keys1, mode.values[0], line, QStringLiteral("keyboard mode")));
     }
     case Report::Cancel:
         return unconfirmed([](AppState &state) { state.sendCancel(); });
@@ -139,14 +191,18 @@ LineEditParse parseLineEdit(const QString &line)
     case Report::PitchRange:
     case Report::HarmonyKey:
     case Report::HarmonyScale: {
+        if (m.report == Report::PitchRange && (!first.ok || first.values[0] > pitchRangeLimit))
+            return refuse(QStringLiteral("\"%1\": the pitch range goes from 0 to %2").arg(line).arg(pitchRangeLimit));
         if (!first.ok)
             return refuse(QStringLiteral("\"%1\": the number does not fit").arg(line));
         const qint64 n = first.values[0];
         if (m.report == Report::PitchRange)
             return unconfirmed([n](AppState &state) { state.setPitchRange(n); });
         if (m.report == Report::HarmonyKey)
-            return unconfirmed([n](AppState &state) { state.setHarmonyKey(n); });
-        return unconfirmed([n](AppState &state) { state.setHarmonyScale(n); });
+            return unconfirmed([n](AppState &state) { state.setHarmonyKey(n); },
+                               positionIn(&DeviceInfo::keyNames, n, line, QStringLiteral("harmony key")));
+        return unconfirmed([n](AppState &state) { state.setHarmonyScale(n); },
+                           positionIn(&DeviceInfo::harmonyScales, n, line, QStringLiteral("harmony scale")));
     }
     case Report::HarmonyMode:
         if (index != 0 && index != 1)
@@ -158,10 +214,16 @@ LineEditParse parseLineEdit(const QString &line)
         const Numbers voices = numbersOf(m, 0, 4);
         if (!voices.ok)
             return refuse(QStringLiteral("\"%1\": a number does not fit").arg(line));
-        if (m.report == Report::HarmonyStats)
+        if (m.report == Report::HarmonyStats) {
+            if (!allWithin(voices.values, 0, 1))
+                return refuse(QStringLiteral("\"%1\": voice states are 0 (off) or 1 (on)").arg(line));
             return unconfirmed([v = voices.values](AppState &state) { state.setHarmonyStats(v); });
+        }
         if (m.report == Report::HarmonyIndexes)
-            return unconfirmed([v = voices.values](AppState &state) { state.setHarmonyNoteIndexes(v); });
+            return unconfirmed([v = voices.values](AppState &state) { state.setHarmonyNoteIndexes(v); },
+                               [v = voices.values, line](const DeviceInfo &info) { return notesOutOfRange(v, line, info); });
+        if (!allWithin(voices.values, 1, channelCount))
+            return refuse(QStringLiteral("\"%1\": channels go from 1 to %2").arg(line).arg(channelCount));
         return unconfirmed([v = voices.values](AppState &state) { state.setHarmonyChannels(v); });
     }
     }

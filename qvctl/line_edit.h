@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/models/device_info.h"
+
 #include <QCoroTask>
 #include <QString>
 
@@ -14,12 +16,16 @@ namespace qv::ctl {
 
 // The editor's operation that one command line stands for, so that send
 // goes through the same checks and commands as the editor. Exactly one of
-// the two is set.
+// confirmed and unconfirmed is set.
 struct LineEdit {
     // Edits the controller answers with "OK" or "NO"; the task ends with the
     // answer or when the wait for it runs out.
     std::function<QCoro::Task<void>(AppState &)> confirmed;
     std::function<void(AppState &)> unconfirmed;
+    // For a number that must be one of the controller's own choices (a
+    // keyboard mode, harmony key, scale or note): why the controller's
+    // configuration rules it out, or empty. Unset for every other line.
+    std::function<QString(const DeviceInfo &)> outOfRange;
 };
 
 struct LineEditParse {
@@ -28,8 +34,8 @@ struct LineEditParse {
 };
 
 // Reads one command line of the controller (the words and formats the editor
-// sends). Refuses lines it does not take, indexes beyond 11 and digits the
-// command has no meaning for.
+// sends). Refuses lines it does not take, digits the command has no meaning
+// for, and numbers beyond the editor's limits, saying what the limits are.
 LineEditParse parseLineEdit(const QString &line);
 
 } // namespace qv::ctl

@@ -17,6 +17,18 @@ void write(const QString &text, std::FILE *stream)
     std::fflush(stream);
 }
 
+// "qvctl: " and the message as one line on standard error.
+void writeMessage(const QString &message)
+{
+    QStringList parts = message.split(u'\n', Qt::SkipEmptyParts);
+    for (QString &part : parts) {
+        part = terminalSafe(part.trimmed());
+        if (part.endsWith(u'.'))
+            part.chop(1);
+    }
+    write(QStringLiteral("qvctl: ") + parts.join(QStringLiteral(". ")) + u'\n', stderr);
+}
+
 } // namespace
 
 void printOut(const QString &text)
@@ -26,13 +38,12 @@ void printOut(const QString &text)
 
 void printError(const QString &message)
 {
-    QStringList parts = message.split(u'\n', Qt::SkipEmptyParts);
-    for (QString &part : parts) {
-        part = terminalSafe(part.trimmed());
-        if (part.endsWith(u'.'))
-            part.chop(1);
-    }
-    write(QStringLiteral("qvctl: ") + parts.join(QStringLiteral(". ")) + u'\n', stderr);
+    writeMessage(message);
+}
+
+void printNote(const QString &message)
+{
+    writeMessage(message);
 }
 
 } // namespace qv::ctl

@@ -12,4 +12,9 @@ void printOut(const QString &text);
 // breaks inside the message become ". ".
 void printError(const QString &message);
 
+// A word to the user that is no result, such as what a command is waiting
+// for; on standard error in the same form, so that standard output stays
+// the command's results alone.
+void printNote(const QString &message);
+
 } // namespace qv::ctl

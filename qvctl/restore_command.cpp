@@ -2,6 +2,7 @@
 
 #include "app/serial/serial_manager.h"
 #include "app/state/app_state.h"
+#include "app/terminal_text.h"
 #include "qvctl/backup_check.h"
 #include "qvctl/backup_file.h"
 #include "qvctl/device_session.h"
@@ -35,6 +36,19 @@ bool isListed(const QString &portName)
     SerialManager lister;
     const QList<SerialPortInfo> ports = lister.listPorts();
     return std::any_of(ports.begin(), ports.end(), [&portName](const SerialPortInfo &port) { return port.name == portName; });
+}
+
+// What a restore wrote, for the user who asked for it.
+QString writtenSummary(const Backup &backup, const QString &file, const QString &portName)
+{
+    const QString name = backup.deviceName.trimmed().isEmpty()
+        ? QStringLiteral("device name kept")
+        : QStringLiteral("device name \"%1\"").arg(backup.deviceName.trimmed());
+    return QStringLiteral("restored %1 to the controller on %2: %3, presets 0 to 11, pitch range %4, harmony %5; "
+                          "the controller reads them back as written\n")
+        .arg(file, portName, terminalSafe(name))
+        .arg(backup.pitchRange)
+        .arg(backup.harmonyMode ? QStringLiteral("on") : QStringLiteral("off"));
 }
 
 Failure wentAway(const QString &portName)
@@ -94,6 +108,7 @@ QCoro::Task<ExitCode> runRestore(CommandLine commandLine)
                        .arg(notTaken.join(QStringLiteral("; "))));
         co_return ExitCode::refused;
     }
+    printOut(writtenSummary(*read.backup, commandLine.argument, portName));
     co_return ExitCode::success;
 }
 

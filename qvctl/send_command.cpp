@@ -11,7 +11,8 @@ namespace qv::ctl {
 namespace {
 
 // A line that the editor writes without waiting: done once it is handed to
-// the port, which on closing lets the bytes drain to the controller.
+// the port, which on closing lets the bytes drain to the controller. The
+// controller answers none of these, so whether it took the edit is not known.
 QCoro::Task<ExitCode> sendUnconfirmed(DeviceSession &session, const LineEdit &edit)
 {
     edit.unconfirmed(session.appState());
@@ -21,6 +22,7 @@ QCoro::Task<ExitCode> sendUnconfirmed(DeviceSession &session, const LineEdit &ed
         printError(QStringLiteral("the controller on %1 went away").arg(session.portName()));
         co_return ExitCode::deviceGone;
     }
+    printOut(QStringLiteral("sent, not confirmed: the controller does not answer this command\n"));
     co_return ExitCode::success;
 }
 
@@ -84,6 +86,14 @@ QCoro::Task<ExitCode> runSend(CommandLine commandLine)
     if (const std::optional<Failure> failure = co_await session.connect(commandLine.portName)) {
         printError(failure->message);
         co_return failure->code;
+    }
+    if (parsed.edit->outOfRange) {
+        const QString outOfRange = parsed.edit->outOfRange(session.appState().deviceInfo());
+        if (!outOfRange.isEmpty()) {
+            co_await session.disconnect();
+            printError(outOfRange);
+            co_return ExitCode::usage;
+        }
     }
     if (parsed.edit->unconfirmed)
         co_return co_await sendUnconfirmed(session, *parsed.edit);

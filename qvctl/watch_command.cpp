@@ -1,6 +1,7 @@
 #include "qvctl/commands.h"
 
 #include "app/serial/serial_manager.h"
+#include "app/state/app_state.h"
 #include "app/terminal_text.h"
 #include "qvctl/device_session.h"
 #include "qvctl/interrupt_watcher.h"
@@ -37,6 +38,8 @@ QCoro::Task<ExitCode> runWatch(CommandLine commandLine)
     }
 
     InterruptWatcher interrupt;
+    printNote(QStringLiteral("watching \"%1\" on %2 for the lines it reports; Ctrl-C ends")
+                  .arg(session.appState().deviceInfo().deviceName, session.portName()));
     // The configuration document reaches the line listeners too; it is no report.
     const QString configurationLine = session.serialManager().configurationLine().value_or(QString());
     bool configurationSkipped = false;

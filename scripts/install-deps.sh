@@ -8,15 +8,17 @@
 set -euo pipefail
 
 run_packages=(
-    cmake ninja-build g++ pkg-config ccache
+    cmake ninja-build g++ pkg-config ccache dpkg-dev
     qt6-base-dev libqt6sql6-mysql qcoro-qt6-dev libserialport-dev
 )
 # The tests (database and HTTPS stand-ins, simulated USB ports, the package
 # and udev rule checks, the benchmarks' X server) and the fuzz targets.
 test_packages=(
     mariadb-server mariadb-client umockdev libumockdev-dev xvfb openssl
-    dpkg-dev desktop-file-utils appstream file binutils udev
+    desktop-file-utils appstream file binutils udev
     clang libclang-rt-14-dev
+    # the package test: manual pages from --help, lintian, and man and bash to try the pages and completion
+    help2man lintian man-db bash-completion
 )
 
 case ${1:-} in

@@ -2,12 +2,17 @@
 # Builds the Debian package from the build tree, unpacks it into a scratch
 # root and checks it the way a user's system would meet it: the files and
 # where they are, the package's dependencies and scripts, the desktop entry
-# and metainfo through their validators, and the installed QV_Editor running
-# from its own folder. Usage: check_package.sh BUILD_DIR VERSION
+# and metainfo through their validators, lintian, the manual pages through
+# man, the bash completion in a bash of its own, and the installed programs
+# running from their own folder.
+# Usage: check_package.sh BUILD_DIR VERSION MAINTAINER HOMEPAGE
 set -euo pipefail
+source "$(dirname "$0")/usb_serial_device.sh"
 
 build=$1
 version=$2
+maintainer=$3
+homepage=$4
 app_id=org.qveditor.QVEditor
 
 scratch=$(mktemp -d)
@@ -24,6 +29,8 @@ echo "package: $(basename "$deb")"
 field() { dpkg-deb --field "$deb" "$1"; }
 [[ $(field Package) == qv-editor ]] || fail "package name $(field Package)"
 [[ $(field Version) == "$version" ]] || fail "package version $(field Version), project version $version"
+[[ $(field Maintainer) == "$maintainer" ]] || fail "maintainer '$(field Maintainer)', the build names '$maintainer'"
+[[ $(field Homepage) == "$homepage" ]] || fail "homepage '$(field Homepage)', the build names '$homepage'"
 ! field Description | grep -q '^ ;' || fail "description lines start with ';'"
 depends=$(field Depends)
 echo "Depends: $depends"
@@ -85,6 +92,13 @@ usr/share/icons/hicolor/48x48/apps/$app_id.png
 usr/share/icons/hicolor/64x64/apps/$app_id.png
 usr/share/icons/hicolor/128x128/apps/$app_id.png
 usr/share/icons/hicolor/256x256/apps/$app_id.png
+usr/share/doc/qv-editor/copyright
+usr/share/doc/qv-editor/changelog.gz
+usr/share/man/man1/QV_Editor.1.gz
+usr/share/man/man1/qvctl.1.gz
+usr/share/bash-completion/completions/QV_Editor
+usr/share/bash-completion/completions/qvctl
+usr/share/lintian/overrides/qv-editor
 LIST
 )
 [[ $actual == "$expected" ]] || fail "files differ:"$'\n'"$(diff <(echo "$expected") <(echo "$actual"))"
@@ -122,3 +136,66 @@ out=$(env -u LD_LIBRARY_PATH "$root/usr/bin/qvctl" --version)
 [[ $out == "qvctl $version" ]] || fail "installed qvctl --version said '$out'"
 env -u LD_LIBRARY_PATH "$root/usr/bin/qvctl" ports >/dev/null || fail "installed qvctl ports"
 echo "installed: $out"
+
+# Debian's own checks, every tag shown: no error or warning, and no
+# hardening or unneeded-section note either.
+lintian --info --display-info --pedantic --show-overrides "$deb" >"$scratch/lintian.log" 2>&1 \
+    || { cat "$scratch/lintian.log" >&2; fail "lintian did not run through"; }
+echo "lintian:"; grep -v '^N:' "$scratch/lintian.log" | grep -v 'running with root privileges' | sed 's/^/  /'
+! grep -E '^[EW]: ' "$scratch/lintian.log" || fail "lintian reports errors or warnings"
+! grep -E '^I: .*(hardening-|binary-has-unneeded-section)' "$scratch/lintian.log" || fail "lintian reports hardening notes"
+# The one override stands for a binary that was compiled fortified all the same.
+grep -q -- '-D_FORTIFY_SOURCE=' <(grep '"command".*qvctl/main.cpp' "$build/compile_commands.json") \
+    || fail "qvctl was compiled without _FORTIFY_SOURCE"
+
+changelog_version=$(zcat "$root/usr/share/doc/qv-editor/changelog.gz" | dpkg-parsechangelog -l - -S Version)
+[[ $changelog_version == "$version" ]] || fail "changelog's latest version is $changelog_version, not $version"
+
+# The manual pages as man finds them under the package's tree.
+chmod 755 "$scratch"
+man_page() { MANPATH=$root/usr/share/man MANWIDTH=100 man -P cat "$1" 2>&1; }
+man_page QV_Editor | grep -q -- '--list-ports' || fail "man QV_Editor: $(man_page QV_Editor | head -5)"
+man_page qvctl | grep -A1 -E '^ +restore FILE$' | grep -q 'write the settings' || fail "man qvctl lacks the commands"
+man_page qvctl | grep -Eq '^ +Usage: qvctl \[options\] backup FILE' || fail "man qvctl lacks each command's help"
+echo "man: QV_Editor(1) and qvctl(1) show"
+
+# The completion as bash runs it, with a simulated controller on /dev/ttyACM0
+# for --port.
+usb_serial_device 303a 8161 "QV-USB Controller" >"$scratch/qv.umockdev"
+touch "$scratch/studio.json" "$scratch/stage.json"
+completions() { # WORD... (the last is the one being completed)
+    umockdev-run --device "$scratch/qv.umockdev" -- env PATH="$root/usr/bin:$PATH" bash --norc -c '
+        source /usr/share/bash-completion/bash_completion
+        source "$1/usr/share/bash-completion/completions/$2"
+        shift
+        COMP_WORDS=("$@") COMP_CWORD=$(($# - 1)) COMP_LINE="$*" COMP_POINT=${#COMP_LINE}
+        function=$(complete -p "$1" | sed -n "s/.*-F \([^ ]*\) .*/\1/p")
+        "$function" "$1" "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD-1]}"
+        printf "%s\n" "${COMPREPLY[@]}" | sort | paste -sd " "' bash "$root" "$@"
+}
+expect_completions() { # EXPECTED WORD...
+    local expected=$1
+    shift
+    local got
+    got=$(completions "$@")
+    [[ $got == "$expected" ]] || fail "completion of '$*': '$got', expected '$expected'"
+}
+# Every command, and only words that qvctl takes as a command.
+commands=$(completions qvctl "")
+for command in backup dump ports restore send watch; do
+    [[ " $commands " == *" $command "* ]] || fail "completion of 'qvctl ' lacks $command: '$commands'"
+done
+for command in $commands; do
+    "$root/usr/bin/qvctl" "$command" --help >/dev/null || fail "completion of 'qvctl ' offers '$command'"
+done
+expect_completions "send" qvctl --port /dev/ttyACM0 s
+expect_completions "--help --port --version" qvctl --
+expect_completions "--help --json --port" qvctl dump --
+expect_completions "/dev/ttyACM0" qvctl --port ""
+expect_completions "/dev/ttyACM0" qvctl restore --port ""
+expect_completions "$scratch/stage.json $scratch/studio.json" qvctl backup "$scratch/st"
+expect_completions "$scratch/studio.json" qvctl --port /dev/ttyACM0 restore "$scratch/stu"
+expect_completions "" qvctl send "$scratch/st"
+expect_completions "--demo --help --list-ports --update-server --version" QV_Editor --
+expect_completions "" QV_Editor --update-server ""
+echo "bash completion: qvctl's commands, options, ports and files; QV_Editor's options"

@@ -5,6 +5,7 @@
 # the seat user's access tag and are kept away from ModemManager.
 # Usage: check_udev_rule.sh RULE_FILE
 set -euo pipefail
+source "$(dirname "$0")/usb_serial_device.sh"
 
 rule=$1
 scratch=$(mktemp -d)
@@ -22,27 +23,7 @@ cp "$rule" "$scratch/rules/"
 # check NAME VENDOR PRODUCT EXPECTED(yes|no)
 check() {
     local name=$1 vendor=$2 product=$3 expected=$4
-    cat >"$scratch/device.umockdev" <<DEVICE
-P: /devices/pci0000:00/usb1/1-1
-E: SUBSYSTEM=usb
-E: DEVTYPE=usb_device
-A: idVendor=$vendor
-A: idProduct=$product
-A: product=Test device
-A: busnum=1
-A: devnum=5
-
-P: /devices/pci0000:00/usb1/1-1/1-1:1.0
-E: SUBSYSTEM=usb
-E: DEVTYPE=usb_interface
-
-P: /devices/pci0000:00/usb1/1-1/1-1:1.0/tty/ttyACM0
-N: ttyACM0
-E: DEVNAME=/dev/ttyACM0
-E: SUBSYSTEM=tty
-A: dev=166:0
-L: device=../../../1-1:1.0
-DEVICE
+    usb_serial_device "$vendor" "$product" "Test device" >"$scratch/device.umockdev"
     # A fresh /run as well: udevadm test keeps its device database there.
     unshare --mount sh -c "mount --bind '$scratch/rules' /etc/udev/rules.d && mount -t tmpfs tmpfs /run &&
         umockdev-run --device '$scratch/device.umockdev' -- udevadm test --action=add /sys/class/tty/ttyACM0" \

@@ -166,6 +166,8 @@ void QvctlTest::commandLine_data()
     QTest::newRow("help of a command lists its exit codes")
         << QStringList{"restore", "--help"} << 0
         << "  7  the backup file cannot be read or written, is malformed, or has another format version\n";
+    QTest::newRow("help states the one numbering")
+        << QStringList{"--help"} << 0 << "\nButtons and presets are numbered 0 to 11 everywhere in qvctl";
     QTest::newRow("version") << QStringList{"--version"} << 0 << "qvctl " QV_TEST_VERSION "\n";
     QTest::newRow("ports picks as the editor does") << QStringList{"ports"} << 0 << "/dev/ttyACM0: picked\n";
     QTest::newRow("ports names qvctl as the one that connects")
@@ -176,13 +178,29 @@ void QvctlTest::commandLine_data()
     QTest::newRow("option of another command") << QStringList{"watch", "--json"} << 2 << "Unknown option 'json'";
     QTest::newRow("ports takes no port") << QStringList{"ports", "--port", "/dev/ttyACM0"} << 2 << "Unknown option 'port'";
     QTest::newRow("missing argument") << QStringList{"backup"} << 2 << "backup needs FILE";
-    QTest::newRow("extra argument") << QStringList{"send", "P 1", "P 2"} << 2 << "unexpected argument 'P 2'";
+    QTest::newRow("extra argument") << QStringList{"backup", "a.json", "b.json"} << 2 << "unexpected argument 'b.json'";
+    QTest::newRow("no line to send") << QStringList{"send", "--port", "/dev/ttyACM0"} << 2 << "send needs LINE";
+    QTest::newRow("port without a name after the line") << QStringList{"send", "P", "1", "--port"} << 2
+                                                        << "Missing value after '--port'";
     QTest::newRow("not a command line") << QStringList{"send", "p 1"} << 2 << "\"p 1\" is not a command the controller takes";
     QTest::newRow("index beyond the presets") << QStringList{"send", "P 12"} << 2 << "indexes go from 0 to 11";
     QTest::newRow("transpose digit") << QStringList{"send", "T 2"} << 2 << "the digit must be 0 or 1";
     QTest::newRow("other key than key 1") << QStringList{"send", "K 1 3"} << 2 << "only key 0";
     QTest::newRow("preset values short") << QStringList{"send", "PV 0 1 2 3"} << 2 << "PV takes a preset index and twelve";
-    QTest::newRow("number beyond 64 bits") << QStringList{"send", "BV 0 99999999999999999999"} << 2 << "does not fit";
+    QTest::newRow("value beyond 64 bits") << QStringList{"send", "BV 0 99999999999999999999"} << 2
+                                          << "button values go from -99 to 99";
+    // The editor's own limits, refused before the controller is asked.
+    QTest::newRow("pitch range beyond 24") << QStringList{"send", "PR 99999"} << 2
+                                           << "\"PR 99999\": the pitch range goes from 0 to 24";
+    QTest::newRow("button value beyond 99") << QStringList{"send", "BV", "0", "-100"} << 2
+                                            << "\"BV 0 -100\": button values go from -99 to 99";
+    QTest::newRow("preset value beyond 99") << QStringList{"send", "PV 0 1 2 3 4 5 6 7 8 9 10 11 100"} << 2
+                                            << "button values go from -99 to 99";
+    QTest::newRow("preset state 2") << QStringList{"send", "PS 0 1 1 1 1 1 1 1 1 1 1 1 2"} << 2
+                                    << "button states are 0 (off) or 1 (on)";
+    QTest::newRow("voice state 2") << QStringList{"send", "HStats 1 2 0 0"} << 2 << "voice states are 0 (off) or 1 (on)";
+    QTest::newRow("channel 0") << QStringList{"send", "HChannels 0 1 1 1"} << 2 << "channels go from 1 to 16";
+    QTest::newRow("channel 17") << QStringList{"send", "HChannels 1 17 1 1"} << 2 << "channels go from 1 to 16";
 }
 
 void QvctlTest::commandLine()
@@ -214,12 +232,12 @@ void QvctlTest::dumpPrintsTheSummaryOrTheDocumentAsSent()
              "Version        \"1.2\"\n",
              "Keyboard mode  \"NONE\" (0)\n",
              "Pitch range    2\n",
-             // Button C holds preset 1's first value; C# is off in it.
-             "\nButtons\n  C    -20  on\n  C#   -50  off\n",
-             "\nPresets\n   1  \"Warm Strings\"  active\n      values -20 -50  -6 -50   8  15 -50 -12 -50   2 -50  16\n"
-             "      states   1   0   1   0   1   1   0   1   0   1   0   1\n   2  \"Brass Section\"\n",
-             // The device's "Preset 10" at index 10 is its default name, shown counted from 1.
-             "  11  \"Preset 11\"\n",
+             // Button C holds preset 0's first value; C# is off in it.
+             "\nButtons (0 to 11)\n   0  C    -20  on\n   1  C#   -50  off\n",
+             "\nPresets (0 to 11)\n   0  \"Warm Strings\"  active\n      values -20 -50  -6 -50   8  15 -50 -12 -50   2 -50  16\n"
+             "      states   1   0   1   0   1   1   0   1   0   1   0   1\n   1  \"Brass Section\"\n",
+             // The controller's own default names count from 1; qvctl numbers as send takes them.
+             "  10  \"Preset 11\"\n",
              "\nHarmony        off\n  Key          \"C\" (0)\n  Scale        \"Major\" (0)\n",
              "  Harmony 1    on   note  2  Ch 2\n",
              "  Harmony 3    off  note  -  Ch 4\n",
@@ -237,7 +255,7 @@ void QvctlTest::sendMakesOneEditWithTheEditorsCommand_data()
 {
     QTest::addColumn<qint64>("keyboardMode");
     QTest::addColumn<bool>("answers");
-    QTest::addColumn<QString>("line");
+    QTest::addColumn<QStringList>("words"); // after send
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("message"); // standard output on success, else in the error line
     QTest::addColumn<QStringList>("sent");
@@ -252,29 +270,49 @@ void QvctlTest::sendMakesOneEditWithTheEditorsCommand_data()
         return texts.join(u' ');
     };
 
-    QTest::newRow("preset accepted") << open << true << "P 3" << 0 << "OK\n" << QStringList{"P 3"};
-    QTest::newRow("value accepted") << open << true << "BV 0 -7" << 0 << "OK\n" << QStringList{"BV 0 -7"};
-    QTest::newRow("keyboard mode accepted") << open << true << "K 0 6" << 0 << "OK\n" << QStringList{"K 0 6"};
+    const QString notConfirmed = QStringLiteral("sent, not confirmed: the controller does not answer this command\n");
+    const QString lastMode = QString::number(fresh.keyboardModes().size() - 1);
+
+    QTest::newRow("preset accepted") << open << true << QStringList{"P 3"} << 0 << "OK\n" << QStringList{"P 3"};
+    QTest::newRow("value accepted") << open << true << QStringList{"BV 0 -7"} << 0 << "OK\n" << QStringList{"BV 0 -7"};
+    QTest::newRow("line in words, unquoted") << open << true << QStringList{"P", "1"} << 0 << "OK\n" << QStringList{"P 1"};
+    QTest::newRow("negative number unquoted")
+        << open << true << QStringList{"BV", "0", "-7"} << 0 << "OK\n" << QStringList{"BV 0 -7"};
+    QTest::newRow("keyboard mode accepted") << open << true << QStringList{"K 0 6"} << 0 << "OK\n" << QStringList{"K 0 6"};
     QTest::newRow("preset refused")
-        << restricted << true << "P 9" << 1 << "the controller refused \"P 9\": Preset not compatible with current keyboard mode"
-        << QStringList{"P 9"};
+        << restricted << true << QStringList{"P 9"} << 1
+        << "the controller refused \"P 9\": Preset not compatible with current keyboard mode" << QStringList{"P 9"};
     QTest::newRow("value refused")
-        << restricted << true << "BV 4 -30" << 1
+        << restricted << true << QStringList{"BV 4 -30"} << 1
         << "refused \"BV 4 -30\": Scale value out of range for current keyboard mode" << QStringList{"BV 4 -30"};
-    QTest::newRow("keyboard mode refused") << restricted << true << "K 0 99" << 1 << "the controller refused \"K 0 99\""
-                                           << QStringList{"K 0 99"};
-    QTest::newRow("no answer") << open << false << "TO 1" << 3 << "no answer to \"TO 1\" within 2 s" << QStringList{"TO 1"};
+    QTest::newRow("no answer") << open << false << QStringList{"TO 1"} << 3 << "no answer to \"TO 1\" within 2 s"
+                               << QStringList{"TO 1"};
+
+    // The controller's own lists hold the keyboard modes, keys, scales and notes.
+    QTest::newRow("keyboard mode beyond the controller's list")
+        << open << true << QStringList{"K 0 99"} << 2
+        << "\"K 0 99\": the keyboard mode goes from 0 to " + lastMode + " on this controller" << QStringList{};
+    QTest::newRow("harmony key beyond the controller's list")
+        << open << true << QStringList{"HKey 12"} << 2 << "\"HKey 12\": the harmony key goes from 0 to 11 on this controller"
+        << QStringList{};
+    QTest::newRow("note the controller does not offer")
+        << open << true << QStringList{"HIndexes -1 4 -1 9"} << 2
+        << "a voice's note is -1 (none) or one this controller offers: 2, 3, 4, 5, 6, 7, 8" << QStringList{};
 
     QTest::newRow("unconfirmed, written as the editor writes it")
-        << open << true << "NAME   Stage  " << 0 << "" << QStringList{"NAME Stage"};
+        << open << true << QStringList{"NAME   Stage  "} << 0 << notConfirmed << QStringList{"NAME Stage"};
+    QTest::newRow("unconfirmed pitch range at the limit")
+        << open << true << QStringList{"PR 24"} << 0 << notConfirmed << QStringList{"PR 24"};
+    QTest::newRow("unconfirmed harmony mode") << open << true << QStringList{"HMode 1"} << 0 << notConfirmed
+                                              << QStringList{"HMode 1"};
     QTest::newRow("four harmony voices in one line")
-        << open << true << "HIndexes -1 4 -1 7" << 0 << "" << QStringList{"HIndexes -1 4 -1 7"};
+        << open << true << QStringList{"HIndexes -1 4 -1 7"} << 0 << notConfirmed << QStringList{"HIndexes -1 4 -1 7"};
     QTest::newRow("preset name keeps the values")
-        << open << true << "PN 4 Bass  Lead" << 0 << ""
+        << open << true << QStringList{"PN 4 Bass  Lead"} << 0 << notConfirmed
         << QStringList{"PN 4 Bass  Lead", "PV 4 " + joined(fresh.presets()[4].values),
                        "PS 4 " + joined(fresh.presets()[4].stats)};
     QTest::newRow("preset values keep name and states")
-        << open << true << "PV 2 1 2 3 4 5 6 7 8 9 10 11 -12" << 0 << ""
+        << open << true << QStringList{"PV 2 1 2 3 4 5 6 7 8 9 10 11 -12"} << 0 << notConfirmed
         << QStringList{"PN 2 Maqam Rast", "PV 2 1 2 3 4 5 6 7 8 9 10 11 -12", "PS 2 " + joined(fresh.presets()[2].stats)};
 }
 
@@ -282,7 +320,7 @@ void QvctlTest::sendMakesOneEditWithTheEditorsCommand()
 {
     QFETCH(qint64, keyboardMode);
     QFETCH(bool, answers);
-    QFETCH(QString, line);
+    QFETCH(QStringList, words);
     QFETCH(int, exitCode);
     QFETCH(QString, message);
     QFETCH(QStringList, sent);
@@ -291,7 +329,7 @@ void QvctlTest::sendMakesOneEditWithTheEditorsCommand()
     if (!answers)
         m_device->setConfirmations(SimulatedDevice::Confirmations::Unanswered);
 
-    const Run run = qvctl({QStringLiteral("send"), line});
+    const Run run = qvctl(QStringList{QStringLiteral("send")} + words);
     QVERIFY2(run.exitCode == exitCode, qPrintable(describe(run)));
     if (exitCode == 0) {
         QCOMPARE(run.out, message);
@@ -306,24 +344,31 @@ void QvctlTest::sendMakesOneEditWithTheEditorsCommand()
 void QvctlTest::noControllerToTalkTo_data()
 {
     QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("plugged");
     QTest::addColumn<QString>("message");
 
     const QString backupFile = QStringLiteral("no-device-backup.json");
     const QStringList commands[] = {{"dump"}, {"watch"}, {"send", "P 1"}, {"backup", backupFile}};
     for (const QStringList &command : commands) {
         QTest::addRow("%s, nothing plugged", qPrintable(command.first()))
-            << command << "no QV controller found (\"qvctl ports\" shows every port and why it is not taken)";
+            << command << false << "no QV controller found (\"qvctl ports\" shows every port and why it is not taken)";
         QTest::addRow("%s, named port missing", qPrintable(command.first()))
-            << (command + QStringList{"--port", "/dev/ttyACM7"}) << "Could not open /dev/ttyACM7. The port is gone";
+            << (command + QStringList{"--port", "/dev/ttyACM7"}) << false
+            << "no such port: /dev/ttyACM7 (there are no serial ports)\n";
     }
+    QTest::newRow("send, named port missing beside a controller")
+        << QStringList{"--port", "/dev/ttyACM9", "send", "P", "1"} << true
+        << "no such port: /dev/ttyACM9 (the ports are /dev/ttyACM0)\n";
 }
 
 void QvctlTest::noControllerToTalkTo()
 {
     QFETCH(QStringList, arguments);
+    QFETCH(bool, plugged);
     QFETCH(QString, message);
 
-    m_bed->unplug(m_port);
+    if (!plugged)
+        m_bed->unplug(m_port);
     const Run run = qvctl(arguments);
     QVERIFY2(run.exitCode == 4 && isOneErrorLine(run.err) && run.err.contains(message), qPrintable(describe(run)));
     QVERIFY(run.out.isEmpty());
@@ -438,6 +483,9 @@ void QvctlTest::watchPrintsReportsUntilItEnds()
         QTest::qWait(100);
         printed += QString::fromUtf8(watch->readAllStandardOutput());
     }
+    // What it watches and how to end it, before the first report.
+    QCOMPARE(QString::fromUtf8(watch->readAllStandardError()),
+             QStringLiteral("qvctl: watching \"QV Studio\" on /dev/ttyACM0 for the lines it reports; Ctrl-C ends\n"));
     m_device->sendReport(QStringLiteral("NAME  Live \x01 set"));
     QVERIFY(QTest::qWaitFor(
         [&] {
@@ -499,7 +547,10 @@ void QvctlTest::backupThenRestoreGivesTheOriginalBack()
     QCOMPARE(differing, 1 + 1 + 36 + 1 + 1 + 1 + 4);
 
     const Run restore = qvctl({QStringLiteral("restore"), path(QStringLiteral("now.json"))});
-    QVERIFY2(restore.exitCode == 0 && restore.err.isEmpty() && restore.out.isEmpty(), qPrintable(describe(restore)));
+    QVERIFY2(restore.exitCode == 0 && restore.err.isEmpty(), qPrintable(describe(restore)));
+    QCOMPARE(restore.out, QStringLiteral("restored %1 to the controller on /dev/ttyACM0: device name \"QV Studio\", presets 0 "
+                                         "to 11, pitch range 2, harmony off; the controller reads them back as written\n")
+                              .arg(path(QStringLiteral("now.json"))));
     const Run restored = qvctl({QStringLiteral("dump")});
     QCOMPARE(restored.exitCode, 0);
     QCOMPARE(restored.out, original.out);
@@ -524,6 +575,9 @@ void QvctlTest::restoreRefusesABadFileBeforeWriting_data()
     QTest::addColumn<QString>("error");
 
     QTest::newRow("not JSON") << QByteArray("{\"format\": ") << "" << QByteArray() << "not a JSON document: ";
+    QTest::newRow("syntax error by line and column")
+        << QByteArray("{\n  \"format\": \"QV controller backup\"\n  \"formatVersion\": 1\n}\n") << "" << QByteArray()
+        << "not a JSON document: unterminated object at line 3, column 3;";
     QTest::newRow("not a backup") << QByteArray("[1, 2]") << "" << QByteArray() << "not a QV controller backup";
     QTest::newRow("another format version")
         << QByteArray() << "formatVersion" << QByteArray("2") << "format version 2, but this qvctl reads version 1 only";
@@ -624,7 +678,7 @@ void QvctlTest::restoreReportsWhatDidNotTake()
     });
     const Run run = qvctl({QStringLiteral("restore"), file.fileName()});
     QVERIFY2(run.exitCode == 1, qPrintable(describe(run)));
-    QCOMPARE(run.err, QStringLiteral("qvctl: 2 of the settings did not take: preset 3 name: wrote \"Night\", reads "
+    QCOMPARE(run.err, QStringLiteral("qvctl: 2 of the settings did not take: preset 2 name: wrote \"Night\", reads "
                                      "\"Nig\"; pitch range: wrote 7, reads 3\n"));
 }
 
