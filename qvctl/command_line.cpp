@@ -21,7 +21,7 @@ struct CommandHelp {
     QList<ExitCode> exitCodes;
 };
 
-const std::array<CommandHelp, 6> commands{{
+const std::array<CommandHelp, 7> commands{{
     {Command::ports, "ports", nullptr, "list the serial ports and which one qvctl picks",
      "Print every serial port, say whether qvctl picks it and why not.", {ExitCode::success, ExitCode::usage}},
     {Command::dump, "dump", nullptr, "print the controller's configuration (--json: as sent)",
@@ -49,6 +49,15 @@ const std::array<CommandHelp, 6> commands{{
      "refused before anything is written.",
      {ExitCode::success, ExitCode::refused, ExitCode::usage, ExitCode::noDevice, ExitCode::portBusy,
       ExitCode::deviceGone, ExitCode::badFile}},
+    {Command::update, "update", nullptr, "install the newest firmware (--check: only compare versions)",
+     "Ask the update server for the newest firmware of the controller's model and, after asking, install it as "
+     "the editor does: check esptool, download the image, check that it is built for the controller's chip, "
+     "restart the controller into its boot loader, write the image with esptool, and connect the controller "
+     "again to print its new version. --file installs an image at hand instead of the download. Every step goes to "
+     "an update log, named when the update fails.",
+     {ExitCode::success, ExitCode::refused, ExitCode::usage, ExitCode::noDevice, ExitCode::portBusy,
+      ExitCode::deviceGone, ExitCode::updateServer, ExitCode::notForDevice, ExitCode::noEsptool,
+      ExitCode::updateFailed}},
 }};
 
 const CommandHelp *findCommand(const QString &name)
@@ -70,6 +79,16 @@ const QCommandLineOption portOption(QStringLiteral("port"),
                                     QStringLiteral("NAME"));
 const QCommandLineOption jsonOption(QStringLiteral("json"),
                                     QStringLiteral("Print the configuration document as the controller sent it."));
+const QCommandLineOption checkOption(QStringLiteral("check"),
+                                     QStringLiteral("Print the installed and the available version, and end."));
+const QCommandLineOption yesOption(QStringLiteral("yes"), QStringLiteral("Install without asking first."));
+const QCommandLineOption fileOption(QStringLiteral("file"),
+                                    QStringLiteral("Install this firmware image instead of the update server's."),
+                                    QStringLiteral("IMAGE"));
+const QCommandLineOption updateServerOption(QStringLiteral("update-server"),
+                                            QStringLiteral("The update server's base URL, https://.../; else "
+                                                           "QV_UPDATE_SERVER_URL, else the built-in one."),
+                                            QStringLiteral("URL"));
 
 CommandLine endWith(int exitCode, QString output, QString errorOutput = QString())
 {
@@ -91,7 +110,7 @@ QString generalHelp()
 {
     QString text = QStringLiteral(
         "Usage: qvctl [--port NAME] COMMAND [ARGUMENT]\n"
-        "Inspects, watches, scripts, backs up and restores a QV controller from the shell.\n\n"
+        "Inspects, watches, scripts, backs up, restores and updates a QV controller from the shell.\n\n"
         "Commands:\n");
     for (const CommandHelp &help : commands) {
         const QString name = QLatin1String(help.name)
@@ -107,7 +126,8 @@ QString generalHelp()
         "  -v, --version  the version\n\n");
     return text
         + exitCodeHelp({ExitCode::success, ExitCode::refused, ExitCode::usage, ExitCode::noAnswer, ExitCode::noDevice,
-                        ExitCode::portBusy, ExitCode::deviceGone, ExitCode::badFile});
+                        ExitCode::portBusy, ExitCode::deviceGone, ExitCode::badFile, ExitCode::updateServer,
+                        ExitCode::notForDevice, ExitCode::noEsptool, ExitCode::updateFailed});
 }
 
 // Breaks text into lines of at most width characters, at blanks.
@@ -138,6 +158,8 @@ void describe(QCommandLineParser &parser, const CommandHelp &help)
         parser.addOption(portOption);
     if (help.command == Command::dump)
         parser.addOption(jsonOption);
+    if (help.command == Command::update)
+        parser.addOptions({checkOption, yesOption, fileOption, updateServerOption});
     parser.addPositionalArgument(QLatin1String(help.name), QStringLiteral("The command."));
     if (help.argument) {
         const QString what = help.command == Command::send
@@ -224,6 +246,16 @@ CommandLine parseCommandLine(const QStringList &arguments)
     commandLine.json = help->command == Command::dump && parser.isSet(jsonOption);
     if (help->argument)
         commandLine.argument = given.at(1);
+    if (help->command == Command::update) {
+        if (parser.isSet(checkOption) && parser.isSet(fileOption))
+            return refuse(QStringLiteral("--check and --file exclude each other"));
+        commandLine.update.checkOnly = parser.isSet(checkOption);
+        commandLine.update.confirmed = parser.isSet(yesOption);
+        if (parser.isSet(fileOption))
+            commandLine.update.imageFile = parser.value(fileOption);
+        if (parser.isSet(updateServerOption))
+            commandLine.update.updateServer = parser.value(updateServerOption);
+    }
     return commandLine;
 }
 

@@ -7,6 +7,14 @@
 
 namespace qv::ctl {
 
+// The options of "qvctl update".
+struct UpdateOptions {
+    bool checkOnly = false;                // --check
+    bool confirmed = false;                // --yes
+    std::optional<QString> imageFile;      // --file
+    std::optional<QString> updateServer;   // --update-server
+};
+
 // What qvctl's command line asks for.
 struct CommandLine {
     enum class Command {
@@ -16,6 +24,7 @@ struct CommandLine {
         send,
         backup,
         restore,
+        update,
         exit, // end at once with exitCode, after printing output and errorOutput
     };
 
@@ -23,6 +32,7 @@ struct CommandLine {
     std::optional<QString> portName; // --port; otherwise the first port that looks like a controller
     bool json = false;               // dump --json
     QString argument;                // send's LINE, backup's and restore's FILE
+    UpdateOptions update;
     int exitCode = 0;
     QString output;      // for standard output
     QString errorOutput; // one line for standard error, without the program's name

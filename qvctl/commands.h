@@ -15,5 +15,6 @@ QCoro::Task<ExitCode> runWatch(CommandLine commandLine);
 QCoro::Task<ExitCode> runSend(CommandLine commandLine);
 QCoro::Task<ExitCode> runBackup(CommandLine commandLine);
 QCoro::Task<ExitCode> runRestore(CommandLine commandLine);
+QCoro::Task<ExitCode> runUpdate(CommandLine commandLine);
 
 } // namespace qv::ctl

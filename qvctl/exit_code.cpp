@@ -10,7 +10,8 @@ QString meaning(ExitCode code)
     case ExitCode::success:
         return QStringLiteral("done");
     case ExitCode::refused:
-        return QStringLiteral("the controller answered \"NO\", or a restored setting did not take");
+        return QStringLiteral("the controller answered \"NO\", a restored setting did not take, or the update was "
+                              "not confirmed");
     case ExitCode::usage:
         return QStringLiteral("wrong command line, or a line that is no edit");
     case ExitCode::noAnswer:
@@ -24,6 +25,15 @@ QString meaning(ExitCode code)
     case ExitCode::badFile:
         return QStringLiteral("the backup file cannot be read or written, is malformed, or has another format "
                               "version");
+    case ExitCode::updateServer:
+        return QStringLiteral("the update server cannot be reached or has no version, or the download failed");
+    case ExitCode::notForDevice:
+        return QStringLiteral("the firmware image cannot be read, or it is not for the controller's chip");
+    case ExitCode::noEsptool:
+        return QStringLiteral("esptool is missing or does not run; the controller was not touched");
+    case ExitCode::updateFailed:
+        return QStringLiteral("the update failed after the controller left its firmware, or it did not come back: "
+                              "unplug it and plug it in again");
     }
     return QString();
 }
@@ -34,7 +44,7 @@ QString exitCodeHelp(const QList<ExitCode> &codes)
 {
     QString text = QStringLiteral("Exit status:\n");
     for (ExitCode code : codes)
-        text += QStringLiteral("  %1  %2\n").arg(int(code)).arg(meaning(code));
+        text += QStringLiteral("  %1  %2\n").arg(int(code), 2).arg(meaning(code));
     return text;
 }
 

@@ -26,6 +26,8 @@ QCoro::Task<qv::ctl::ExitCode> run(qv::ctl::CommandLine commandLine)
         co_return co_await qv::ctl::runBackup(commandLine);
     case Command::restore:
         co_return co_await qv::ctl::runRestore(commandLine);
+    case Command::update:
+        co_return co_await qv::ctl::runUpdate(commandLine);
     case Command::exit:
         break;
     }

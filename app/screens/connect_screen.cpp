@@ -1,6 +1,7 @@
 #include "app/screens/connect_screen.h"
 
 #include "app/screens/port_row.h"
+#include "app/serial/port_matching.h"
 #include "app/serial/serial_manager.h"
 #include "app/state/app_state.h"
 #include "app/theme.h"
@@ -18,6 +19,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace qv {
 
@@ -109,6 +112,7 @@ ConnectScreen::ConnectScreen(SerialManager &serialManager, AppState &appState, Q
     scroll->viewport()->setAutoFillBackground(false);
     m_rows->setAutoFillBackground(false);
     m_emptyLabel->setAlignment(Qt::AlignCenter);
+    m_emptyLabel->setTextFormat(Qt::PlainText);
     m_emptyLabel->setWordWrap(true);
     m_emptyLabel->setFont(theme::font(15));
     m_emptyLabel->setStyleSheet(QStringLiteral("color: %1;").arg(theme::dimText().name(QColor::HexArgb)));
@@ -160,7 +164,14 @@ QWidget *ConnectScreen::portRow(int index) const
 
 void ConnectScreen::refreshPorts()
 {
-    m_ports = m_showAll ? m_serialManager.listPorts() : m_serialManager.findQvUsbPorts();
+    const QList<SerialPortInfo> all = m_serialManager.listPorts();
+    m_ports = m_showAll ? all : SerialManager::filterQvUsbPorts(all);
+    m_waitingBootLoader.reset();
+    if (!m_serialManager.updateInProgress()) {
+        const auto bootLoader = std::find_if(all.begin(), all.end(), looksLikeBootLoader);
+        if (bootLoader != all.end())
+            m_waitingBootLoader = bootLoader->name;
+    }
 
     while (m_rowsLayout->count() > 1) {
         QLayoutItem *item = m_rowsLayout->takeAt(0);
@@ -243,10 +254,15 @@ void ConnectScreen::redraw()
 {
     const bool hasPorts = !m_ports.isEmpty();
     m_listArea->setCurrentIndex(hasPorts ? 0 : 1);
-    m_emptyLabel->setText(
-        m_showAll ? QStringLiteral("No serial ports found.\nPlug in the QV-USB device and tap refresh.")
-                  : QStringLiteral("No QV-USB device found.\nPlug it in and tap refresh, or switch on \"Show all "
-                                   "serial ports\"."));
+    if (m_showAll)
+        m_emptyLabel->setText(QStringLiteral("No serial ports found.\nPlug in the QV-USB device and tap refresh."));
+    else if (m_waitingBootLoader)
+        m_emptyLabel->setText(QStringLiteral("A QV-USB device is waiting in update mode on %1.\nUnplug it and plug "
+                                             "it in again to restart it, then tap refresh.")
+                                  .arg(*m_waitingBootLoader));
+    else
+        m_emptyLabel->setText(QStringLiteral("No QV-USB device found.\nPlug it in and tap refresh, or switch on "
+                                             "\"Show all serial ports\"."));
 
     {
         const QSignalBlocker blocker(m_switch);

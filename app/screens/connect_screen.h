@@ -66,6 +66,8 @@ private:
     QList<SerialPortInfo> m_ports;
     bool m_busy = false;
     std::optional<QString> m_errorText;
+    // A port where a controller waits in its boot loader while no update runs.
+    std::optional<QString> m_waitingBootLoader;
     bool m_showAll = false;
     bool m_closed = false;
     bool m_firstFrameSeen = false;

@@ -26,4 +26,9 @@ PortMatch matchQvUsbPort(const SerialPortInfo &port)
     return PortMatch::qvUsb;
 }
 
+bool looksLikeBootLoader(const SerialPortInfo &port)
+{
+    return port.vendorId == deviceVendorId && port.productId == bootLoaderProductId;
+}
+
 } // namespace qv

@@ -15,4 +15,8 @@ enum class PortMatch {
 
 PortMatch matchQvUsbPort(const SerialPortInfo &port);
 
+// Whether a port has the USB ids of the chip's own boot loader (0x303A /
+// 0x1001), where a controller waits after a switch into update mode.
+bool looksLikeBootLoader(const SerialPortInfo &port);
+
 } // namespace qv

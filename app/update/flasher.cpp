@@ -4,11 +4,12 @@
 
 #include <QCoreApplication>
 #include <QCoroFuture>
+#include <QCoroProcess>
+#include <QCoroSignal>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QPromise>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtConcurrent/QtConcurrentRun>
@@ -58,6 +59,15 @@ QString archWordFor(const QString &unameOutput)
     if (machine == QLatin1String("arm64") || machine == QLatin1String("aarch64"))
         return QStringLiteral("arm64");
     return QStringLiteral("x86_64");
+}
+
+// QCoro's waitForStarted listens for `started` alone, which a program that
+// cannot be started never sends; the state leaves Starting either way.
+QCoro::Task<bool> hasStarted(QProcess &process)
+{
+    while (process.state() == QProcess::Starting)
+        co_await qCoro(&process, &QProcess::stateChanged);
+    co_return process.state() == QProcess::Running;
 }
 
 } // namespace
@@ -111,22 +121,10 @@ QCoro::Task<FlashResult> Flasher::flash(QByteArray image, LineCallback onLine, Q
     QObject::connect(&process, &QProcess::readyReadStandardError, &process,
         [&] { deliver(errorLines.feed(process.readAllStandardError())); });
 
-    // Over once the child has ended, or failed to start, whichever comes.
-    QPromise<void> over;
-    QFuture<void> ended = over.future();
-    over.start();
-    const auto end = [&over, &ended] {
-        if (!ended.isFinished())
-            over.finish();
-    };
-    QObject::connect(&process, &QProcess::finished, &process, end);
-    QObject::connect(&process, &QProcess::errorOccurred, &process, [&end](QProcess::ProcessError error) {
-        if (error == QProcess::FailedToStart)
-            end();
-    });
-
     process.start(QIODevice::ReadOnly);
-    co_await ended;
+    // A write takes minutes: no time-out of our own.
+    if (co_await hasStarted(process))
+        co_await qCoro(process).waitForFinished(std::chrono::milliseconds(-1));
 
     if (process.error() == QProcess::FailedToStart)
         co_return failure(QStringLiteral("could not start esptool at %1: %2").arg(*program, process.errorString()));
@@ -141,6 +139,40 @@ QCoro::Task<FlashResult> Flasher::flash(QByteArray image, LineCallback onLine, Q
             deliver({*last});
     }
     co_return FlashResult{process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0, std::nullopt};
+}
+
+QCoro::Task<EsptoolCheck> Flasher::checkEsptool()
+{
+    using Outcome = EsptoolCheck::Outcome;
+    const std::optional<QString> program = esptoolPath();
+    if (!program)
+        co_return EsptoolCheck{Outcome::missing, QStringLiteral("could not determine the processor architecture")};
+    if (!QFileInfo(*program).isFile())
+        co_return EsptoolCheck{Outcome::missing,
+                               QStringLiteral("no esptool at %1, nor esptool or esptool.py on the PATH").arg(*program)};
+
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(*program, {QStringLiteral("version")}, QIODevice::ReadOnly);
+    if (!co_await hasStarted(process))
+        co_return EsptoolCheck{Outcome::doesNotRun,
+                               QStringLiteral("%1 does not start: %2").arg(*program, process.errorString())};
+    if (!co_await qCoro(process).waitForFinished(kVersionTimeout)) {
+        process.kill();
+        process.waitForFinished();
+        co_return EsptoolCheck{Outcome::doesNotRun, QStringLiteral("%1 version: no end within %2 s")
+                                                        .arg(*program)
+                                                        .arg(kVersionTimeout.count())};
+    }
+    const QString output = QString::fromUtf8(process.readAll()).simplified();
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        co_return EsptoolCheck{Outcome::doesNotRun, QStringLiteral("%1 version: exit code %2, output \"%3\"")
+                                                        .arg(*program)
+                                                        .arg(process.exitStatus() == QProcess::NormalExit
+                                                                 ? process.exitCode()
+                                                                 : -1)
+                                                        .arg(output)};
+    co_return EsptoolCheck{Outcome::runs, QStringLiteral("%1 version: %2").arg(*program, output)};
 }
 
 std::optional<QString> Flasher::esptoolPath()

@@ -4,6 +4,8 @@
 #include <QCoroTask>
 #include <QString>
 
+#include <chrono>
+
 #include <functional>
 #include <optional>
 
@@ -15,6 +17,13 @@ struct FlashResult {
     std::optional<QString> error; // set when the image could not be saved or esptool not found, started or read
 };
 
+// Whether esptool is there and runs, found before anything touches the device.
+struct EsptoolCheck {
+    enum class Outcome { runs, missing, doesNotRun };
+    Outcome outcome = Outcome::missing;
+    QString detail; // the path and what went wrong, or the version it printed
+};
+
 // Writes a firmware image to a device in its boot loader by running esptool
 // as a child process, and checks whether an image is built for the ESP32-S3.
 // No state: all free-standing functions.
@@ -24,6 +33,9 @@ public:
 
     static constexpr const char *kImageFileName = "qv_editor_temp.bin";
 
+    // How long esptool may take to print its version.
+    static constexpr std::chrono::seconds kVersionTimeout{5};
+
     // The image starts with magic 0xE9 and names chip id 9 at bytes 12-13.
     static bool matchesChip(const QByteArray &image);
 
@@ -32,6 +44,10 @@ public:
     // loop. The directory is removed before the result is yielded. Only one
     // write runs at a time; a second one meanwhile fails with an error.
     static QCoro::Task<FlashResult> flash(QByteArray image, LineCallback onLine, QString bootPort);
+
+    // Finds esptool and runs its "version" command, which must end with
+    // status 0 within kVersionTimeout.
+    static QCoro::Task<EsptoolCheck> checkEsptool();
 
     // The first esptool found: the bundled build beside the executable, the
     // development tree's build under the working directory, then "esptool" or

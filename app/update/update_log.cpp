@@ -50,7 +50,9 @@ QString UpdateLog::path() const
 
 QString UpdateLog::defaultDirectory()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/update-logs");
+    // The editor's folder, also for qvctl: one place to look for every update's log.
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+        + QStringLiteral("/QV_Editor/update-logs");
 }
 
 } // namespace qv

@@ -21,7 +21,8 @@ public:
     // Empty when the file could not be made.
     QString path() const;
 
-    // "update-logs" in the application's local data directory.
+    // "QV_Editor/update-logs" in the user's data directory, whichever
+    // program runs the update.
     static QString defaultDirectory();
 
 private:

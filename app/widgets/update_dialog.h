@@ -1,10 +1,9 @@
 #pragma once
 
-#include "app/update/update_log.h"
+#include "app/update/update_sequence.h"
 #include "app/widgets/update_phase_view.h"
 
 #include <QColor>
-#include <QCoroTask>
 #include <QUrl>
 #include <QWidget>
 
@@ -12,18 +11,16 @@ namespace qv {
 
 class AppState;
 class SerialManager;
-class UpdateServerService;
 
-// The firmware update as the user sees it, and the sequence behind it: when
-// shown it asks the update server whether a newer version exists for the
-// connected model; on "Update" it downloads and checks the image, takes the
-// device from the application, restarts it into its boot loader and writes
-// the image with esptool. The watchdog reconnects the device afterwards.
+// The firmware update as the user sees it: shows the phases of its
+// UpdateSequence, which checks for a newer version when the dialog is first
+// shown and installs it on "Update". The watchdog reconnects the device
+// afterwards.
 class UpdateDialog : public QWidget {
     Q_OBJECT
 
 public:
-    using Phase = UpdatePhaseView::Phase;
+    using Phase = UpdateSequence::Phase;
 
     UpdateDialog(SerialManager &serialManager, AppState &appState, const QUrl &updateServerBaseUrl,
                  QWidget *parent = nullptr);
@@ -34,10 +31,6 @@ public:
     static UpdateDialog *open(QWidget *host, SerialManager &serialManager, AppState &appState,
                               const QUrl &updateServerBaseUrl);
 
-    // The version check; started once, when the dialog is first shown.
-    QCoro::Task<> check();
-    // The install sequence behind "Update"; does nothing outside `confirm`.
-    QCoro::Task<> install();
     // A label on the left and a value on the right.
     static QWidget *infoRow(const QString &label, const QString &value, const QColor &valueColor = Qt::white);
 
@@ -45,11 +38,10 @@ public:
     // checking or flashing.
     void requestBack();
 
-    Phase phase() const { return m_phase; }
-    const QString &message() const { return m_message; }
-    double installedVersion() const { return m_installedVersion; }
-    double availableVersion() const { return m_availableVersion; }
-    QString logPath() const { return m_log.path(); }
+    UpdateSequence &sequence() const { return *m_sequence; }
+    Phase phase() const { return m_sequence->phase(); }
+    const QString &message() const { return m_sequence->message(); }
+    QString logPath() const { return m_sequence->logPath(); }
 
     UpdatePhaseView *view() const { return m_view; }
 
@@ -63,24 +55,11 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void setPhase(Phase phase, const QString &message);
-    void setMessage(const QString &message);
-    void showEsptoolLine(const QString &line);
     void render();
-    // The sequence has reached a phase it does not leave by itself.
-    void endLog();
 
-    SerialManager &m_serialManager;
-    AppState &m_appState;
-    UpdateServerService *m_service;
-    UpdateLog m_log;
-
-    Phase m_phase = Phase::checking;
-    QString m_message;
-    double m_installedVersion = 0;
-    double m_availableVersion = 0;
-    bool m_checkStarted = false;
+    UpdateSequence *m_sequence;
     UpdatePhaseView *m_view;
+    bool m_checkStarted = false;
 };
 
 } // namespace qv

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/update/update_sequence.h"
+
 #include <QFrame>
 
 class QLabel;
@@ -17,8 +19,7 @@ class UpdatePhaseView : public QFrame {
     Q_OBJECT
 
 public:
-    enum class Phase { checking, upToDate, checkError, confirm, flashing, success, failure };
-    Q_ENUM(Phase)
+    using Phase = UpdateSequence::Phase;
 
     static constexpr int kMaximumWidth = 320;
 

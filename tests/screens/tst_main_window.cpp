@@ -81,6 +81,7 @@ private Q_SLOTS:
     void pageButtonsSwitchThePageOnTheStretchedCanvas();
     void clicksReachThePageThroughTheStretchedCanvas();
     void connectScreenEmptyTextsAndTheWatchdogUnderneath();
+    void connectScreenSaysWhenAControllerWaitsInUpdateMode();
     void connectScreenListsEveryPortAndShowsAnOpenFailure();
     void connectScreenIsBusyUntilTheHandshakeFails();
     void connectScreenIgnoresAnAttemptThatOutlivesIt();
@@ -365,6 +366,33 @@ void MainWindowTest::connectScreenEmptyTextsAndTheWatchdogUnderneath()
     QTest::mouseClick(screen->backButton(), Qt::LeftButton);
     QTRY_VERIFY(m_app->shell().isVisible());
     QCOMPARE(toolbar().connectButton()->text(), QStringLiteral("Disconnect"));
+}
+
+// A controller left in its boot loader lists under the chip's own USB ids,
+// without "QV-USB": the screen says where it waits and how to bring it back,
+// except while an update is flashing it.
+void MainWindowTest::connectScreenSaysWhenAControllerWaitsInUpdateMode()
+{
+    SerialPortInfo bootLoader = otherPort(QStringLiteral("/dev/ttyACM1"), QStringLiteral("USB JTAG/serial debug unit"));
+    bootLoader.vendorId = 0x303A;
+    bootLoader.productId = 0x1001;
+    m_ports->plug({bootLoader, nullptr, false});
+    ConnectScreen *screen = openConnectScreen();
+    QVERIFY(screen);
+    QTRY_VERIFY(screen->emptyLabel()->isVisible());
+    QCOMPARE(screen->emptyLabel()->text(),
+             QStringLiteral("A QV-USB device is waiting in update mode on /dev/ttyACM1.\nUnplug it and plug it in "
+                            "again to restart it, then tap refresh."));
+
+    m_app->serialManager().setUpdateInProgress(true);
+    QTest::mouseClick(screen->refreshButton(), Qt::LeftButton);
+    QVERIFY(screen->emptyLabel()->text().startsWith(QStringLiteral("No QV-USB device found.")));
+    m_app->serialManager().setUpdateInProgress(false);
+
+    // Replugged: the boot loader's port is gone.
+    m_ports->unplug(bootLoader.name);
+    QTest::mouseClick(screen->refreshButton(), Qt::LeftButton);
+    QVERIFY(screen->emptyLabel()->text().startsWith(QStringLiteral("No QV-USB device found.")));
 }
 
 void MainWindowTest::connectScreenListsEveryPortAndShowsAnOpenFailure()

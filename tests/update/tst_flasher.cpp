@@ -21,6 +21,8 @@
 
 using namespace qv;
 
+Q_DECLARE_METATYPE(qv::EsptoolCheck::Outcome)
+
 namespace {
 
 // Writes an executable shell script.
@@ -110,6 +112,8 @@ private Q_SLOTS:
     void lineSplitter();
     void architectureFromUname_data();
     void architectureFromUname();
+    void checkEsptool_data();
+    void checkEsptool();
     void flashPassesEveryLineAndTheImage();
     void flashFailureRemovesTheImage();
     void missingEsptoolFailsAfterRemovingTheImage();
@@ -248,6 +252,49 @@ void FlasherTest::architectureFromUname()
     QVERIFY(QDir::setCurrent(dir.path()));
 
     QCOMPARE(Flasher::esptoolPath(), std::optional<QString>(QDir::currentPath() + "/tools/esptool/linux/" + esptool));
+}
+
+void FlasherTest::checkEsptool_data()
+{
+    QTest::addColumn<QByteArray>("script"); // empty: the stand-in; "-": none at all
+    QTest::addColumn<bool>("executable");
+    QTest::addColumn<EsptoolCheck::Outcome>("outcome");
+    QTest::addColumn<QString>("detail");
+
+    using Outcome = EsptoolCheck::Outcome;
+    QTest::newRow("stand-in tells its version") << QByteArray() << true << Outcome::runs << "version: esptool.py v4.7.0";
+    QTest::newRow("none found") << QByteArray("-") << true << Outcome::missing << "nor esptool or esptool.py on the PATH";
+    QTest::newRow("ends with status 1") << QByteArray("echo 'No module named serial'; exit 1") << true
+                                        << Outcome::doesNotRun << "exit code 1, output \"No module named serial\"";
+    QTest::newRow("not executable") << QByteArray("exit 0") << false << Outcome::doesNotRun << "does not start";
+    QTest::newRow("never ends") << QByteArray("exec sleep 60") << true << Outcome::doesNotRun << "no end within 5 s";
+}
+
+void FlasherTest::checkEsptool()
+{
+    QFETCH(QByteArray, script);
+    QFETCH(bool, executable);
+    QFETCH(EsptoolCheck::Outcome, outcome);
+    QFETCH(QString, detail);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    if (script == "-") {
+        qputenv("PATH", m_bin.toLocal8Bit());
+        QVERIFY(QDir::setCurrent(m_empty));
+    } else if (!script.isEmpty()) {
+        const QString folder = dir.filePath("tools/esptool/linux");
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = folder + "/esptool-" + Flasher::macArch().value_or(QString());
+        writeScript(path, script);
+        if (!executable)
+            QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        QVERIFY(QDir::setCurrent(dir.path()));
+    }
+
+    const EsptoolCheck check = QCoro::waitFor(Flasher::checkEsptool());
+    QCOMPARE(check.outcome, outcome);
+    QVERIFY2(check.detail.contains(detail), qPrintable(check.detail));
 }
 
 void FlasherTest::flashPassesEveryLineAndTheImage()

@@ -18,6 +18,7 @@
 #include "app/widgets/update_dialog.h"
 #include "tools/update_servers/https_fixture.h"
 #include "tools/update_servers/mariadb_fixture.h"
+#include "tools/update_servers/local_update_server.h"
 #include "tools/device_simulator/firmware_image.h"
 #include "tools/serial_test_bed/serial_test_bed.h"
 #include "tools/serial_test_bed/simulated_controller.h"
@@ -26,13 +27,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QSslConfiguration>
-#include <QStandardPaths>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -46,27 +43,12 @@ using namespace qv::testbed;
 namespace {
 
 const QString kPassword = QStringLiteral("upd4te-pw");
-const QString kServerMessage =
-    QStringLiteral("Could not reach the update server.\nCheck your internet connection and try again.");
-const QString kDownloadMessage =
-    QStringLiteral("Error downloading firmware.\nCheck your internet connection and try again.");
 const QString kChipMessage = QStringLiteral("The downloaded firmware is not for this device.\nPlease contact support.");
-const QString kBootMessage =
-    QStringLiteral("Could not switch the device to update mode.\nUnplug it, plug it back in and try again.");
-const QString kConnectMessage = QStringLiteral(
-    "Could not connect to the device.\nPlease make sure you follow the steps correctly and try again.");
 const QString kUpdating = QStringLiteral("Updating... do not disconnect your device");
 // Time for the watchdog's tick and the handshake.
 constexpr int kConnectTimeoutMs = 15000;
 // The switch into the boot loader may take three 4-second waits.
 constexpr int kInstallTimeoutMs = 30000;
-
-QByteArray credentials()
-{
-    return QJsonDocument(QJsonObject{{"host", "127.0.0.1"}, {"user", "updater"}, {"password", kPassword},
-                                     {"database", "updates"}})
-        .toJson(QJsonDocument::Compact);
-}
 
 // Shown when a case fails: what the update did, step by step.
 QString logText(const QString &path)
@@ -92,11 +74,7 @@ private Q_SLOTS:
 
     void busyDialogRefusesToClose();
     void updateEndToEnd();
-    void failures_data();
-    void failures();
-    void keepsTheNewestLogs();
-    void failedCheckLogsItsCause_data();
-    void failedCheckLogsItsCause();
+    void failureIsDrawnInRed();
 
 private:
     void serveDefaults();
@@ -109,7 +87,6 @@ private:
     HttpsFixture m_https;
     QTemporaryDir m_work;
     QString m_tree;  // working directory with the stand-in esptool in its development place
-    QString m_empty; // working directory without any esptool
     QString m_logs;
     std::unique_ptr<SerialTestBed> m_bed;
     std::unique_ptr<SimulatedController> m_controller;
@@ -122,34 +99,18 @@ private:
 void UpdateDialogTest::initTestCase()
 {
     QVERIFY(m_work.isValid());
-    const QString databaseError = m_database.start();
-    QVERIFY2(databaseError.isEmpty(), qPrintable(databaseError));
-    QString seedError;
-    m_database.run(QStringLiteral(R"SQL(
-CREATE DATABASE updates CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci;
-CREATE TABLE updates.settings (label VARCHAR(191) NOT NULL, description TEXT NULL) DEFAULT CHARSET=utf8mb4;
-CREATE USER 'updater'@'127.0.0.1' IDENTIFIED BY '%1';
-GRANT SELECT ON updates.* TO 'updater'@'127.0.0.1';
-)SQL").arg(kPassword), &seedError);
-    QVERIFY2(seedError.isEmpty(), qPrintable(seedError));
-
-    const QString httpsError = m_https.start();
-    QVERIFY2(httpsError.isEmpty(), qPrintable(httpsError));
-    QSslConfiguration trusting = QSslConfiguration::defaultConfiguration();
-    trusting.addCaCertificates({m_https.caCertificate()});
-    QSslConfiguration::setDefaultConfiguration(trusting);
+    const QString serverError = startLocalUpdateServer(m_database, m_https, kPassword);
+    QVERIFY2(serverError.isEmpty(), qPrintable(serverError));
+    m_https.trustInThisProcess();
 
     m_tree = m_work.filePath("tree");
-    m_empty = m_work.filePath("empty");
     QVERIFY(QDir().mkpath(m_tree + "/tools/esptool/linux"));
-    QVERIFY(QDir().mkpath(m_empty));
     const std::optional<QString> arch = Flasher::macArch();
     QVERIFY(arch);
     QVERIFY(QFile::link(QStringLiteral(FAKE_ESPTOOL_PATH), m_tree + "/tools/esptool/linux/esptool-" + *arch));
     QVERIFY(QDir::setCurrent(m_tree));
     qputenv("XDG_DATA_HOME", m_work.filePath("data").toLocal8Bit());
-    m_logs = m_work.filePath("data/tst_update_dialog/update-logs");
-    QCOMPARE(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + "/update-logs", m_logs);
+    m_logs = m_work.filePath("data/QV_Editor/update-logs");
     setLogObserver([this](const QString &line) { m_logLines.append(line); });
 
     m_bed = std::make_unique<SerialTestBed>();
@@ -162,7 +123,7 @@ GRANT SELECT ON updates.* TO 'updater'@'127.0.0.1';
 
 void UpdateDialogTest::serveDefaults()
 {
-    m_https.setResponse("/api/get_db_credentials", {200, "application/json", credentials()});
+    m_https.setResponse("/api/get_db_credentials", {200, "application/json", updateDatabaseCredentials(kPassword)});
     m_https.setResponse("/api/firmware-Fetch", {200, "application/octet-stream", m_image});
     m_database.run("DELETE FROM updates.settings; INSERT INTO updates.settings VALUES ('version_QV-12', ' 1.3 ');");
 }
@@ -184,7 +145,6 @@ void UpdateDialogTest::cleanup()
     if (auto *dialog = m_app->findChild<UpdateDialog *>(); dialog && dialog->view()->closeButton()->isVisible())
         click(dialog->view()->closeButton());
     QTRY_COMPARE(m_app->findChild<UpdateDialog *>(), nullptr);
-    qunsetenv("FAKE_ESPTOOL_EXIT");
     m_controller->unplug();
     m_controller.reset();
     QTRY_VERIFY_WITH_TIMEOUT(!m_app->serialManager().isConnected() && !m_app->serialManager().isConnecting(),
@@ -323,156 +283,31 @@ void UpdateDialogTest::updateEndToEnd()
     QTRY_VERIFY(!dialog);
 }
 
-void UpdateDialogTest::failures_data()
+// A failure as the dialog draws it: the red title, the message and "Close".
+// Which failure each step ends in is the sequence's business (tst_update_sequence).
+void UpdateDialogTest::failureIsDrawnInRed()
 {
-    QTest::addColumn<int>("credentialsStatus");
-    QTest::addColumn<bool>("versionRow");
-    QTest::addColumn<bool>("unplugFirst");
-    QTest::addColumn<int>("firmwareStatus");
-    QTest::addColumn<QByteArray>("firmware");
-    QTest::addColumn<qsizetype>("declaredLength"); // -1: the body's own
-    QTest::addColumn<bool>("ignoresTouch");
-    QTest::addColumn<int>("esptoolExit");
-    QTest::addColumn<bool>("esptoolPresent");
-    QTest::addColumn<UpdateDialog::Phase>("phase");
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<bool>("connectionTouched");
-
-    const QByteArray image = sim::firmwareImage("1.3");
-    QByteArray otherChip = image;
+    QByteArray otherChip = m_image;
     otherChip[12] = 2;
-    const auto check = UpdateDialog::Phase::checkError;
-    const auto failure = UpdateDialog::Phase::failure;
-    //                                  creds  row   unplug fw   body       length        touch  exit present
-    QTest::newRow("no credentials") << 404 << true << false << 200 << image << qsizetype(-1) << false << 0 << true
-                                    << check << kServerMessage << false;
-    QTest::newRow("no version") << 200 << false << false << 200 << image << qsizetype(-1) << false << 0 << true
-                                << check << kServerMessage << false;
-    QTest::newRow("device gone") << 200 << true << true << 200 << image << qsizetype(-1) << false << 0 << true
-                                 << failure << "Device is no longer connected." << false;
-    QTest::newRow("404") << 200 << true << false << 404 << image << qsizetype(-1) << false << 0 << true
-                         << failure << kDownloadMessage << false;
-    QTest::newRow("truncated download") << 200 << true << false << 200 << image.left(40) << image.size() << false
-                                        << 0 << true << failure << kDownloadMessage << false;
-    QTest::newRow("another chip") << 200 << true << false << 200 << otherChip << qsizetype(-1) << false << 0
-                                  << true << failure << kChipMessage << false;
-    QTest::newRow("no boot port") << 200 << true << false << 200 << image << qsizetype(-1) << true << 0 << true
-                                  << failure << kBootMessage << true;
-    QTest::newRow("esptool exit 2") << 200 << true << false << 200 << image << qsizetype(-1) << false << 2 << true
-                                    << failure << kConnectMessage << true;
-    QTest::newRow("esptool missing") << 200 << true << false << 200 << image << qsizetype(-1) << false << 0 << false
-                                     << failure
-                                     << kConnectMessage + "\nesptool was not found: see \"esptool\" in the README."
-                                     << true;
-}
-
-void UpdateDialogTest::failures()
-{
-    QFETCH(int, credentialsStatus);
-    QFETCH(bool, versionRow);
-    QFETCH(bool, unplugFirst);
-    QFETCH(int, firmwareStatus);
-    QFETCH(QByteArray, firmware);
-    QFETCH(qsizetype, declaredLength);
-    QFETCH(bool, ignoresTouch);
-    QFETCH(int, esptoolExit);
-    QFETCH(bool, esptoolPresent);
-    QFETCH(UpdateDialog::Phase, phase);
-    QFETCH(QString, message);
-    QFETCH(bool, connectionTouched);
-
-    m_https.setResponse("/api/get_db_credentials", {credentialsStatus, "application/json", credentials()});
-    HttpsFixture::Response download{firmwareStatus, "application/octet-stream", firmware};
-    if (declaredLength >= 0)
-        download.declaredLength = declaredLength;
-    m_https.setResponse("/api/firmware-Fetch", download);
-    if (!versionRow)
-        m_database.run("DELETE FROM updates.settings;");
-    m_controller->setIgnoresTouch(ignoresTouch);
-    if (esptoolExit != 0)
-        qputenv("FAKE_ESPTOOL_EXIT", QByteArray::number(esptoolExit));
-    if (!esptoolPresent)
-        QVERIFY(QDir::setCurrent(m_empty));
-    const int closesBefore = m_controller->device().closeCount();
-    const QString portBefore = m_app->serialManager().portName().value_or(QString());
-    m_https.targets.clear();
+    m_https.setResponse("/api/firmware-Fetch", {200, "application/octet-stream", otherChip});
 
     QPointer dialog = openDialog();
     QVERIFY(dialog);
-    if (phase != UpdateDialog::Phase::checkError) {
-        QTRY_COMPARE(dialog->phase(), UpdateDialog::Phase::confirm);
-        if (unplugFirst) {
-            m_controller->unplug();
-            QTRY_VERIFY_WITH_TIMEOUT(!m_app->serialManager().portName(), kConnectTimeoutMs);
-        }
-        click(dialog->view()->confirmButtons()->saveButton());
-    }
+    QTRY_COMPARE(dialog->phase(), UpdateDialog::Phase::confirm);
+    click(dialog->view()->confirmButtons()->saveButton());
+    QTRY_COMPARE_WITH_TIMEOUT(dialog->phase(), UpdateDialog::Phase::failure, kInstallTimeoutMs);
 
-    QTRY_COMPARE_WITH_TIMEOUT(dialog->phase(), phase, kInstallTimeoutMs);
-    QVERIFY2(dialog->message() == message, qPrintable(logText(dialog->logPath()) + controllerState()));
-    QCOMPARE(dialog->view()->messageLabel()->text(), message);
+    QCOMPARE(dialog->view()->titleLabel()->text(), QStringLiteral("Update Failed"));
+    QVERIFY(dialog->view()->titleLabel()->styleSheet().contains(QColor::fromRgb(theme::activeRed).name()));
+    QCOMPARE(dialog->view()->messageLabel()->text(), kChipMessage);
     QVERIFY(dialog->view()->closeButton()->isVisible());
-    if (phase == UpdateDialog::Phase::failure) {
-        QCOMPARE(dialog->view()->titleLabel()->text(), QStringLiteral("Update Failed"));
-        QVERIFY(dialog->view()->titleLabel()->styleSheet().contains(QColor::fromRgb(theme::activeRed).name()));
-    } else {
-        QCOMPARE(dialog->view()->titleLabel()->text(), QStringLiteral("Check Failed"));
-    }
-    QVERIFY(!m_app->serialManager().updateInProgress());
-    QCOMPARE(temporaryImages(), QStringList());
-    if (unplugFirst)
-        QVERIFY(m_https.targets.filter("firmware-Fetch").isEmpty()); // no download without a device
-    if (connectionTouched) {
-        QVERIFY(m_controller->device().closeCount() > closesBefore);
-    } else if (!unplugFirst) {
-        QCOMPARE(m_controller->device().closeCount(), closesBefore);
-        QVERIFY(m_app->serialManager().isConnected());
-        QCOMPARE(m_app->serialManager().portName().value_or(QString()), portBefore);
-        QVERIFY(m_app->appState().isConnected());
-    }
-}
+    QVERIFY(!dialog->view()->confirmButtons()->isVisible());
+    QVERIFY(m_app->serialManager().isConnected());
 
-// Ten dialogs have run by now; the newest five logs are kept.
-void UpdateDialogTest::keepsTheNewestLogs()
-{
-    QCOMPARE(logFiles().size(), UpdateLog::kKeptFiles);
-    QVERIFY(QFileInfo(m_logs + "/" + logFiles().constLast()).size() > 0);
-}
-
-void UpdateDialogTest::failedCheckLogsItsCause_data()
-{
-    QTest::addColumn<int>("status");
-    QTest::addColumn<QByteArray>("body");
-    QTest::addColumn<QString>("cause");
-
-    QTest::newRow("HTTP status") << 503 << QByteArray("Down for maintenance")
-                                 << "update server: no database credentials: HTTP status 503; the server answered "
-                                    "\"Down for maintenance\"";
-    QTest::newRow("database refusal") << 200 << credentials().replace(kPassword.toUtf8(), "wr0ng-pw")
-                                      << "update database: no version for \"version_QV-12\": database login failed: "
-                                         "Access denied for user '…'@'127.0.0.1' (using password: YES)";
-}
-
-// The dialog keeps its text; the update log and standard output say why,
-// without the credentials.
-void UpdateDialogTest::failedCheckLogsItsCause()
-{
-    QFETCH(int, status);
-    QFETCH(QByteArray, body);
-    QFETCH(QString, cause);
-    m_https.setResponse("/api/get_db_credentials", {status, "application/json", body});
-    m_logLines.clear();
-
-    QPointer dialog = openDialog();
-    QVERIFY(dialog);
-    QTRY_COMPARE(dialog->phase(), UpdateDialog::Phase::checkError);
-
-    QCOMPARE(dialog->message(), kServerMessage);
-    const QString log = logText(dialog->logPath());
-    QVERIFY2(log.contains(cause), qPrintable(log));
-    QVERIFY2(m_logLines.filter("[UPDATE] " + cause).size() == 1, qPrintable(m_logLines.join('\n')));
-    for (const QString &secret : {QStringLiteral("wr0ng-pw"), kPassword, QStringLiteral("updater")})
-        QVERIFY2(!log.contains(secret) && m_logLines.filter(secret).isEmpty(), qPrintable(secret));
+    // Closable again, by a back request too.
+    auto *overlay = qobject_cast<ModalOverlay *>(dialog->parentWidget());
+    QTest::keyClick(overlay, Qt::Key_Escape);
+    QTRY_VERIFY(!dialog);
 }
 
 int main(int argc, char **argv)

@@ -1,4 +1,5 @@
-// Stand-in for esptool in tests. Checks the firmware write command line,
+// Stand-in for esptool in tests. Answers "version" as the real tool does.
+// Otherwise checks the firmware write command line,
 // opens the serial port it is given (failing with exit code 2, as esptool
 // does, when it cannot), sends the image over it, prints progress like the
 // real tool (lines rewritten in place with a lone "\r" on standard output,
@@ -126,6 +127,10 @@ std::string hexAddress(unsigned address)
 
 int main(int argc, char **argv)
 {
+    if (argc == 2 && std::string(argv[1]) == "version") {
+        out("esptool.py v4.7.0 (stand-in)\n4.7.0\n");
+        return 0;
+    }
     if (!argumentsMatch(argc, argv)) {
         err("fake esptool: unexpected arguments\n");
         return 64;

@@ -7,7 +7,7 @@
 
 namespace {
 
-using Phase = qv::UpdatePhaseView::Phase;
+using Phase = qv::UpdateSequence::Phase;
 
 struct Shot {
     Phase phase;

@@ -32,6 +32,13 @@ QByteArray reasonPhrase(int status)
 
 } // namespace
 
+void HttpsFixture::trustInThisProcess() const
+{
+    QSslConfiguration trusting = QSslConfiguration::defaultConfiguration();
+    trusting.addCaCertificates({m_ca});
+    QSslConfiguration::setDefaultConfiguration(trusting);
+}
+
 QString HttpsFixture::start()
 {
     if (!m_dir.isValid())

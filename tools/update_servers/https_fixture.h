@@ -38,6 +38,8 @@ public:
     QString start();
 
     QSslCertificate caCertificate() const { return m_ca; }
+    // Adds caCertificate() to this process's default TLS configuration.
+    void trustInThisProcess() const;
     QUrl url(const QString &path = QStringLiteral("/")) const;
 
     // Answers GETs for this path (the query is ignored).

@@ -8,15 +8,13 @@
 #include "app/widgets/dialog_button_row.h"
 #include "app/widgets/update_dialog.h"
 #include "tools/device_simulator/firmware_image.h"
+#include "tools/update_servers/local_update_server.h"
 
 #include <QDir>
 #include <QMetaEnum>
 #include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QPointer>
 #include <QPushButton>
-#include <QSslConfiguration>
 #include <QTimer>
 #include <QToolButton>
 #include <QUuid>
@@ -33,12 +31,26 @@ QString phaseName(qv::UpdateDialog::Phase phase)
     return QString::fromLatin1(QMetaEnum::fromType<qv::UpdateDialog::Phase>().valueToKey(int(phase)));
 }
 
+// Leaves out of PATH the folders that hold an esptool of this machine's own.
+void hideEsptoolOnPath()
+{
+    QStringList kept;
+    for (const QString &folder : QString::fromLocal8Bit(qgetenv("PATH")).split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
+        const QDir dir(folder);
+        if (!dir.exists(QStringLiteral("esptool")) && !dir.exists(QStringLiteral("esptool.py")))
+            kept.append(folder);
+    }
+    qputenv("PATH", kept.join(QLatin1Char(':')).toLocal8Bit());
+}
+
 } // namespace
 
-UpdateRehearsal::UpdateRehearsal(QString installedVersion, QString availableVersion, QObject *parent)
+UpdateRehearsal::UpdateRehearsal(QString installedVersion, QString availableVersion, Esptool esptool,
+                                 QObject *parent)
     : QObject(parent)
     , m_installedVersion(std::move(installedVersion))
     , m_availableVersion(std::move(availableVersion))
+    , m_esptool(esptool)
 {
 }
 
@@ -51,43 +63,38 @@ void UpdateRehearsal::say(const QString &text)
 QString UpdateRehearsal::start(QWidget *window)
 {
     say(QStringLiteral("starting MariaDB on 127.0.0.1:3306"));
-    if (const QString error = m_database.start(); !error.isEmpty())
-        return error;
     // A password of this run only; it lives in the two servers and the editor's memory.
     const QString password = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    if (const QString error = startLocalUpdateServer(m_database, m_https, password); !error.isEmpty())
+        return error;
+    // The version comes from the command line: quoted as an SQL string.
+    QString version = m_availableVersion;
+    version.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('\''), QLatin1String("''"));
     QString error;
-    m_database.run(QStringLiteral(R"SQL(
-CREATE DATABASE updates CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci;
-CREATE TABLE updates.settings (label VARCHAR(191) NOT NULL, description TEXT NULL) DEFAULT CHARSET=utf8mb4;
-INSERT INTO updates.settings VALUES ('version_QV-12', '%1');
-CREATE USER 'updater'@'127.0.0.1' IDENTIFIED BY '%2';
-GRANT SELECT ON updates.* TO 'updater'@'127.0.0.1';
-)SQL").arg(m_availableVersion, password), &error);
+    m_database.run(QStringLiteral("INSERT INTO updates.settings VALUES ('version_QV-12', '%1');").arg(version), &error);
     if (!error.isEmpty())
         return QStringLiteral("cannot fill the update database: ") + error;
-
-    if (const QString httpsError = m_https.start(); !httpsError.isEmpty())
-        return httpsError;
-    const QJsonObject credentials{{"host", "127.0.0.1"}, {"user", "updater"}, {"password", password},
-                                  {"database", "updates"}};
     m_https.setResponse(QStringLiteral("/qv/get_db_credentials"),
-                        {200, "application/json", QJsonDocument(credentials).toJson(QJsonDocument::Compact)});
+                        {200, "application/json", updateDatabaseCredentials(password)});
     m_https.setResponse(QStringLiteral("/qv/firmware-Fetch"),
                         {200, "application/octet-stream", qv::sim::firmwareImage(m_availableVersion, 256 * 1024)});
     // Only this process trusts the server's test certificate authority.
-    QSslConfiguration trusting = QSslConfiguration::defaultConfiguration();
-    trusting.addCaCertificates({m_https.caCertificate()});
-    QSslConfiguration::setDefaultConfiguration(trusting);
+    m_https.trustInThisProcess();
     say(QStringLiteral("update server at ") + m_https.url(QStringLiteral("/qv/")).toString());
 
     // The stand-in esptool in its place in a development tree, which the
-    // editor searches under its working directory.
+    // editor searches under its working directory; or no esptool anywhere.
     const std::optional<QString> arch = qv::Flasher::macArch();
     const QString esptoolDir = m_tree.filePath(QStringLiteral("tools/esptool/linux"));
-    if (!m_tree.isValid() || !arch || !QDir().mkpath(esptoolDir)
-        || !QFile::link(QStringLiteral(FAKE_ESPTOOL_PATH), esptoolDir + QStringLiteral("/esptool-") + *arch)
-        || !QDir::setCurrent(m_tree.path()))
-        return QStringLiteral("cannot put the stand-in esptool in place");
+    if (!m_tree.isValid() || !arch || !QDir().mkpath(esptoolDir) || !QDir::setCurrent(m_tree.path()))
+        return QStringLiteral("cannot make the development tree");
+    if (m_esptool == Esptool::standIn) {
+        if (!QFile::link(QStringLiteral(FAKE_ESPTOOL_PATH), esptoolDir + QStringLiteral("/esptool-") + *arch))
+            return QStringLiteral("cannot put the stand-in esptool in place");
+    } else {
+        hideEsptoolOnPath();
+        say(QStringLiteral("no esptool: the update must stop before the controller is touched"));
+    }
 
     m_bed = std::make_unique<qv::testbed::SerialTestBed>();
     m_controller = std::make_unique<qv::testbed::SimulatedController>(*m_bed);
@@ -146,6 +153,11 @@ void UpdateRehearsal::followDialog(qv::UpdateDialog *dialog)
             });
         } else if (guarded->phase() == qv::UpdateDialog::Phase::success) {
             m_updated = true;
+        } else if (guarded->phase() == qv::UpdateDialog::Phase::failure) {
+            say(QStringLiteral("editor: the update stopped; the controller is %1. Close the window to end.")
+                    .arg(m_controller->isInBootLoader() ? QStringLiteral("in its boot loader")
+                                                        : QStringLiteral("still running firmware ")
+                                 + m_controller->device().deviceInfo().deviceVersion));
         }
     });
 }

@@ -24,7 +24,10 @@ class UpdateRehearsal : public QObject {
     Q_OBJECT
 
 public:
-    UpdateRehearsal(QString installedVersion, QString availableVersion, QObject *parent = nullptr);
+    // Without esptool, the update must stop before it touches the controller.
+    enum class Esptool { standIn, none };
+
+    UpdateRehearsal(QString installedVersion, QString availableVersion, Esptool esptool, QObject *parent = nullptr);
 
     // Empty on success, else what could not be set up.
     QString start(QWidget *window);
@@ -36,6 +39,7 @@ private:
 
     const QString m_installedVersion;
     const QString m_availableVersion;
+    const Esptool m_esptool;
     MariaDbFixture m_database;
     HttpsFixture m_https;
     QTemporaryDir m_tree;

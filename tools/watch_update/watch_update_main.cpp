@@ -3,6 +3,7 @@
 // server with a test image, the stand-in esptool, and the editor, which
 // checks for the update, installs it and reconnects the restarted
 // controller. Usage: qv_watch_update [--installed VERSION] [--available VERSION]
+// [--without-esptool]
 
 #include "qvctl/interrupt_watcher.h"
 #include "tools/serial_test_bed/umockdev_launcher.h"
@@ -34,7 +35,10 @@ int main(int argc, char *argv[])
                                        QStringLiteral("version"), QStringLiteral("1.2"));
     const QCommandLineOption available(QStringLiteral("available"), QStringLiteral("Firmware on the update server."),
                                        QStringLiteral("version"), QStringLiteral("1.3"));
-    parser.addOptions({installed, available});
+    const QCommandLineOption withoutEsptool(QStringLiteral("without-esptool"),
+                                            QStringLiteral("No esptool: the update stops before the controller is "
+                                                           "touched."));
+    parser.addOptions({installed, available, withoutEsptool});
     parser.process(application);
 
     // Ctrl-C and SIGTERM end the program as closing the window does: the
@@ -46,7 +50,9 @@ int main(int argc, char *argv[])
     QWidget window;
     window.setWindowTitle(QStringLiteral("QV Editor (simulated update)"));
     window.resize(1200, 700);
-    UpdateRehearsal rehearsal(parser.value(installed), parser.value(available));
+    UpdateRehearsal rehearsal(parser.value(installed), parser.value(available),
+                              parser.isSet(withoutEsptool) ? UpdateRehearsal::Esptool::none
+                                                           : UpdateRehearsal::Esptool::standIn);
     if (const QString error = rehearsal.start(&window); !error.isEmpty()) {
         std::fprintf(stderr, "qv_watch_update: %s\n", qPrintable(error));
         return 1;

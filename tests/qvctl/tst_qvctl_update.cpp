@@ -1,0 +1,360 @@
+// "qvctl update" as a user runs it: the built program against the simulated
+// controller on the real libserialport (umockdev), the local update servers
+// (MariaDB and HTTPS on loopback) and the stand-in esptool. qvctl trusts the
+// server's test certificate authority because it runs in a mount namespace of
+// its own whose /etc/ssl/certs holds that authority alone (Qt reads no
+// environment variable for it); where no such namespace can be made, the cases
+// that need the server are skipped.
+
+#include "app/serial/serial_manager.h"
+#include "app/state/app_state.h"
+#include "app/update/flasher.h"
+#include "tools/device_simulator/firmware_image.h"
+#include "tools/serial_test_bed/serial_test_bed.h"
+#include "tools/serial_test_bed/simulated_controller.h"
+#include "tools/serial_test_bed/test_bed_main.h"
+#include "tools/update_servers/https_fixture.h"
+#include "tools/update_servers/mariadb_fixture.h"
+#include "tools/update_servers/local_update_server.h"
+
+#include <QCoroTask>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace qv::testbed;
+
+namespace {
+
+const QString kPassword = QStringLiteral("upd4te-pw");
+const QString kReplug = QStringLiteral("To bring the device back, unplug it and plug it in again");
+// A check, a download, up to three touches and the write, and the controller's return.
+constexpr int kUpdateTimeoutMs = 60000;
+
+struct Run {
+    int exitCode = -1; // -1: did not end by itself in time, or crashed
+    QString out;
+    QString err;
+};
+
+QString describe(const Run &run)
+{
+    return QStringLiteral("exit %1\nstdout: %2\nstderr: %3").arg(run.exitCode).arg(run.out, run.err);
+}
+
+} // namespace
+
+#define SKIP_WITHOUT_THE_SERVER()                                                                                      \
+    if (!m_ownTrustStore)                                                                                              \
+        QSKIP("no mount namespace here (unshare --mount needs root), so qvctl cannot trust the test server")
+
+class QvctlUpdateTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void checkComparesVersionsAndTouchesNothing();
+    void askedThenUpdatedAndBackWithItsNewVersion();
+    void declinedAtThePromptChangesNothing();
+    void failures_data();
+    void failures();
+    void installsALocalImageOffline();
+    void refusesWhileTheEditorHoldsThePort();
+
+private:
+    // Starts qvctl in the development tree (or `workingDirectory`) with the
+    // local servers; `input` goes to its standard input, then it is closed.
+    // `onOutput` sees its standard output as it comes.
+    // `onTerminal` gives it a terminal of its own (through script(1)).
+    Run qvctl(const QStringList &arguments, const QByteArray &input = QByteArray(),
+              const std::function<void(const QString &)> &onOutput = {}, bool onTerminal = false);
+    QString newestLog() const;
+
+    MariaDbFixture m_database;
+    HttpsFixture m_https;
+    QTemporaryDir m_work;
+    QString m_tree;
+    QString m_empty;
+    QString m_workingDirectory;
+    QString m_certificates;      // the test authority, hashed for OpenSSL's look-up
+    bool m_ownTrustStore = false; // whether qvctl can run with m_certificates as its /etc/ssl/certs
+    QProcessEnvironment m_environment;
+    std::unique_ptr<SerialTestBed> m_bed;
+    std::unique_ptr<SimulatedController> m_controller;
+    const QByteArray m_image = qv::sim::firmwareImage("1.3", 48 * 1024);
+};
+
+void QvctlUpdateTest::initTestCase()
+{
+    QVERIFY(m_work.isValid());
+    const QString serverError = startLocalUpdateServer(m_database, m_https, kPassword);
+    QVERIFY2(serverError.isEmpty(), qPrintable(serverError));
+    m_certificates = m_work.filePath("certs");
+    QVERIFY(QDir().mkpath(m_certificates));
+    QFile ca(m_certificates + "/update-test-ca.pem");
+    QVERIFY(ca.open(QIODevice::WriteOnly));
+    ca.write(m_https.caCertificate().toPem());
+    ca.close();
+    QCOMPARE(QProcess::execute("openssl", {"rehash", m_certificates}), 0);
+    m_ownTrustStore = QProcess::execute("unshare", {"--mount", "true"}) == 0;
+
+    const std::optional<QString> arch = qv::Flasher::macArch();
+    QVERIFY(arch);
+    m_tree = m_work.filePath("tree");
+    m_empty = m_work.filePath("empty");
+    QVERIFY(QDir().mkpath(m_tree + "/tools/esptool/linux"));
+    QVERIFY(QDir().mkpath(m_empty));
+    QVERIFY(QFile::link(QStringLiteral(FAKE_ESPTOOL_PATH), m_tree + "/tools/esptool/linux/esptool-" + *arch));
+
+    // The test bed's folder goes to the child through the environment.
+    m_bed = std::make_unique<SerialTestBed>();
+    m_environment = QProcessEnvironment::systemEnvironment();
+    m_environment.insert("QV_UPDATE_SERVER_URL", m_https.url("/api/").toString());
+    m_environment.insert("XDG_DATA_HOME", m_work.filePath("data"));
+    m_environment.insert("PATH", "/usr/bin:/bin"); // no esptool of this machine's own
+}
+
+// A controller on version 1.2; the server offers 1.3.
+void QvctlUpdateTest::init()
+{
+    m_https.setResponse("/api/get_db_credentials", {200, "application/json", updateDatabaseCredentials(kPassword)});
+    m_https.setResponse("/api/firmware-Fetch", {200, "application/octet-stream", m_image});
+    m_database.run("DELETE FROM updates.settings; INSERT INTO updates.settings VALUES ('version_QV-12', '1.3');");
+    m_https.targets.clear();
+    m_workingDirectory = m_tree;
+    m_controller = std::make_unique<SimulatedController>(*m_bed);
+    m_controller->device().setFirmwareVersion("1.2");
+    m_controller->plugIn();
+}
+
+void QvctlUpdateTest::cleanup()
+{
+    m_environment.remove("FAKE_ESPTOOL_PAUSE_MS");
+    m_controller->unplug();
+    m_controller.reset();
+}
+
+Run QvctlUpdateTest::qvctl(const QStringList &arguments, const QByteArray &input,
+                           const std::function<void(const QString &)> &onOutput, bool onTerminal)
+{
+    QProcess process;
+    process.setProcessEnvironment(m_environment);
+    process.setWorkingDirectory(m_workingDirectory);
+    Run run;
+    connect(&process, &QProcess::readyReadStandardOutput, this, [&] {
+        run.out += QString::fromUtf8(process.readAllStandardOutput());
+        if (onOutput)
+            onOutput(run.out);
+    });
+    QStringList command = QStringList{QStringLiteral(QVCTL_PATH)} + arguments;
+    if (onTerminal) {
+        QStringList quoted;
+        for (const QString &word : command)
+            quoted.append(u'\'' + word + u'\'');
+        command = QStringList{"script", "-qfec", quoted.join(u' '), "/dev/null"};
+    }
+    if (m_ownTrustStore)
+        command = QStringList{"unshare", "--mount", "sh", "-c", "mount --bind \"$0\" /etc/ssl/certs && exec \"$@\"",
+                              m_certificates} + command;
+    process.start(command.takeFirst(), command);
+    process.write(input);
+    process.closeWriteChannel();
+    // The event loop runs meanwhile: the simulated controller answers on it.
+    const bool ended =
+        QTest::qWaitFor([&process] { return process.state() == QProcess::NotRunning; }, kUpdateTimeoutMs);
+    if (!ended) {
+        process.kill();
+        process.waitForFinished(2000);
+    } else if (process.exitStatus() == QProcess::NormalExit) {
+        run.exitCode = process.exitCode();
+    }
+    run.out += QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+QString QvctlUpdateTest::newestLog() const
+{
+    const QDir logs(m_work.filePath("data/QV_Editor/update-logs"));
+    const QStringList files = logs.entryList({"update-*.log"}, QDir::Files, QDir::Name);
+    QFile file(logs.filePath(files.value(files.size() - 1)));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+void QvctlUpdateTest::checkComparesVersionsAndTouchesNothing()
+{
+    SKIP_WITHOUT_THE_SERVER();
+    const Run newer = qvctl({"update", "--check"});
+    QVERIFY2(newer.exitCode == 0 && newer.err.isEmpty(), qPrintable(describe(newer)));
+    QCOMPARE(newer.out, QStringLiteral("Installed  V1.2\nAvailable  V1.3\n"));
+
+    m_database.run("UPDATE updates.settings SET description = '1.2';");
+    const Run same = qvctl({"update", "--check"});
+    QVERIFY2(same.exitCode == 0, qPrintable(describe(same)));
+    QCOMPARE(same.out, QStringLiteral("Installed  V1.2\nAvailable  V1.2\nThe controller runs the latest firmware.\n"));
+
+    QCOMPARE(m_https.targets.filter("firmware-Fetch"), QStringList());
+    QVERIFY(!m_controller->isInBootLoader());
+    QCOMPARE(m_controller->device().deviceInfo().deviceVersion, QStringLiteral("1.2"));
+}
+
+void QvctlUpdateTest::askedThenUpdatedAndBackWithItsNewVersion()
+{
+    SKIP_WITHOUT_THE_SERVER();
+    const Run run = qvctl({"update"}, "y\n");
+    QVERIFY2(run.exitCode == 0 && run.err.isEmpty(), qPrintable(describe(run) + newestLog()));
+    // Not a terminal: the steps and esptool's progress as plain lines.
+    QCOMPARE(run.out, QStringLiteral("Installed  V1.2\nAvailable  V1.3\n"
+                                     "Install V1.3 on the controller on /dev/ttyACM0? [y/N] "
+                                     "Downloading firmware...\nRestarting device in update mode...\n"
+                                     "Updating... do not disconnect your device\n50 %\n100 %\n"
+                                     "Update successfully installed; waiting for the controller to come back.\n"
+                                     "Installed  V1.3 (the controller is back on /dev/ttyACM0)\n"));
+    QCOMPARE(m_controller->device().deviceInfo().deviceVersion, QStringLiteral("1.3"));
+
+    // The editor's update log, with the same steps.
+    const QString log = newestLog();
+    for (const QString &step : {QStringLiteral("qvctl update on /dev/ttyACM0"), QStringLiteral("download: "),
+                                QStringLiteral("boot port: /dev/ttyACM1"), QStringLiteral("esptool> Leaving..."),
+                                QStringLiteral("phase success"), QStringLiteral("reports version \"1.3\"")})
+        QVERIFY2(log.contains(step), qPrintable(step + "\n" + log));
+    QVERIFY(!log.contains(kPassword));
+}
+
+void QvctlUpdateTest::declinedAtThePromptChangesNothing()
+{
+    SKIP_WITHOUT_THE_SERVER();
+    for (const QByteArray &answer : {QByteArray("n\n"), QByteArray()}) {
+        const Run run = qvctl({"update"}, answer);
+        QVERIFY2(run.exitCode == 1, qPrintable(describe(run)));
+        QCOMPARE(run.err, QStringLiteral("qvctl: not confirmed; nothing was changed\n"));
+    }
+    QCOMPARE(m_https.targets.filter("firmware-Fetch"), QStringList());
+    QVERIFY(!m_controller->isInBootLoader());
+    QCOMPARE(m_controller->device().closeCount(), m_controller->device().openCount());
+}
+
+void QvctlUpdateTest::failures_data()
+{
+    QTest::addColumn<QByteArray>("served"); // the image the server sends
+    QTest::addColumn<bool>("withEsptool");
+    QTest::addColumn<bool>("unplugWhileWriting");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<bool>("touched");
+
+    QByteArray otherChip = qv::sim::firmwareImage("1.3");
+    otherChip[12] = 2;
+    QTest::newRow("refused chip")
+        << otherChip << true << false << 9
+        << "qvctl: The downloaded firmware is not for this device. Please contact support. Failed step: chipCheck"
+        << false;
+    QTest::newRow("missing esptool")
+        << m_image << false << false << 10
+        << "qvctl: esptool was not found: see \"esptool\" in the README. Failed step: esptool" << false;
+    QTest::newRow("unplugged while writing")
+        << m_image << true << true << 11
+        << "qvctl: Could not connect to the device. Please make sure you follow the steps correctly and try again. "
+           + kReplug + ". Failed step: flash"
+        << true;
+}
+
+void QvctlUpdateTest::failures()
+{
+    SKIP_WITHOUT_THE_SERVER();
+    QFETCH(QByteArray, served);
+    QFETCH(bool, withEsptool);
+    QFETCH(bool, unplugWhileWriting);
+    QFETCH(int, exitCode);
+    QFETCH(QString, error);
+    QFETCH(bool, touched);
+
+    m_https.setResponse("/api/firmware-Fetch", {200, "application/octet-stream", served});
+    if (!withEsptool)
+        m_workingDirectory = m_empty;
+    std::function<void(const QString &)> onOutput;
+    if (unplugWhileWriting) {
+        // The stand-in holds its write after its first progress line.
+        m_environment.insert("FAKE_ESPTOOL_PAUSE_MS", "3000");
+        onOutput = [this](const QString &out) {
+            if (out.contains(QLatin1String("50 %")) && m_controller->isInBootLoader())
+                m_controller->unplug();
+        };
+    }
+    const int opensBefore = m_controller->device().openCount();
+
+    const Run run = qvctl({"update", "--yes"}, QByteArray(), onOutput);
+    QVERIFY2(run.exitCode == exitCode && run.err.startsWith(error), qPrintable(describe(run)));
+    QVERIFY2(run.err.contains("; update log: " + m_work.filePath("data/QV_Editor/update-logs/update-")),
+             qPrintable(run.err));
+    QVERIFY(run.err.count(u'\n') == 1);
+    if (!touched) {
+        QVERIFY(!m_controller->isInBootLoader());
+        QVERIFY(m_controller->port());
+        QCOMPARE(m_controller->device().deviceInfo().deviceVersion, QStringLiteral("1.2"));
+        QCOMPARE(m_controller->device().openCount(), opensBefore + 1); // the one link, to read model and version
+    }
+    if (!withEsptool)
+        QCOMPARE(m_https.targets.filter("firmware-Fetch"), QStringList());
+}
+
+// An image at hand: the update server is never asked, the chip check still
+// runs. On a terminal, esptool's progress is a bar redrawn in place.
+void QvctlUpdateTest::installsALocalImageOffline()
+{
+    m_environment.insert("QV_UPDATE_SERVER_URL", "https://127.0.0.1:1/unreachable/");
+    QByteArray otherChip = m_image;
+    otherChip[12] = 2;
+    const QString good = m_work.filePath("good.bin");
+    const QString other = m_work.filePath("other.bin");
+    for (const auto &[path, bytes] : {std::pair{good, m_image}, std::pair{other, otherChip}}) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    const Run missing = qvctl({"update", "--yes", "--file", m_work.filePath("missing.bin")});
+    QVERIFY2(missing.exitCode == 9 && missing.err.startsWith("qvctl: cannot read " + m_work.filePath("missing.bin")),
+             qPrintable(describe(missing)));
+    const Run refused = qvctl({"update", "--yes", "--file", other});
+    QVERIFY2(refused.exitCode == 9, qPrintable(describe(refused)));
+
+    const Run run = qvctl({"update", "--yes", "--file", good}, QByteArray(), {}, true);
+    m_environment.insert("QV_UPDATE_SERVER_URL", m_https.url("/api/").toString());
+    QVERIFY2(run.exitCode == 0 && run.err.isEmpty(), qPrintable(describe(run) + newestLog()));
+    const QString out = QString(run.out).remove(u'\r'); // the terminal's line ends
+    QVERIFY2(out.startsWith(QStringLiteral("Installed  V1.2\nImage      %1 (%2 bytes)\n").arg(good).arg(m_image.size())),
+             qPrintable(run.out));
+    const QString bar = QStringLiteral("Updating... do not disconnect your device\r\n\r[%1%2]  50 %\r[%3] 100 %\r\n")
+                            .arg(QString(20, u'#'), QString(20, u'-'), QString(40, u'#'));
+    QVERIFY2(run.out.contains(bar), qPrintable(run.out));
+    QVERIFY(out.endsWith(QStringLiteral("Installed  V1.3 (the controller is back on /dev/ttyACM0)\n")));
+    QCOMPARE(m_controller->device().deviceInfo().deviceVersion, QStringLiteral("1.3"));
+    QCOMPARE(m_https.targets, QStringList());
+}
+
+void QvctlUpdateTest::refusesWhileTheEditorHoldsThePort()
+{
+    qv::SerialManager editorLink;
+    qv::AppState editorState(editorLink);
+    QCOMPARE(QCoro::waitFor(editorLink.connect(m_controller->port()->systemName(), &editorState)), std::nullopt);
+
+    for (const QStringList &arguments : {QStringList{"update", "--check"}, QStringList{"update", "--yes"}}) {
+        const Run run = qvctl(arguments);
+        QVERIFY2(run.exitCode == 5 && run.err.contains("The port is busy"), qPrintable(describe(run)));
+    }
+    QCOMPARE(m_https.targets, QStringList());
+    QVERIFY(!m_controller->isInBootLoader());
+    QCoro::waitFor(editorLink.disconnectDevice());
+}
+
+QV_TEST_BED_MAIN(QvctlUpdateTest)
+
+#include "tst_qvctl_update.moc"
