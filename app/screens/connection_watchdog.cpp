@@ -38,9 +38,6 @@ ConnectionWatchdog::ConnectionWatchdog(SerialManager &serialManager, AppState &a
 void ConnectionWatchdog::start()
 {
     m_timer.start();
-    // On the next turn of the event loop, so that the caller (the shell being
-    // shown) finishes first.
-    QMetaObject::invokeMethod(this, &ConnectionWatchdog::tick, Qt::QueuedConnection);
 }
 
 void ConnectionWatchdog::noteDeviceEvent()

@@ -9,15 +9,15 @@ class AppState;
 class SerialManager;
 
 // Connects a device that has been plugged in, disconnects when the connected
-// port has gone, and stands still during a firmware update. Decides once at
-// start, soon after a tty device comes or goes, and every two seconds.
+// port has gone, and stands still during a firmware update. Decides every two
+// seconds, soon after a tty device comes or goes, and when asked.
 class ConnectionWatchdog : public QObject {
     Q_OBJECT
 
 public:
     ConnectionWatchdog(SerialManager &serialManager, AppState &appState, QObject *parent = nullptr);
 
-    // One decision at once, then a tick every two seconds.
+    // First tick two seconds from now, then every two seconds.
     void start();
     // A tty device was added or removed: one decision soon, however many
     // events came together.

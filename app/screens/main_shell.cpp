@@ -89,6 +89,12 @@ void MainShell::showEvent(QShowEvent *event)
 
 void MainShell::paintEvent(QPaintEvent *)
 {
+    // The first decision comes right after the first frame, which it would
+    // only delay: it lists the ports, and may open one.
+    if (!m_firstFramePainted) {
+        m_firstFramePainted = true;
+        QMetaObject::invokeMethod(&m_watchdog, &ConnectionWatchdog::tick, Qt::QueuedConnection);
+    }
     QPainter painter(this);
     painter.fillRect(rect(), QColor::fromRgb(theme::pageBackground));
     QLinearGradient gradient(0, 0, width(), 0);

@@ -19,7 +19,7 @@ class TopToolbar;
 
 // The home screen: the toolbar, a thin rule, and the page area with the
 // stretched 1050 × 560 canvas. Runs the connection watchdog from its first
-// showing to exit.
+// showing to exit, with a first decision right after its first frame.
 class MainShell : public QWidget {
     Q_OBJECT
 
@@ -56,6 +56,7 @@ private:
     ConnectionWatchdog m_watchdog;
     TtyHotplugMonitor m_hotplug;
     bool m_shown = false;
+    bool m_firstFramePainted = false;
 };
 
 } // namespace qv

@@ -164,9 +164,9 @@ void HomePageTest::init()
     m_app = appMain(m_window.get(), AppOptions{nullptr, std::move(ports), QUrl()});
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    // Plugged once the watchdog's decision on showing, a posted call, is
-    // made: the tests connect when they choose to, well before its next tick.
-    QCoreApplication::processEvents();
+    // Plugged once the watchdog's decision after the first frame is made: the
+    // tests connect when they choose to, well before its next tick.
+    QTest::qWait(50);
     m_device = std::make_shared<SimulatedDevice>();
     m_ports->plug({sim::SimulatedPortBackend::qvUsbPortInfo(qvPort), m_device, true});
     m_linesSeen = 0;

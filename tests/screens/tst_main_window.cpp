@@ -37,7 +37,7 @@ using namespace qv;
 namespace {
 
 const QString qvPort = QStringLiteral("/dev/ttyACM0");
-// Watchdog: a decision on showing, then every 2 s; the 300 ms settle and the answer.
+// Watchdog: a decision after the first frame, then every 2 s; the 300 ms settle and the answer.
 constexpr int watchdogConnectMs = 6000;
 // Settle delay plus the handshake time-out, with room to spare.
 constexpr int failedHandshakeMs = 9000;
@@ -119,6 +119,8 @@ void MainWindowTest::init()
     m_app = appMain(m_window.get(), AppOptions{m_endpoint.get(), std::move(ports), QUrl()});
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    // Lets the first frame, and the watchdog's decision right after it, find no port.
+    QTest::qWait(50);
 }
 
 void MainWindowTest::cleanup()

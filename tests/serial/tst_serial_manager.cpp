@@ -75,7 +75,7 @@ struct Rig {
 struct SlowDeviceRig {
     SlowDeviceRig()
     {
-        // Noted as it happens: the watchdog's start starts the attempt.
+        // Noted as it happens: the first tick starts the attempt.
         QObject::connect(&rig.manager, &SerialManager::changed, &rig.manager, [this] {
             if (rig.manager.isConnecting() && attemptAt < 0)
                 attemptAt = clock.elapsed();
@@ -116,6 +116,8 @@ QCoro::Task<QStringList> runTimedWaits(SlowDeviceRig *slow, std::chrono::millise
     do
         co_await qCoro(&manager, &SerialManager::changed);
     while (manager.isConnecting());
+    if (slow->attemptAt < 2000)
+        early.append(QStringLiteral("first tick after %1 ms").arg(slow->attemptAt));
     if (slow->configAt - slow->attemptAt < 300)
         early.append(QStringLiteral("settle delay of %1 ms").arg(slow->configAt - slow->attemptAt));
     if (!manager.isConnected())

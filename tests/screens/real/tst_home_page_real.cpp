@@ -29,6 +29,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -74,10 +75,14 @@ void HomePageRealTest::init()
     m_window->resize(1200, 700);
     // No port back end of our own: the system's ports, as libserialport lists them.
     m_app = appMain(m_window.get(), AppOptions{nullptr, nullptr, QUrl()});
+    QElapsedTimer sinceShown;
+    sinceShown.start();
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    // Shown, the editor connects the plugged controller by itself.
+    // Shown, the editor connects the plugged controller by itself, right
+    // after its first frame rather than on the watchdog's first tick.
     QTRY_VERIFY(m_app->appState().isConnected());
+    QVERIFY2(sinceShown.elapsed() < 2000, qPrintable(QStringLiteral("%1 ms").arg(sinceShown.elapsed())));
     QCOMPARE(m_app->serialManager().portName(), std::optional<QString>(port->systemName()));
 }
 

@@ -14,7 +14,6 @@
 #include "tools/serial_test_bed/test_bed_main.h"
 
 #include <QCoroTask>
-#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -66,7 +65,7 @@ private Q_SLOTS:
     void tickDuringAToolbarDisconnectKeepsTheDeviceData();
     void onlyTheFirstMatchingPortIsTried();
     void failureInsideATickEndsOnlyThatTick();
-    void startDecidesAtOnceAndWithoutEventsTicks();
+    void withoutEventsTheTicksDecide();
     void deviceEventsConnectAndDisconnectBetweenTicks();
     void aBurstOfEventsMakesOneDecision();
 
@@ -302,23 +301,20 @@ void ConnectionWatchdogTest::failureInsideATickEndsOnlyThatTick()
     QCOMPARE(m_tickLog.size(), 1);
 }
 
-void ConnectionWatchdogTest::startDecidesAtOnceAndWithoutEventsTicks()
+void ConnectionWatchdogTest::withoutEventsTheTicksDecide()
 {
     SimulatedPort *port = plugDevice();
-    QElapsedTimer sinceStart;
-    sinceStart.start();
     m_watchdog->start();
-    // Decided once the caller is done, on the event loop.
-    QVERIFY(!m_manager->isConnecting());
-    QTRY_VERIFY(m_manager->isConnected());
-    QVERIFY2(sinceStart.elapsed() < 2000, "connected by the first tick, not at start");
+    QTest::qWait(1500);
+    QVERIFY(!m_manager->isConnecting() && !m_manager->isConnected());
+    QCOMPARE(m_device->openCount(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(m_manager->isConnected(), 5000);
 
     // No event source: an unplug and a plug-in are each noticed on a tick.
     m_bed->unplug(port);
     QTRY_VERIFY_WITH_TIMEOUT(m_tickLog.contains(portGoneAction), 5000);
     QVERIFY(!m_appState->isConnected());
     QTRY_VERIFY(!m_manager->isConnected());
-    m_tickLog.clear();
     plugDevice();
     QTRY_VERIFY_WITH_TIMEOUT(m_manager->isConnected(), 5000);
     QCOMPARE(m_device->openCount(), 2);
