@@ -74,8 +74,7 @@ bool flushBeforeWaiting()
 // "qv.connect" gives "[CONNECT] ".
 QString tagOf(const char *category)
 {
-    return QLatin1Char('[') + QString::fromLatin1(category + sizeof(ownPrefix) - 1).toUpper()
-        + QLatin1String("] ");
+    return QLatin1Char('[') + QString::fromLatin1(category + sizeof(ownPrefix) - 1).toUpper() + QLatin1String("] ");
 }
 
 void writeOwnLine(const char *category, const QString &message)

@@ -14,10 +14,22 @@ QColor withOpacity(QRgb colour, double opacity)
     return result;
 }
 
-QColor dimText() { return withOpacity(0xFFFFFFFF, 0.70); }
-QColor secondaryText() { return withOpacity(0xFFFFFFFF, 0.54); }
-QColor disabledText() { return withOpacity(0xFFFFFFFF, 0.38); }
-QColor rule() { return withOpacity(0xFF000000, 0.26); }
+QColor dimText()
+{
+    return withOpacity(0xFFFFFFFF, 0.70);
+}
+QColor secondaryText()
+{
+    return withOpacity(0xFFFFFFFF, 0.54);
+}
+QColor disabledText()
+{
+    return withOpacity(0xFFFFFFFF, 0.38);
+}
+QColor rule()
+{
+    return withOpacity(0xFF000000, 0.26);
+}
 
 QColor tone(QRgb colour, int toneValue, double chromaScale)
 {

@@ -59,7 +59,6 @@ int main(int argc, char *argv[])
 
     printRow({QStringLiteral("applyDeviceJson, full document"),
               QStringLiteral("%1 µs CPU (%2 wall)").arg(applyMicroseconds, 0, 'f', 1).arg(median(applyWall), 0, 'f', 1),
-              QStringLiteral("—"), QStringLiteral("—"),
-              QStringLiteral("≤ 100 µs"), applyMicroseconds <= 100.0});
+              QStringLiteral("—"), QStringLiteral("—"), QStringLiteral("≤ 100 µs"), applyMicroseconds <= 100.0});
     return 0;
 }

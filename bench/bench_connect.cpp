@@ -51,7 +51,8 @@ void printTimes(const QString &figure, std::vector<double> seconds, double bound
         all.append(QString::number(value * 1000.0, 'f', 0));
     printDetail(QStringLiteral("%1, each in ms: %2").arg(figure, all.join(u' ')));
     const double middle = median(seconds);
-    printRow({figure, milliseconds(middle), QStringLiteral("slowest of %1: %2").arg(seconds.size()).arg(milliseconds(seconds.back())),
+    printRow({figure, milliseconds(middle),
+              QStringLiteral("slowest of %1: %2").arg(seconds.size()).arg(milliseconds(seconds.back())),
               QStringLiteral("—"), target, seconds.back() <= bound});
 }
 
@@ -77,7 +78,8 @@ public:
             LaunchedProgram run(editorProgram, {}, probe);
             if (!waitUntil([&] { return run.outputSeconds(connectedLine) || run.hasEnded(); }, eventLimit)
                 || !run.outputSeconds(connectedLine)) {
-                printUnmeasured(launchFigure, launchTarget, QStringLiteral("not connected within 10 s: ") + run.endText());
+                printUnmeasured(launchFigure, launchTarget,
+                                QStringLiteral("not connected within 10 s: ") + run.endText());
                 return false;
             }
             seconds.push_back(*run.outputSeconds(connectedLine));

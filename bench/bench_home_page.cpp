@@ -269,8 +269,7 @@ void floodRows(Editor &editor, RepaintClock &clock)
     // Growth from the end of the first flood to the end of the last: what
     // the first one allocates once (caches, pools) is not growth.
     const double growthMB = double(residentAfter.back() - residentAfter.front()) / 1024.0;
-    printRow({memoryFigure,
-              QStringLiteral("%1 MB after the 3rd").arg(double(residentAfter.back()) / 1024.0, 0, 'f', 1),
+    printRow({memoryFigure, QStringLiteral("%1 MB after the 3rd").arg(double(residentAfter.back()) / 1024.0, 0, 'f', 1),
               QStringLiteral("%1 MB after the 1st (%2 MB before)")
                   .arg(double(residentAfter.front()) / 1024.0, 0, 'f', 1)
                   .arg(double(residentBefore) / 1024.0, 0, 'f', 1),

@@ -55,9 +55,9 @@ int main(int argc, char *argv[])
     const QStringList mix = realisticReportMix(2000);
     const Rate rate = medianLinesPerSecond(state, mix);
 
-    static const char *const kinds[] = {"BV", "B", "P", "PN", "PS", "PV", "T", "TO", "K", "CANCEL",
-                                        "TCANCEL", "NAME", "PR", "HMode", "HKey", "HScale", "HStats",
-                                        "HIndexes", "HChannels"};
+    static const char *const kinds[] = {"BV",   "B",      "P",      "PN",       "PS",       "PV", "T",
+                                        "TO",   "K",      "CANCEL", "TCANCEL",  "NAME",     "PR", "HMode",
+                                        "HKey", "HScale", "HStats", "HIndexes", "HChannels"};
     for (int kind = 0; kind < 19; ++kind) {
         QStringList lines;
         for (int round = 0; round < 500; ++round)
@@ -66,8 +66,9 @@ int main(int argc, char *argv[])
                         .arg(QLatin1String(kinds[kind]), -10)
                         .arg(1e9 / medianLinesPerSecond(state, lines).perCpuSecond, 0, 'f', 0));
     }
-    printDetail(QStringLiteral("line protocol: unmatched  %1 ns per line")
-                    .arg(1e9 / medianLinesPerSecond(state, QStringList(10000, unmatchedLine())).perCpuSecond, 0, 'f', 0));
+    printDetail(
+        QStringLiteral("line protocol: unmatched  %1 ns per line")
+            .arg(1e9 / medianLinesPerSecond(state, QStringList(10000, unmatchedLine())).perCpuSecond, 0, 'f', 0));
 
     constexpr double target = 1'000'000;
     printRow({QStringLiteral("report lines applied per second, mix of the nineteen, one thread"),

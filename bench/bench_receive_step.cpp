@@ -122,7 +122,9 @@ Rate medianBytesPerSecond(Link &link, const QByteArray &stream, qint64 lineCount
 
 QString megabytesPerSecond(const Rate &rate)
 {
-    return QStringLiteral("%1 MB/s CPU (%2 wall)").arg(rate.perCpuSecond / 1e6, 0, 'f', 1).arg(rate.perWallSecond / 1e6, 0, 'f', 1);
+    return QStringLiteral("%1 MB/s CPU (%2 wall)")
+        .arg(rate.perCpuSecond / 1e6, 0, 'f', 1)
+        .arg(rate.perWallSecond / 1e6, 0, 'f', 1);
 }
 
 } // namespace
@@ -144,9 +146,7 @@ int main(int argc, char *argv[])
 
     const QStringList lines = realisticReportMix(5000);
     const QByteArray stream = (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
-    printDetail(QStringLiteral("receive step: %1 report lines, %2 bytes per run")
-                    .arg(lines.size())
-                    .arg(stream.size()));
+    printDetail(QStringLiteral("receive step: %1 report lines, %2 bytes per run").arg(lines.size()).arg(stream.size()));
 
     for (int chunkBytes : {64, 4096}) {
         printDetail(QStringLiteral("receive step: %1-byte chunks %2")

@@ -128,9 +128,10 @@ void startupRows()
     const auto application = [&](std::size_t which) { return median(samples[which].application); };
     printDetail(QStringLiteral("start-up: launch to application object: editor %1, empty window %2, text window %3")
                     .arg(milliseconds(application(0)), milliseconds(application(1)), milliseconds(application(2))));
-    printDetail(QStringLiteral("start-up: application object to first frame: editor %1, empty window %2, text window %3")
-                    .arg(milliseconds(editorSeconds - application(0)), milliseconds(emptySeconds - application(1)),
-                         milliseconds(textSeconds - application(2))));
+    printDetail(
+        QStringLiteral("start-up: application object to first frame: editor %1, empty window %2, text window %3")
+            .arg(milliseconds(editorSeconds - application(0)), milliseconds(emptySeconds - application(1)),
+                 milliseconds(textSeconds - application(2))));
     for (const auto &[figure, reference, referenceSeconds, bound] :
          {std::tuple{startupFigure, QStringLiteral("empty window "), emptySeconds, 1.2},
           std::tuple{startupTextFigure, QStringLiteral("text window "), textSeconds, 1.3}}) {
@@ -197,12 +198,14 @@ void idleRows()
     // Idle programs hardly compete, so all runs share one idle window.
     std::vector<std::unique_ptr<LaunchedProgram>> scanning, connected, empty;
     for (int i = 0; i < idleRunsEach; ++i) {
-        for (auto [group, program] : {std::pair{&scanning, &editor}, std::pair{&connected, &demoEditor},
-                                      std::pair{&empty, &emptyWindow}}) {
+        for (auto [group, program] :
+             {std::pair{&scanning, &editor}, std::pair{&connected, &demoEditor}, std::pair{&empty, &emptyWindow}}) {
             auto run = launchToFirstFrame(*program);
             if (!run) {
-                printUnmeasured(idleScanningFigure, QStringLiteral("< 0.5 % of one core"), QStringLiteral("no first frame"));
-                printUnmeasured(idleConnectedFigure, QStringLiteral("< 0.5 % of one core"), QStringLiteral("no first frame"));
+                printUnmeasured(idleScanningFigure, QStringLiteral("< 0.5 % of one core"),
+                                QStringLiteral("no first frame"));
+                printUnmeasured(idleConnectedFigure, QStringLiteral("< 0.5 % of one core"),
+                                QStringLiteral("no first frame"));
                 return;
             }
             group->push_back(std::move(run));
@@ -214,7 +217,8 @@ void idleRows()
     }
     for (const auto &run : connected) {
         if (!waitUntil([&] { return run->outputSeconds(demoConnected).has_value(); }, frameLimit)) {
-            printUnmeasured(idleConnectedFigure, QStringLiteral("< 0.5 % of one core"), QStringLiteral("not connected"));
+            printUnmeasured(idleConnectedFigure, QStringLiteral("< 0.5 % of one core"),
+                            QStringLiteral("not connected"));
             return;
         }
     }

@@ -22,8 +22,8 @@ void resizeWindowToPercent(QWidget *window, double fraction)
     // into it.
     const QRect outer = window->frameGeometry();
     const QRect inner = window->geometry();
-    const QMargins decoration(inner.left() - outer.left(), inner.top() - outer.top(),
-                              outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    const QMargins decoration(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                              outer.bottom() - inner.bottom());
     window->setGeometry(frame->marginsRemoved(decoration));
 }
 

@@ -28,7 +28,9 @@ QJsonArray toArray(const QList<qint64> &numbers)
 class FieldReader {
 public:
     FieldReader(const QJsonObject &object, QString path, QString &error)
-        : m_object(object), m_path(std::move(path)), m_error(error)
+        : m_object(object)
+        , m_path(std::move(path))
+        , m_error(error)
     {
     }
 
@@ -206,8 +208,9 @@ BackupReadResult readBackupFile(const QByteArray &contents)
     const QJsonArray presets = top.objects(QStringLiteral("presets"), 12);
     for (qsizetype i = 0; i < presets.size(); ++i) {
         FieldReader preset(presets.at(i).toObject(), QStringLiteral("presets[%1]").arg(i), error);
-        backup.presets[i] = BackupPreset{preset.text(QStringLiteral("name")), preset.numbers(QStringLiteral("values"), 12),
-                                         preset.numbers(QStringLiteral("stats"), 12)};
+        backup.presets[i] =
+            BackupPreset{preset.text(QStringLiteral("name")), preset.numbers(QStringLiteral("values"), 12),
+                         preset.numbers(QStringLiteral("stats"), 12)};
     }
     FieldReader harmony(top.object(QStringLiteral("harmony")), QStringLiteral("harmony"), error);
     backup.harmonyMode = harmony.flag(QStringLiteral("mode"));

@@ -22,34 +22,56 @@ struct CommandHelp {
 };
 
 const std::array<CommandHelp, 7> commands{{
-    {Command::ports, "ports", nullptr, "list the serial ports and which one qvctl picks",
-     "Print every serial port, say whether qvctl picks it and why not.", {ExitCode::success, ExitCode::usage}},
-    {Command::dump, "dump", nullptr, "print the controller's configuration (--json: as sent)",
+    {Command::ports,
+     "ports",
+     nullptr,
+     "list the serial ports and which one qvctl picks",
+     "Print every serial port, say whether qvctl picks it and why not.",
+     {ExitCode::success, ExitCode::usage}},
+    {Command::dump,
+     "dump",
+     nullptr,
+     "print the controller's configuration (--json: as sent)",
      "Read the controller's configuration and print a summary of it, or with --json the configuration document "
      "exactly as the controller sent it.",
      {ExitCode::success, ExitCode::usage, ExitCode::noDevice, ExitCode::portBusy}},
-    {Command::watch, "watch", nullptr, "print the controller's report lines as they come",
+    {Command::watch,
+     "watch",
+     nullptr,
+     "print the controller's report lines as they come",
      "Print every line the controller reports, with the time it arrived, until Ctrl-C or until the controller "
      "goes away.",
      {ExitCode::success, ExitCode::usage, ExitCode::noDevice, ExitCode::portBusy, ExitCode::deviceGone}},
-    {Command::send, "send", "LINE", "send one edit and wait for the controller's answer",
+    {Command::send,
+     "send",
+     "LINE",
+     "send one edit and wait for the controller's answer",
      "Send one edit, a command line of the controller such as \"P 3\" or \"HMode 1\"; the words after send are "
      "the line. Buttons and presets are numbered 0 to 11, as in \"qvctl dump\". Numbers beyond the editor's limits "
      "are refused with the limits. Edits that the controller confirms wait up to 2 s for its \"OK\" or \"NO\"; "
      "the others end once written, with \"sent, not confirmed\".",
-     {ExitCode::success, ExitCode::refused, ExitCode::usage, ExitCode::noAnswer, ExitCode::noDevice,
-      ExitCode::portBusy, ExitCode::deviceGone}},
-    {Command::backup, "backup", "FILE", "save the controller's settings to FILE",
+     {ExitCode::success, ExitCode::refused, ExitCode::usage, ExitCode::noAnswer, ExitCode::noDevice, ExitCode::portBusy,
+      ExitCode::deviceGone}},
+    {Command::backup,
+     "backup",
+     "FILE",
+     "save the controller's settings to FILE",
      "Save every setting that a restore can write back (device name, the twelve presets, pitch range, harmony) "
      "to FILE, as JSON with its format version and the controller's model and version.",
      {ExitCode::success, ExitCode::usage, ExitCode::noDevice, ExitCode::portBusy, ExitCode::badFile}},
-    {Command::restore, "restore", "FILE", "write the settings in FILE back and check them",
+    {Command::restore,
+     "restore",
+     "FILE",
+     "write the settings in FILE back and check them",
      "Write the settings saved in FILE to the controller with the editor's own commands, read the configuration "
      "back and report every setting that did not take. A malformed FILE, or one of another format version, is "
      "refused before anything is written.",
      {ExitCode::success, ExitCode::refused, ExitCode::usage, ExitCode::noDevice, ExitCode::portBusy,
       ExitCode::deviceGone, ExitCode::badFile}},
-    {Command::update, "update", nullptr, "install the newest firmware (--check: only compare versions)",
+    {Command::update,
+     "update",
+     nullptr,
+     "install the newest firmware (--check: only compare versions)",
      "Ask the update server for the newest firmware of the controller's model and, after asking, install it as "
      "the editor does: check esptool, download the image, check that it is built for the controller's chip, "
      "restart the controller into its boot loader, write the image with esptool, and connect the controller "
@@ -108,13 +130,13 @@ CommandLine refuse(QString reason)
 
 QString generalHelp()
 {
-    QString text = QStringLiteral(
-        "Usage: qvctl [--port NAME] COMMAND [ARGUMENT]\n"
-        "Inspects, watches, scripts, backs up, restores and updates a QV controller from the shell.\n\n"
-        "Commands:\n");
+    QString text =
+        QStringLiteral("Usage: qvctl [--port NAME] COMMAND [ARGUMENT]\n"
+                       "Inspects, watches, scripts, backs up, restores and updates a QV controller from the shell.\n\n"
+                       "Commands:\n");
     for (const CommandHelp &help : commands) {
-        const QString name = QLatin1String(help.name)
-            + (help.argument ? u' ' + QLatin1String(help.argument) : QString());
+        const QString name =
+            QLatin1String(help.name) + (help.argument ? u' ' + QLatin1String(help.argument) : QString());
         text += QStringLiteral("  %1  %2\n").arg(name, -13).arg(QLatin1String(help.brief));
     }
     text += QStringLiteral(
@@ -125,9 +147,10 @@ QString generalHelp()
         "  -h, --help     this help; \"qvctl COMMAND --help\" explains one command\n"
         "  -v, --version  the version\n\n");
     return text
-        + exitCodeHelp({ExitCode::success, ExitCode::refused, ExitCode::usage, ExitCode::noAnswer, ExitCode::noDevice,
-                        ExitCode::portBusy, ExitCode::deviceGone, ExitCode::badFile, ExitCode::updateServer,
-                        ExitCode::notForDevice, ExitCode::noEsptool, ExitCode::updateFailed});
+           + exitCodeHelp({ExitCode::success, ExitCode::refused, ExitCode::usage, ExitCode::noAnswer,
+                           ExitCode::noDevice, ExitCode::portBusy, ExitCode::deviceGone, ExitCode::badFile,
+                           ExitCode::updateServer, ExitCode::notForDevice, ExitCode::noEsptool,
+                           ExitCode::updateFailed});
 }
 
 // Breaks text into lines of at most width characters, at blanks.
@@ -163,8 +186,8 @@ void describe(QCommandLineParser &parser, const CommandHelp &help)
     parser.addPositionalArgument(QLatin1String(help.name), QStringLiteral("The command."));
     if (help.argument) {
         const QString what = help.command == Command::send
-            ? QStringLiteral("The command line to send, in one or more words.")
-            : QStringLiteral("The backup file.");
+                                 ? QStringLiteral("The command line to send, in one or more words.")
+                                 : QStringLiteral("The backup file.");
         parser.addPositionalArgument(QLatin1String(help.argument), what);
     }
 }

@@ -9,10 +9,10 @@ namespace qv::ctl {
 
 // The options of "qvctl update".
 struct UpdateOptions {
-    bool checkOnly = false;                // --check
-    bool confirmed = false;                // --yes
-    std::optional<QString> imageFile;      // --file
-    std::optional<QString> updateServer;   // --update-server
+    bool checkOnly = false;              // --check
+    bool confirmed = false;              // --yes
+    std::optional<QString> imageFile;    // --file
+    std::optional<QString> updateServer; // --update-server
 };
 
 // What qvctl's command line asks for.

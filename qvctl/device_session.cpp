@@ -38,9 +38,9 @@ QCoro::Task<std::optional<Failure>> DeviceSession::connect(std::optional<QString
         if (!names.contains(m_portName))
             co_return Failure{ExitCode::noDevice,
                               QStringLiteral("no such port: %1 (%2)")
-                                  .arg(m_portName,
-                                       names.isEmpty() ? QStringLiteral("there are no serial ports")
-                                                       : QStringLiteral("the ports are ") + names.join(QStringLiteral(", ")))};
+                                  .arg(m_portName, names.isEmpty() ? QStringLiteral("there are no serial ports")
+                                                                   : QStringLiteral("the ports are ")
+                                                                         + names.join(QStringLiteral(", ")))};
     }
     const std::optional<PortOpenError> &openError = m_serialManager->lastOpenError();
     if (openError && openError->kind == PortOpenError::Kind::busy)

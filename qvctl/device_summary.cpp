@@ -82,7 +82,8 @@ QString deviceSummary(const AppState &state)
         text += QStringLiteral("      states %1\n").arg(numbers(preset.stats));
     }
 
-    text += QStringLiteral("\nHarmony        %1\n").arg(state.harmonyMode() ? QStringLiteral("on") : QStringLiteral("off"));
+    text +=
+        QStringLiteral("\nHarmony        %1\n").arg(state.harmonyMode() ? QStringLiteral("on") : QStringLiteral("off"));
     text += row(QStringLiteral("  Key"), listEntry(info.keyNames, info.harmonyKeyIndex));
     text += row(QStringLiteral("  Scale"), listEntry(info.harmonyScales, info.harmonyScaleIndex));
     for (int voice = 0; voice < 4; ++voice) {

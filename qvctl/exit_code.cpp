@@ -7,21 +7,16 @@ namespace {
 QString meaning(ExitCode code)
 {
     switch (code) {
-    case ExitCode::success:
-        return QStringLiteral("done");
+    case ExitCode::success: return QStringLiteral("done");
     case ExitCode::refused:
         return QStringLiteral("the controller answered \"NO\", a restored setting did not take, or the update was "
                               "not confirmed");
-    case ExitCode::usage:
-        return QStringLiteral("wrong command line, or a line that is no edit");
-    case ExitCode::noAnswer:
-        return QStringLiteral("the controller did not answer within 2 s");
+    case ExitCode::usage: return QStringLiteral("wrong command line, or a line that is no edit");
+    case ExitCode::noAnswer: return QStringLiteral("the controller did not answer within 2 s");
     case ExitCode::noDevice:
         return QStringLiteral("no controller found, or its port cannot be opened, or it does not answer");
-    case ExitCode::portBusy:
-        return QStringLiteral("another program (the editor, another qvctl) holds the port");
-    case ExitCode::deviceGone:
-        return QStringLiteral("the controller went away");
+    case ExitCode::portBusy: return QStringLiteral("another program (the editor, another qvctl) holds the port");
+    case ExitCode::deviceGone: return QStringLiteral("the controller went away");
     case ExitCode::badFile:
         return QStringLiteral("the backup file cannot be read or written, is malformed, or has another format "
                               "version");

@@ -54,7 +54,7 @@ constexpr qint64 channelCount = 16;
 bool allWithin(const QList<qint64> &numbers, qint64 lowest, qint64 highest)
 {
     return std::all_of(numbers.begin(), numbers.end(),
-                        [lowest, highest](qint64 n) { return n >= lowest && n <= highest; });
+                       [lowest, highest](qint64 n) { return n >= lowest && n <= highest; });
 }
 
 LineEditParse refuse(QString error)
@@ -120,7 +120,8 @@ LineEditParse presetEdit(const QString &line, Report report, int index, const QS
         return refuse(QStringLiteral("%1 takes a preset index and twelve whole numbers")
                           .arg(values ? QStringLiteral("PV") : QStringLiteral("PS")));
     if (values && !allWithin(*numbers, -valueLimit, valueLimit))
-        return refuse(QStringLiteral("\"%1\": button values go from %2 to %3").arg(line).arg(-valueLimit).arg(valueLimit));
+        return refuse(
+            QStringLiteral("\"%1\": button values go from %2 to %3").arg(line).arg(-valueLimit).arg(valueLimit));
     if (!values && !allWithin(*numbers, 0, 1))
         return refuse(QStringLiteral("\"%1\": button states are 0 (off) or 1 (on)").arg(line));
     return unconfirmed([index, values, list = *numbers](AppState &state) {
@@ -142,8 +143,8 @@ LineEditParse parseLineEdit(const QString &line)
 
     const Numbers first = numbersOf(m, 0, 1);
     const bool indexed = m.report == Report::ButtonValue || m.report == Report::ButtonToggle
-        || m.report == Report::Preset || m.report == Report::PresetName || m.report == Report::PresetStats
-        || m.report == Report::PresetValues;
+                         || m.report == Report::Preset || m.report == Report::PresetName
+                         || m.report == Report::PresetStats || m.report == Report::PresetValues;
     if (indexed && (!first.ok || first.values[0] > 11))
         return refuse(outOfRange);
     const int index = int(first.values.value(0));
@@ -156,21 +157,19 @@ LineEditParse parseLineEdit(const QString &line)
                 QStringLiteral("\"%1\": button values go from %2 to %3").arg(line).arg(-valueLimit).arg(valueLimit));
         return confirmed([index, v = value.values[0]](AppState &state) { return state.setButtonValue(index, v); });
     }
-    case Report::ButtonToggle:
-        return unconfirmed([index](AppState &state) { state.toggleButton(index); });
-    case Report::Preset:
-        return confirmed([index](AppState &state) { return state.togglePreset(index); });
+    case Report::ButtonToggle: return unconfirmed([index](AppState &state) { state.toggleButton(index); });
+    case Report::Preset: return confirmed([index](AppState &state) { return state.togglePreset(index); });
     case Report::PresetName:
     case Report::PresetStats:
-    case Report::PresetValues:
-        return presetEdit(line, m.report, index, m.groups[1].toString());
+    case Report::PresetValues: return presetEdit(line, m.report, index, m.groups[1].toString());
     case Report::Transpose:
     case Report::Octave: {
         if (index != 0 && index != 1)
             return refuse(notAnEdit);
         const bool up = index == 1;
         if (m.report == Report::Transpose)
-            return confirmed([up](AppState &state) { return up ? state.incrementTranspose() : state.decrementTranspose(); });
+            return confirmed(
+                [up](AppState &state) { return up ? state.incrementTranspose() : state.decrementTranspose(); });
         return confirmed([up](AppState &state) { return up ? state.incrementOctave() : state.decrementOctave(); });
     }
     case Report::Key: {
@@ -182,10 +181,8 @@ LineEditParse parseLineEdit(const QString &line)
         return confirmed([k = mode.values[0]](AppState &state) { return state.setKey1(k); },
                          positionIn(&DeviceInfo::keys1, mode.values[0], line, QStringLiteral("keyboard mode")));
     }
-    case Report::Cancel:
-        return unconfirmed([](AppState &state) { state.sendCancel(); });
-    case Report::TransposeCancel:
-        return unconfirmed([](AppState &state) { state.cancelTranspose(); });
+    case Report::Cancel: return unconfirmed([](AppState &state) { state.sendCancel(); });
+    case Report::TransposeCancel: return unconfirmed([](AppState &state) { state.cancelTranspose(); });
     case Report::Name:
         return unconfirmed([name = m.groups[0].toString()](AppState &state) { state.setDeviceName(name); });
     case Report::PitchRange:
@@ -220,8 +217,9 @@ LineEditParse parseLineEdit(const QString &line)
             return unconfirmed([v = voices.values](AppState &state) { state.setHarmonyStats(v); });
         }
         if (m.report == Report::HarmonyIndexes)
-            return unconfirmed([v = voices.values](AppState &state) { state.setHarmonyNoteIndexes(v); },
-                               [v = voices.values, line](const DeviceInfo &info) { return notesOutOfRange(v, line, info); });
+            return unconfirmed(
+                [v = voices.values](AppState &state) { state.setHarmonyNoteIndexes(v); },
+                [v = voices.values, line](const DeviceInfo &info) { return notesOutOfRange(v, line, info); });
         if (!allWithin(voices.values, 1, channelCount))
             return refuse(QStringLiteral("\"%1\": channels go from 1 to %2").arg(line).arg(channelCount));
         return unconfirmed([v = voices.values](AppState &state) { state.setHarmonyChannels(v); });

@@ -14,22 +14,14 @@ QCoro::Task<qv::ctl::ExitCode> run(qv::ctl::CommandLine commandLine)
 {
     using Command = qv::ctl::CommandLine::Command;
     switch (commandLine.command) {
-    case Command::ports:
-        co_return qv::ctl::runPorts();
-    case Command::dump:
-        co_return co_await qv::ctl::runDump(commandLine);
-    case Command::watch:
-        co_return co_await qv::ctl::runWatch(commandLine);
-    case Command::send:
-        co_return co_await qv::ctl::runSend(commandLine);
-    case Command::backup:
-        co_return co_await qv::ctl::runBackup(commandLine);
-    case Command::restore:
-        co_return co_await qv::ctl::runRestore(commandLine);
-    case Command::update:
-        co_return co_await qv::ctl::runUpdate(commandLine);
-    case Command::exit:
-        break;
+    case Command::ports: co_return qv::ctl::runPorts();
+    case Command::dump: co_return co_await qv::ctl::runDump(commandLine);
+    case Command::watch: co_return co_await qv::ctl::runWatch(commandLine);
+    case Command::send: co_return co_await qv::ctl::runSend(commandLine);
+    case Command::backup: co_return co_await qv::ctl::runBackup(commandLine);
+    case Command::restore: co_return co_await qv::ctl::runRestore(commandLine);
+    case Command::update: co_return co_await qv::ctl::runUpdate(commandLine);
+    case Command::exit: break;
     }
     co_return qv::ctl::ExitCode::usage;
 }

@@ -35,15 +35,16 @@ bool isListed(const QString &portName)
 {
     SerialManager lister;
     const QList<SerialPortInfo> ports = lister.listPorts();
-    return std::any_of(ports.begin(), ports.end(), [&portName](const SerialPortInfo &port) { return port.name == portName; });
+    return std::any_of(ports.begin(), ports.end(),
+                       [&portName](const SerialPortInfo &port) { return port.name == portName; });
 }
 
 // What a restore wrote, for the user who asked for it.
 QString writtenSummary(const Backup &backup, const QString &file, const QString &portName)
 {
     const QString name = backup.deviceName.trimmed().isEmpty()
-        ? QStringLiteral("device name kept")
-        : QStringLiteral("device name \"%1\"").arg(backup.deviceName.trimmed());
+                             ? QStringLiteral("device name kept")
+                             : QStringLiteral("device name \"%1\"").arg(backup.deviceName.trimmed());
     return QStringLiteral("restored %1 to the controller on %2: %3, presets 0 to 11, pitch range %4, harmony %5; "
                           "the controller reads them back as written\n")
         .arg(file, portName, terminalSafe(name))

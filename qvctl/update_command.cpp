@@ -95,7 +95,7 @@ bool userConfirms(const QString &question)
     if (input.atEnd() && answer.isEmpty())
         printOut(QStringLiteral("\n"));
     return answer.compare(QLatin1String("y"), Qt::CaseInsensitive) == 0
-        || answer.compare(QLatin1String("yes"), Qt::CaseInsensitive) == 0;
+           || answer.compare(QLatin1String("yes"), Qt::CaseInsensitive) == 0;
 }
 
 ExitCode exitCodeFor(Step step)
@@ -103,19 +103,14 @@ ExitCode exitCodeFor(Step step)
     switch (step) {
     case Step::credentials:
     case Step::version:
-    case Step::download:
-        return ExitCode::updateServer;
-    case Step::device:
-        return ExitCode::deviceGone;
-    case Step::esptool:
-        return ExitCode::noEsptool;
-    case Step::chipCheck:
-        return ExitCode::notForDevice;
+    case Step::download: return ExitCode::updateServer;
+    case Step::device: return ExitCode::deviceGone;
+    case Step::esptool: return ExitCode::noEsptool;
+    case Step::chipCheck: return ExitCode::notForDevice;
     case Step::disconnect:
     case Step::bootMode:
     case Step::flash:
-    case Step::reconnect:
-        break;
+    case Step::reconnect: break;
     }
     return ExitCode::updateFailed;
 }
@@ -176,8 +171,7 @@ QCoro::Task<ExitCode> runUpdate(CommandLine commandLine)
             co_return code;
         }
         printOut(QStringLiteral("Installed  %1\nAvailable  %2\n")
-                     .arg(versionText(sequence.installedVersion()),
-                          versionText(sequence.latestVersion().value_or(0))));
+                     .arg(versionText(sequence.installedVersion()), versionText(sequence.latestVersion().value_or(0))));
         if (sequence.phase() == Phase::upToDate || options.checkOnly) {
             if (sequence.phase() == Phase::upToDate)
                 printOut(QStringLiteral("The controller runs the latest firmware.\n"));
@@ -197,7 +191,8 @@ QCoro::Task<ExitCode> runUpdate(CommandLine commandLine)
 
     ProgressReport report(sequence);
     QObject::connect(&sequence, &UpdateSequence::changed, &sequence, [&report] { report.onChanged(); });
-    QObject::connect(&sequence, &UpdateSequence::progress, &sequence, [&report](int percent) { report.onProgress(percent); });
+    QObject::connect(&sequence, &UpdateSequence::progress, &sequence,
+                     [&report](int percent) { report.onProgress(percent); });
     if (options.imageFile)
         co_await sequence.installImage(image, *options.imageFile);
     else

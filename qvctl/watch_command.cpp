@@ -43,14 +43,15 @@ QCoro::Task<ExitCode> runWatch(CommandLine commandLine)
     // The configuration document reaches the line listeners too; it is no report.
     const QString configurationLine = session.serialManager().configurationLine().value_or(QString());
     bool configurationSkipped = false;
-    const QMetaObject::Connection printing = QObject::connect(
-        &session.serialManager(), &SerialManager::lines, [&configurationSkipped, configurationLine](const QString &line) {
-            if (!configurationSkipped && line == configurationLine) {
-                configurationSkipped = true;
-                return;
-            }
-            printOut(timestamp() + u' ' + terminalSafe(line) + u'\n');
-        });
+    const QMetaObject::Connection printing =
+        QObject::connect(&session.serialManager(), &SerialManager::lines,
+                         [&configurationSkipped, configurationLine](const QString &line) {
+                             if (!configurationSkipped && line == configurationLine) {
+                                 configurationSkipped = true;
+                                 return;
+                             }
+                             printOut(timestamp() + u' ' + terminalSafe(line) + u'\n');
+                         });
 
     ExitCode result = ExitCode::success;
     while (true) {

@@ -158,9 +158,8 @@ QWidget *HarmonyPage::makeVoiceColumn(int voice)
     layout->addWidget(controls.channelList);
 
     // Read at the tap, so that a state the device reported meanwhile counts.
-    connect(controls.toggle, &QAbstractButton::clicked, this, [this, voice] {
-        m_appState.setHarmonyStat(voice, m_appState.harmonyStats().value(voice) != 1);
-    });
+    connect(controls.toggle, &QAbstractButton::clicked, this,
+            [this, voice] { m_appState.setHarmonyStat(voice, m_appState.harmonyStats().value(voice) != 1); });
     return column;
 }
 

@@ -27,11 +27,15 @@ HomePage::HomePage(AppState &appState, QWidget *dialogHost, QWidget *parent)
     , m_dialogHost(dialogHost)
     , m_banner(new ActionErrorBanner(appState, this))
     , m_pitchRow(new PitchRangeAndKeyRow(appState, this))
-    , m_leftArrow(new PageArrow(icons::Glyph::chevronLeft, [this] { m_appState.setPresetPage(0); }, this))
-    , m_rightArrow(new PageArrow(icons::Glyph::chevronRight, [this] { m_appState.setPresetPage(1); }, this))
+    , m_leftArrow(new PageArrow(
+          icons::Glyph::chevronLeft, [this] { m_appState.setPresetPage(0); }, this))
+    , m_rightArrow(new PageArrow(
+          icons::Glyph::chevronRight, [this] { m_appState.setPresetPage(1); }, this))
     , m_transpose(new TransposeControl(appState, this))
-    , m_upperRow(new PresetRow(appState, 0, [this](int preset) { openPresetSaveDialog(preset); }, this))
-    , m_lowerRow(new PresetRow(appState, 3, [this](int preset) { openPresetSaveDialog(preset); }, this))
+    , m_upperRow(new PresetRow(
+          appState, 0, [this](int preset) { openPresetSaveDialog(preset); }, this))
+    , m_lowerRow(new PresetRow(
+          appState, 3, [this](int preset) { openPresetSaveDialog(preset); }, this))
     , m_keyboard(new PianoKeyboard(
           appState, [this](int button) { m_appState.toggleButton(button); },
           [this](int button) { openValueEditDialog(button); }, this))

@@ -53,12 +53,10 @@ MainShell::MainShell(SerialManager &serialManager, AppState &appState, ScreenSta
 
     connect(m_toolbar, &TopToolbar::pageSelected, this, &MainShell::selectView);
     connect(m_toolbar, &TopToolbar::connectScreenRequested, this, &MainShell::openConnectScreen);
-    connect(m_toolbar, &TopToolbar::deviceNameDialogRequested, this, [this](const QString &currentName) {
-        DeviceNameDialog::open(m_dialogHost, m_appState, currentName);
-    });
-    connect(m_toolbar, &TopToolbar::updateDialogRequested, this, [this] {
-        UpdateDialog::open(m_dialogHost, m_serialManager, m_appState, m_updateServerBaseUrl);
-    });
+    connect(m_toolbar, &TopToolbar::deviceNameDialogRequested, this,
+            [this](const QString &currentName) { DeviceNameDialog::open(m_dialogHost, m_appState, currentName); });
+    connect(m_toolbar, &TopToolbar::updateDialogRequested, this,
+            [this] { UpdateDialog::open(m_dialogHost, m_serialManager, m_appState, m_updateServerBaseUrl); });
 }
 
 void MainShell::selectView(ContentView view)

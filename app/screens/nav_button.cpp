@@ -55,7 +55,7 @@ void NavButton::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
 
-    const QColor fill = m_marked      ? theme::withOpacity(theme::accentAmber, 0.20)
+    const QColor fill = m_marked       ? theme::withOpacity(theme::accentAmber, 0.20)
                         : underMouse() ? theme::withOpacity(0xFFFFFFFF, 0.06)
                                        : QColor(Qt::transparent);
     if (fill.alpha() > 0) {

@@ -12,7 +12,6 @@
 
 namespace qv {
 
-
 PitchRangeAndKeyRow::PitchRangeAndKeyRow(AppState &appState, QWidget *parent)
     : QWidget(parent)
     , m_appState(appState)

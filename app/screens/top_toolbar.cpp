@@ -57,23 +57,22 @@ TopToolbar::TopToolbar(SerialManager &serialManager, AppState &appState, QWidget
                                  "QScrollBar::add-line, QScrollBar::sub-line { width: 0; }"));
     viewport()->setAutoFillBackground(false);
 
-    m_logo->setPixmap(QPixmap(QStringLiteral(":/assets/images/logo.png"))
-                          .scaledToHeight(30, Qt::SmoothTransformation));
+    m_logo->setPixmap(QPixmap(QStringLiteral(":/assets/images/logo.png")).scaledToHeight(30, Qt::SmoothTransformation));
 
     m_connectButton->setFont(theme::font(14, QFont::DemiBold));
     m_connectButton->setCursor(Qt::PointingHandCursor);
-    m_connectButton->setStyleSheet(QStringLiteral(
-        "QPushButton { color: %1; background: %2; border: none; border-radius: 8px; padding: 6px 14px; }"
-        "QPushButton:hover { background: %3; }")
-                                       .arg(QColor::fromRgb(theme::pageBackground).name(),
-                                            QColor::fromRgb(theme::seedColour).name(),
-                                            QColor::fromRgb(theme::seedColour).lighter(110).name()));
+    m_connectButton->setStyleSheet(
+        QStringLiteral("QPushButton { color: %1; background: %2; border: none; border-radius: 8px; padding: 6px 14px; }"
+                       "QPushButton:hover { background: %3; }")
+            .arg(QColor::fromRgb(theme::pageBackground).name(), QColor::fromRgb(theme::seedColour).name(),
+                 QColor::fromRgb(theme::seedColour).lighter(110).name()));
 
     m_deviceLabel->setFont(theme::font(16));
     m_deviceLabel->setFlat(true);
-    m_deviceLabel->setStyleSheet(QStringLiteral("QPushButton, QPushButton:disabled { color: %1; background: transparent;"
-                                                " border: none; padding: 4px 8px; text-align: left; }")
-                                     .arg(theme::dimText().name(QColor::HexArgb)));
+    m_deviceLabel->setStyleSheet(
+        QStringLiteral("QPushButton, QPushButton:disabled { color: %1; background: transparent;"
+                       " border: none; padding: 4px 8px; text-align: left; }")
+            .arg(theme::dimText().name(QColor::HexArgb)));
 
     // Set once: the disabled look comes from the icon's disabled mode and the
     // sheet's :disabled rule.
@@ -83,13 +82,13 @@ TopToolbar::TopToolbar(SerialManager &serialManager, AppState &appState, QWidget
     m_checkUpdateButton->setIconSize(QSize(16, 16));
     m_checkUpdateButton->setCursor(Qt::PointingHandCursor);
     m_checkUpdateButton->setIcon(icons::update(theme::dimText(), QColor::fromRgb(theme::mutedGrey), 16));
-    m_checkUpdateButton->setStyleSheet(QStringLiteral("QToolButton { color: %1; background: transparent; border: none;"
-                                                      " padding: 5px 6px; }"
-                                                      "QToolButton:disabled { color: %2; }"
-                                                      "QToolButton:hover { background: rgba(255,255,255,0.06);"
-                                                      " border-radius: 6px; }")
-                                           .arg(theme::dimText().name(QColor::HexArgb),
-                                                QColor::fromRgb(theme::mutedGrey).name(QColor::HexArgb)));
+    m_checkUpdateButton->setStyleSheet(
+        QStringLiteral("QToolButton { color: %1; background: transparent; border: none;"
+                       " padding: 5px 6px; }"
+                       "QToolButton:disabled { color: %2; }"
+                       "QToolButton:hover { background: rgba(255,255,255,0.06);"
+                       " border-radius: 6px; }")
+            .arg(theme::dimText().name(QColor::HexArgb), QColor::fromRgb(theme::mutedGrey).name(QColor::HexArgb)));
 
     m_refreshButton->setIconSize(QSize(26, 26));
     m_refreshButton->setIcon(icons::refresh(theme::dimText(), QColor::fromRgb(theme::mutedGrey), 26));
@@ -128,7 +127,8 @@ TopToolbar::TopToolbar(SerialManager &serialManager, AppState &appState, QWidget
     });
     QObject::connect(m_checkUpdateButton, &QToolButton::clicked, this, &TopToolbar::updateDialogRequested);
     QObject::connect(m_homeButton, &QToolButton::clicked, this, [this] { Q_EMIT pageSelected(ContentView::home); });
-    QObject::connect(m_harmonyButton, &QToolButton::clicked, this, [this] { Q_EMIT pageSelected(ContentView::harmony); });
+    QObject::connect(m_harmonyButton, &QToolButton::clicked, this,
+                     [this] { Q_EMIT pageSelected(ContentView::harmony); });
     QObject::connect(m_size50, &QToolButton::clicked, this, [this] { selectSize(0.5); });
     QObject::connect(m_size75, &QToolButton::clicked, this, [this] { selectSize(0.75); });
     QObject::connect(m_size100, &QToolButton::clicked, this, [this] { selectSize(1.0); });
@@ -168,7 +168,7 @@ void TopToolbar::refresh()
 
     // A button takes "&" for a shortcut marker; the device's name is shown as it is.
     const QString name = QString(m_appState.deviceInfo().deviceName).replace(u'&', QStringLiteral("&&"));
-    const QString deviceText = !linked ? QStringLiteral("Not Connected")
+    const QString deviceText = !linked          ? QStringLiteral("Not Connected")
                                : name.isEmpty() ? QStringLiteral("Connected")
                                                 : name;
     const bool deviceTextChanged = m_deviceLabel->text() != deviceText;

@@ -25,9 +25,8 @@ constexpr unsigned int kReaderWaitMs = 500;
 QString lastErrorText()
 {
     char *message = sp_last_error_message();
-    const QString text = QStringLiteral("error %1: %2")
-                             .arg(sp_last_error_code())
-                             .arg(QString::fromLocal8Bit(message).trimmed());
+    const QString text =
+        QStringLiteral("error %1: %2").arg(sp_last_error_code()).arg(QString::fromLocal8Bit(message).trimmed());
     sp_free_error_message(message);
     return text;
 }
@@ -60,14 +59,12 @@ bool applyLineSettings(sp_port *port, sp_port_config **result)
     sp_port_config *config = nullptr;
     if (sp_new_config(&config) != SP_OK)
         return false;
-    const bool ok = sp_set_config_baudrate(config, 115200) == SP_OK
-        && sp_set_config_bits(config, 8) == SP_OK
-        && sp_set_config_parity(config, SP_PARITY_NONE) == SP_OK
-        && sp_set_config_stopbits(config, 1) == SP_OK
-        && sp_set_config_flowcontrol(config, SP_FLOWCONTROL_NONE) == SP_OK
-        && sp_set_config_dtr(config, SP_DTR_ON) == SP_OK
-        && sp_set_config_rts(config, SP_RTS_ON) == SP_OK
-        && sp_set_config(port, config) == SP_OK;
+    const bool ok = sp_set_config_baudrate(config, 115200) == SP_OK && sp_set_config_bits(config, 8) == SP_OK
+                    && sp_set_config_parity(config, SP_PARITY_NONE) == SP_OK
+                    && sp_set_config_stopbits(config, 1) == SP_OK
+                    && sp_set_config_flowcontrol(config, SP_FLOWCONTROL_NONE) == SP_OK
+                    && sp_set_config_dtr(config, SP_DTR_ON) == SP_OK && sp_set_config_rts(config, SP_RTS_ON) == SP_OK
+                    && sp_set_config(port, config) == SP_OK;
     if (!ok) {
         sp_free_config(config);
         return false;
@@ -169,7 +166,8 @@ void LibSerialPortConnection::startReader()
         auto postError = [this, portName](const QString &what) {
             const QString line =
                 QStringLiteral("%1 failed on %2, reader stopped: %3").arg(what, portName, lastErrorText());
-            QMetaObject::invokeMethod(this, [line] { qCInfo(logSerial).noquote() << line; }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [line] { qCInfo(logSerial).noquote() << line; }, Qt::QueuedConnection);
         };
         sp_event_set *events = nullptr;
         if (sp_new_event_set(&events) != SP_OK) {
@@ -201,7 +199,8 @@ void LibSerialPortConnection::startReader()
             if (got == 0)
                 continue;
             chunk.truncate(got);
-            QMetaObject::invokeMethod(this, [this, chunk] { deliver(chunk); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this, chunk] { deliver(chunk); }, Qt::QueuedConnection);
         }
         sp_free_event_set(events);
     });

@@ -39,11 +39,11 @@ QString permissionHelp(const QString &portName)
     const QString group = owningGroup(portName);
     if (group.isEmpty())
         return QStringLiteral("Permission denied: only root may open this port. But ") + udevRuleAdvice
-            + QStringLiteral(", then plug it in again.");
+               + QStringLiteral(", then plug it in again.");
     return QStringLiteral("Permission denied: the port belongs to the group \"%1\". Join it with "
                           "\"sudo usermod -aG %1 $USER\" and log in again, or, ")
                .arg(group)
-        + udevRuleAdvice + u'.';
+           + udevRuleAdvice + u'.';
 }
 
 QString busyHelp(const QString &portName)
@@ -63,8 +63,8 @@ QString busyHelp(const QString &portName)
                                   holders.size() == 1 ? QStringLiteral("has") : QStringLiteral("have"));
     if (modemManager)
         return held
-            + QStringLiteral("ModemManager probes new ports for a few seconds: try again then, or install the "
-                             "qv-editor package, whose udev rule keeps ModemManager away from the QV controller.");
+               + QStringLiteral("ModemManager probes new ports for a few seconds: try again then, or install the "
+                                "qv-editor package, whose udev rule keeps ModemManager away from the QV controller.");
     return held + QStringLiteral("Close that program and try again.");
 }
 
@@ -73,14 +73,11 @@ QString busyHelp(const QString &portName)
 QString portAccessHelp(const QString &portName, const PortOpenError &error)
 {
     switch (error.kind) {
-    case PortOpenError::Kind::permissionDenied:
-        return permissionHelp(portName);
-    case PortOpenError::Kind::busy:
-        return busyHelp(portName);
+    case PortOpenError::Kind::permissionDenied: return permissionHelp(portName);
+    case PortOpenError::Kind::busy: return busyHelp(portName);
     case PortOpenError::Kind::gone:
         return QStringLiteral("The port is gone: the device was unplugged or restarted. Plug it in and try again.");
-    case PortOpenError::Kind::other:
-        break;
+    case PortOpenError::Kind::other: break;
     }
     return QStringLiteral("The system said: %1 (error %2).").arg(error.systemMessage).arg(error.systemErrorCode);
 }

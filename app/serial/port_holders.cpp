@@ -70,9 +70,8 @@ QList<PortHolder> findPortHolders(const QString &devicePath)
         // Any process may name itself, control characters included, and the
         // name is printed to the user's terminal.
         QFile comm(QString::fromLatin1("/proc/" + pid + "/comm"));
-        const QString name = comm.open(QIODevice::ReadOnly)
-            ? terminalSafe(QString::fromLocal8Bit(comm.readAll()).trimmed())
-            : QString();
+        const QString name =
+            comm.open(QIODevice::ReadOnly) ? terminalSafe(QString::fromLocal8Bit(comm.readAll()).trimmed()) : QString();
         holders.append(PortHolder{pid.toLongLong(), name});
     }
     return holders;

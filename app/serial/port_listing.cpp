@@ -20,16 +20,12 @@ QString hexId(int id)
 QString whyNotPicked(const SerialPortInfo &port, PortMatch match)
 {
     switch (match) {
-    case PortMatch::qvUsb:
-        break;
-    case PortMatch::notUsb:
-        return QStringLiteral("not a USB port");
-    case PortMatch::otherVendor:
-        return QStringLiteral("USB vendor id %1 is not 303a").arg(hexId(*port.vendorId));
+    case PortMatch::qvUsb: break;
+    case PortMatch::notUsb: return QStringLiteral("not a USB port");
+    case PortMatch::otherVendor: return QStringLiteral("USB vendor id %1 is not 303a").arg(hexId(*port.vendorId));
     case PortMatch::otherProduct:
         return QStringLiteral("USB product id %1 is neither 8161 nor 1001").arg(hexId(*port.productId));
-    case PortMatch::noMarker:
-        return QStringLiteral("no \"QV-USB\" in its USB product or description");
+    case PortMatch::noMarker: return QStringLiteral("no \"QV-USB\" in its USB product or description");
     }
     return QString();
 }
@@ -40,7 +36,7 @@ QString portListing(const QList<SerialPortInfo> &ports, const QString &program)
 {
     if (ports.isEmpty())
         return QStringLiteral("No serial ports found. A QV controller shows up with ") + markerHint
-            + QStringLiteral(".\n");
+               + QStringLiteral(".\n");
 
     QString text;
     std::optional<QString> firstPicked;
@@ -60,11 +56,11 @@ QString portListing(const QList<SerialPortInfo> &ports, const QString &program)
         text += name + QStringLiteral(": ") + verdict + u'\n';
         text += QStringLiteral("    description  ") + terminalSafe(port.description) + u'\n';
         text += QStringLiteral("    USB product  ")
-            + (port.productName ? terminalSafe(*port.productName) : QStringLiteral("none")) + u'\n';
+                + (port.productName ? terminalSafe(*port.productName) : QStringLiteral("none")) + u'\n';
         text += QStringLiteral("    USB ids      ")
-            + (port.vendorId && port.productId ? hexId(*port.vendorId) + u':' + hexId(*port.productId)
-                                               : QStringLiteral("none"))
-            + u'\n';
+                + (port.vendorId && port.productId ? hexId(*port.vendorId) + u':' + hexId(*port.productId)
+                                                   : QStringLiteral("none"))
+                + u'\n';
     }
     text += u'\n';
     if (firstPicked)

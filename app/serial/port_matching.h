@@ -6,11 +6,11 @@ namespace qv {
 
 // Whether a port looks like a QV controller, and if not, the first test it fails.
 enum class PortMatch {
-    qvUsb,        // vendor 0x303A, product 0x8161 or 0x1001, "QV-USB" in its texts
-    notUsb,       // no USB ids at all
+    qvUsb,  // vendor 0x303A, product 0x8161 or 0x1001, "QV-USB" in its texts
+    notUsb, // no USB ids at all
     otherVendor,
     otherProduct,
-    noMarker,     // right ids, but "QV-USB" in neither product name nor description
+    noMarker, // right ids, but "QV-USB" in neither product name nor description
 };
 
 PortMatch matchQvUsbPort(const SerialPortInfo &port);

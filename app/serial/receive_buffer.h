@@ -17,7 +17,7 @@ public:
     void reset();
 
 private:
-    QByteArray m_pending; // the unfinished line; never holds a "\n"
+    QByteArray m_pending;            // the unfinished line; never holds a "\n"
     bool m_isDiscardingLine = false; // inside a line that was too long to keep
 };
 

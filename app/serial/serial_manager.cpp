@@ -93,7 +93,8 @@ SerialManager::SerialManager(QObject *parent)
 }
 
 SerialManager::SerialManager(std::unique_ptr<SerialPortBackend> backend, QObject *parent)
-    : QObject(parent), m_backend(std::move(backend))
+    : QObject(parent)
+    , m_backend(std::move(backend))
 {
 }
 
@@ -161,16 +162,16 @@ QCoro::Task<std::optional<QString>> SerialManager::connect(QString portName, App
     const bool written = connection->write(QByteArrayLiteral("CONFIG\n"));
     qCInfo(logConnect).nospace() << "wrote CONFIG, ok=" << (written ? "true" : "false");
 
-    QObject::connect(&handshake->timer, &QTimer::timeout, handshake.get(), [h = handshake.get()] {
-        h->complete(QStringLiteral("Not a compatible device"));
-    });
+    QObject::connect(&handshake->timer, &QTimer::timeout, handshake.get(),
+                     [h = handshake.get()] { h->complete(QStringLiteral("Not a compatible device")); });
     handshake->timer.start(handshakeTimeout);
 
     const std::optional<QString> outcome = co_await handshake->result();
     if (!self)
         co_return outcome;
     m_isConnecting = false;
-    qCInfo(logConnect).noquote().nospace() << "result for " << portName << ": " << outcome.value_or(QStringLiteral("null"));
+    qCInfo(logConnect).noquote().nospace()
+        << "result for " << portName << ": " << outcome.value_or(QStringLiteral("null"));
 
     if (outcome) {
         QObject::disconnect(m_rxSubscription);

@@ -111,8 +111,7 @@ private:
     // "OK", "NO", or none when nothing came within two seconds.
     QCoro::Task<std::optional<QString>> waitForConfirmation();
     // One confirmed octave or transpose step of +1 or -1 towards limit.
-    QCoro::Task<void> confirmedStep(qint64 AppState::*field, int step, qint64 limit,
-                                    QString command, QString refusal);
+    QCoro::Task<void> confirmedStep(qint64 AppState::*field, int step, qint64 limit, QString command, QString refusal);
 
     SerialManager &m_serialManager;
     std::array<ButtonModel, 12> m_buttons;

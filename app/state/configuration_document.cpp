@@ -147,8 +147,9 @@ std::optional<DeviceInfo> readDeviceInfo(const QJsonObject &document)
         info.harmonyNoteOptions = *options;
     }
 
-    for (const auto &[key, field] : {std::pair{QStringLiteral("HARMONY_KEY_INDEX"), &DeviceInfo::harmonyKeyIndex},
-                                     std::pair{QStringLiteral("HARMONY_SCALE_INDEX"), &DeviceInfo::harmonyScaleIndex}}) {
+    for (const auto &[key, field] :
+         {std::pair{QStringLiteral("HARMONY_KEY_INDEX"), &DeviceInfo::harmonyKeyIndex},
+          std::pair{QStringLiteral("HARMONY_SCALE_INDEX"), &DeviceInfo::harmonyScaleIndex}}) {
         const QJsonValue value = document.value(key);
         if (isMissing(value))
             continue;

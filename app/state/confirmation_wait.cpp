@@ -6,11 +6,10 @@ namespace qv {
 
 ConfirmationWait::ConfirmationWait(SerialManager &serialManager, std::chrono::milliseconds limit)
 {
-    m_subscription = QObject::connect(&serialManager, &SerialManager::lines, this,
-                                      [this](const QString &line) {
-                                          if (line == QLatin1String("OK") || line == QLatin1String("NO"))
-                                              finish(line);
-                                      });
+    m_subscription = QObject::connect(&serialManager, &SerialManager::lines, this, [this](const QString &line) {
+        if (line == QLatin1String("OK") || line == QLatin1String("NO"))
+            finish(line);
+    });
     // The device is promised the full time: a coarse timer may end it early.
     m_timer.setTimerType(Qt::PreciseTimer);
     m_timer.setSingleShot(true);

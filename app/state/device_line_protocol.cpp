@@ -42,7 +42,8 @@ bool isSeparator(QChar c)
 bool isDecimal(QStringView piece)
 {
     const QStringView digits = piece.startsWith(u'-') ? piece.sliced(1) : piece;
-    return !digits.isEmpty() && std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    return !digits.isEmpty()
+           && std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
 // The text trimmed and split at runs of white space; pieces that are not an

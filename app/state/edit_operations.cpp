@@ -240,8 +240,7 @@ QCoro::Task<void> AppState::savePreset(int index, QString name)
     sendPreset(index);
 }
 
-void AppState::restorePreset(int index, const QString &name, const QList<qint64> &values,
-                             const QList<qint64> &stats)
+void AppState::restorePreset(int index, const QString &name, const QList<qint64> &values, const QList<qint64> &stats)
 {
     if (!isItemIndex(index) || values.size() != 12 || stats.size() != 12)
         return;

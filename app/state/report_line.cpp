@@ -63,10 +63,8 @@ bool isAsciiDigit(QChar c)
 qsizetype fieldLength(Field field, QStringView text)
 {
     switch (field) {
-    case Field::text:
-        return text.size();
-    case Field::digit:
-        return !text.isEmpty() && isAsciiDigit(text.front()) ? 1 : 0;
+    case Field::text: return text.size();
+    case Field::digit: return !text.isEmpty() && isAsciiDigit(text.front()) ? 1 : 0;
     case Field::digits:
     case Field::signedDigits: {
         const qsizetype sign = field == Field::signedDigits && text.startsWith(u'-') ? 1 : 0;

@@ -62,8 +62,9 @@ void applySetting(sp_port *port, const QString &portName, int baudRate, sp_dtr d
     if (dtr != SP_DTR_INVALID)
         sp_set_config_dtr(config, dtr);
     if (const sp_return result = sp_set_config(port, config); result != SP_OK)
-        qCInfo(logBoot).noquote()
-            << QStringLiteral("touch of %1: a setting failed with libserialport error %2").arg(portName).arg(int(result));
+        qCInfo(logBoot).noquote() << QStringLiteral("touch of %1: a setting failed with libserialport error %2")
+                                         .arg(portName)
+                                         .arg(int(result));
     sp_free_config(config);
 }
 
@@ -105,7 +106,8 @@ QCoro::Task<std::optional<QString>> BootMode::enterBootMode(QString portName, QS
     co_return std::nullopt;
 }
 
-QCoro::Task<std::optional<QString>> BootMode::waitForBootPort(QStringList portsBefore, QString portName, BootPorts *ports)
+QCoro::Task<std::optional<QString>> BootMode::waitForBootPort(QStringList portsBefore, QString portName,
+                                                              BootPorts *ports)
 {
     const std::optional<int> initialProductId = ports->productId(portName);
     const QDeadlineTimer deadline(kWaitMs);

@@ -30,8 +30,10 @@ public:
 
     // The same on other port operations than libserialport's; `ports` must
     // outlive the returned task.
-    static QCoro::Task<std::optional<QString>> enterBootMode(QString portName, QStringList portsBefore, BootPorts *ports);
-    static QCoro::Task<std::optional<QString>> waitForBootPort(QStringList portsBefore, QString portName, BootPorts *ports);
+    static QCoro::Task<std::optional<QString>> enterBootMode(QString portName, QStringList portsBefore,
+                                                             BootPorts *ports);
+    static QCoro::Task<std::optional<QString>> waitForBootPort(QStringList portsBefore, QString portName,
+                                                               BootPorts *ports);
 
     // Opens the port, sets 115200 baud with DTR on, then 1200 baud, then DTR
     // off, and closes it, on a worker thread. Every error is ignored.

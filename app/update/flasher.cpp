@@ -105,8 +105,9 @@ QCoro::Task<FlashResult> Flasher::flash(QByteArray image, LineCallback onLine, Q
     QProcess process;
     process.setProgram(*program);
     process.setArguments({QStringLiteral("--chip"), QStringLiteral("esp32s3"), QStringLiteral("--port"), bootPort,
-        QStringLiteral("--baud"), QStringLiteral("115200"), QStringLiteral("write_flash"),
-        QStringLiteral("--flash_size"), QStringLiteral("16MB"), QStringLiteral("0x10000"), imagePath});
+                          QStringLiteral("--baud"), QStringLiteral("115200"), QStringLiteral("write_flash"),
+                          QStringLiteral("--flash_size"), QStringLiteral("16MB"), QStringLiteral("0x10000"),
+                          imagePath});
 
     LineSplitter outputLines;
     LineSplitter errorLines;
@@ -117,9 +118,9 @@ QCoro::Task<FlashResult> Flasher::flash(QByteArray image, LineCallback onLine, Q
         }
     };
     QObject::connect(&process, &QProcess::readyReadStandardOutput, &process,
-        [&] { deliver(outputLines.feed(process.readAllStandardOutput())); });
+                     [&] { deliver(outputLines.feed(process.readAllStandardOutput())); });
     QObject::connect(&process, &QProcess::readyReadStandardError, &process,
-        [&] { deliver(errorLines.feed(process.readAllStandardError())); });
+                     [&] { deliver(errorLines.feed(process.readAllStandardError())); });
 
     process.start(QIODevice::ReadOnly);
     // A write takes minutes: no time-out of our own.
@@ -160,18 +161,17 @@ QCoro::Task<EsptoolCheck> Flasher::checkEsptool()
     if (!co_await qCoro(process).waitForFinished(kVersionTimeout)) {
         process.kill();
         process.waitForFinished();
-        co_return EsptoolCheck{Outcome::doesNotRun, QStringLiteral("%1 version: no end within %2 s")
-                                                        .arg(*program)
-                                                        .arg(kVersionTimeout.count())};
+        co_return EsptoolCheck{
+            Outcome::doesNotRun,
+            QStringLiteral("%1 version: no end within %2 s").arg(*program).arg(kVersionTimeout.count())};
     }
     const QString output = QString::fromUtf8(process.readAll()).simplified();
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        co_return EsptoolCheck{Outcome::doesNotRun, QStringLiteral("%1 version: exit code %2, output \"%3\"")
-                                                        .arg(*program)
-                                                        .arg(process.exitStatus() == QProcess::NormalExit
-                                                                 ? process.exitCode()
-                                                                 : -1)
-                                                        .arg(output)};
+        co_return EsptoolCheck{Outcome::doesNotRun,
+                               QStringLiteral("%1 version: exit code %2, output \"%3\"")
+                                   .arg(*program)
+                                   .arg(process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1)
+                                   .arg(output)};
     co_return EsptoolCheck{Outcome::runs, QStringLiteral("%1 version: %2").arg(*program, output)};
 }
 
@@ -183,7 +183,7 @@ std::optional<QString> Flasher::esptoolPath()
     const QString fileName = QStringLiteral("esptool-") + *arch;
     const QString bundled = QCoreApplication::applicationDirPath() + QStringLiteral("/../Resources/") + fileName;
     const QString developmentTree = QDir::currentPath() + QStringLiteral("/tools/esptool/")
-        + QString::fromLatin1(kPlatformFolder) + QLatin1Char('/') + fileName;
+                                    + QString::fromLatin1(kPlatformFolder) + QLatin1Char('/') + fileName;
     for (const QString &candidate : {bundled, developmentTree}) {
         if (QFileInfo(candidate).isFile())
             return candidate;

@@ -52,7 +52,7 @@ QString UpdateLog::defaultDirectory()
 {
     // The editor's folder, also for qvctl: one place to look for every update's log.
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
-        + QStringLiteral("/QV_Editor/update-logs");
+           + QStringLiteral("/QV_Editor/update-logs");
 }
 
 } // namespace qv

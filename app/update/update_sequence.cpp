@@ -28,18 +28,16 @@ const QString kNoDevice = QStringLiteral("Device is no longer connected.");
 const QString kDownloading = QStringLiteral("Downloading firmware...");
 const QString kDownloadFailed =
     QStringLiteral("Error downloading firmware.\nCheck your internet connection and try again.");
-const QString kWrongChip =
-    QStringLiteral("The downloaded firmware is not for this device.\nPlease contact support.");
+const QString kWrongChip = QStringLiteral("The downloaded firmware is not for this device.\nPlease contact support.");
 const QString kRestarting = QStringLiteral("Restarting device in update mode...");
 const QString kNoBootPort =
     QStringLiteral("Could not switch the device to update mode.\nUnplug it, plug it back in and try again.");
 const QString kUpdating = QStringLiteral("Updating... do not disconnect your device");
-const QString kFlashFailed = QStringLiteral(
-    "Could not connect to the device.\nPlease make sure you follow the steps correctly and try again.");
+const QString kFlashFailed =
+    QStringLiteral("Could not connect to the device.\nPlease make sure you follow the steps correctly and try again.");
 const QString kEsptoolMissing = QStringLiteral("esptool was not found: see \"esptool\" in the README.");
 const QString kEsptoolDoesNotRun = QStringLiteral("esptool does not run: see \"esptool\" in the README.");
-const QString kSucceeded =
-    QStringLiteral("Update successfully installed.\nYour device will reconnect automatically.");
+const QString kSucceeded = QStringLiteral("Update successfully installed.\nYour device will reconnect automatically.");
 
 constexpr std::chrono::milliseconds kReconnectLookInterval{300};
 
@@ -81,8 +79,7 @@ QString oneLine(const QString &text)
 
 } // namespace
 
-const QString UpdateSequence::kReplugHint =
-    QStringLiteral("To bring the device back, unplug it and plug it in again.");
+const QString UpdateSequence::kReplugHint = QStringLiteral("To bring the device back, unplug it and plug it in again.");
 
 UpdateSequence::UpdateSequence(SerialManager &serialManager, AppState &appState, const QUrl &updateServerBaseUrl,
                                QObject *parent)
@@ -91,9 +88,9 @@ UpdateSequence::UpdateSequence(SerialManager &serialManager, AppState &appState,
     , m_appState(appState)
     , m_service(new UpdateServerService(updateServerBaseUrl, this))
 {
-    m_log.write(QStringLiteral("update server %1")
-                    .arg(updateServerBaseUrl.isEmpty() ? QStringLiteral("(none set)")
-                                                       : updateServerBaseUrl.toDisplayString()));
+    m_log.write(
+        QStringLiteral("update server %1")
+            .arg(updateServerBaseUrl.isEmpty() ? QStringLiteral("(none set)") : updateServerBaseUrl.toDisplayString()));
 }
 
 UpdateSequence::~UpdateSequence() = default;
@@ -189,8 +186,7 @@ QCoro::Task<> UpdateSequence::runInstall(std::optional<QByteArray> localImage)
     if (!self)
         co_return;
     if (esptool.outcome != EsptoolCheck::Outcome::runs) {
-        fail(Step::esptool,
-             esptool.outcome == EsptoolCheck::Outcome::missing ? kEsptoolMissing : kEsptoolDoesNotRun,
+        fail(Step::esptool, esptool.outcome == EsptoolCheck::Outcome::missing ? kEsptoolMissing : kEsptoolDoesNotRun,
              esptool.detail);
         co_return;
     }

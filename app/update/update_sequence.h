@@ -31,8 +31,18 @@ public:
     Q_ENUM(Phase)
 
     // The steps, in the order in which they run; a failure names its own.
-    enum class Step { credentials, version, device, esptool, download, chipCheck, disconnect, bootMode, flash,
-                      reconnect };
+    enum class Step {
+        credentials,
+        version,
+        device,
+        esptool,
+        download,
+        chipCheck,
+        disconnect,
+        bootMode,
+        flash,
+        reconnect
+    };
     Q_ENUM(Step)
 
     UpdateSequence(SerialManager &serialManager, AppState &appState, const QUrl &updateServerBaseUrl,

@@ -46,12 +46,9 @@ QString statusFailure(int status, const QByteArray &body)
 QString networkFailure(const QNetworkReply &reply)
 {
     switch (reply.error()) {
-    case QNetworkReply::HostNotFoundError:
-        return QStringLiteral("name resolution failed: ") + reply.errorString();
-    case QNetworkReply::SslHandshakeFailedError:
-        return QStringLiteral("TLS failed: ") + reply.errorString();
-    default:
-        return QStringLiteral("network error: ") + reply.errorString();
+    case QNetworkReply::HostNotFoundError: return QStringLiteral("name resolution failed: ") + reply.errorString();
+    case QNetworkReply::SslHandshakeFailedError: return QStringLiteral("TLS failed: ") + reply.errorString();
+    default: return QStringLiteral("network error: ") + reply.errorString();
     }
 }
 
@@ -188,7 +185,7 @@ QUrl UpdateServerService::firmwareUrl(const QString &model, double version) cons
     // The model is outside input: encoded as a whole so that none of its
     // characters can add or split query parameters.
     const QString query = QStringLiteral("model=") + QString::fromLatin1(QUrl::toPercentEncoding(model))
-        + QStringLiteral("&version=") + shortestDecimalText(version);
+                          + QStringLiteral("&version=") + shortestDecimalText(version);
     QUrl url = m_baseUrl.resolved(QUrl(QStringLiteral("firmware-Fetch")));
     url.setQuery(query, QUrl::StrictMode);
     return url;

@@ -44,14 +44,12 @@ public:
 
     // An action on an open connection: its value, or none with the reason
     // written to `failure`.
-    template <typename T>
-    using DatabaseAction = std::function<std::optional<T>(QSqlDatabase &, QString &failure)>;
+    template <typename T> using DatabaseAction = std::function<std::optional<T>(QSqlDatabase &, QString &failure)>;
 
     // Runs `action` on a worker thread with a connection of its own that is
     // closed afterwards on every path. None when there are no usable
     // credentials, the login fails or the action answers none.
-    template <typename T>
-    QCoro::Task<std::optional<T>> withConnection(DatabaseAction<T> action);
+    template <typename T> QCoro::Task<std::optional<T>> withConnection(DatabaseAction<T> action);
 
     // Why the last operation answered no or none: the cause (name
     // resolution, TLS, HTTP status, credentials, the database's refusal) in
@@ -71,8 +69,7 @@ private:
 // server repeats the user name in its refusals.
 QString withoutCredentials(QString text, const DatabaseLogin &login);
 
-template <typename T>
-QCoro::Task<std::optional<T>> UpdateServerService::withConnection(DatabaseAction<T> action)
+template <typename T> QCoro::Task<std::optional<T>> UpdateServerService::withConnection(DatabaseAction<T> action)
 {
     QPointer self(this);
     if (!m_credentials) {

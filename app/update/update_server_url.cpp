@@ -14,9 +14,8 @@ const QString kEnvironmentVariable = QStringLiteral("QV_UPDATE_SERVER_URL");
 // logs; the server hands out what the program needs by itself.
 bool isUsableBaseUrl(const QUrl &url)
 {
-    return url.isValid() && url.scheme() == QLatin1String("https") && !url.host().isEmpty()
-        && url.userInfo().isEmpty() && url.path().endsWith(QLatin1Char('/')) && !url.hasQuery()
-        && !url.hasFragment();
+    return url.isValid() && url.scheme() == QLatin1String("https") && !url.host().isEmpty() && url.userInfo().isEmpty()
+           && url.path().endsWith(QLatin1Char('/')) && !url.hasQuery() && !url.hasFragment();
 }
 
 // The refused text as it may be shown: never with a password in it.
@@ -30,8 +29,8 @@ QString printable(const QString &text)
 
 } // namespace
 
-std::optional<QUrl> resolveUpdateServerBaseUrl(const std::optional<QString> &commandLineValue,
-                                               const QString &builtIn, QString *error)
+std::optional<QUrl> resolveUpdateServerBaseUrl(const std::optional<QString> &commandLineValue, const QString &builtIn,
+                                               QString *error)
 {
     QString text;
     QString source;

@@ -15,8 +15,8 @@ namespace qv {
 // (and that has no query, fragment, user name or password) is refused: the
 // result is then none and `error`, when given, says why without repeating a
 // password.
-std::optional<QUrl> resolveUpdateServerBaseUrl(const std::optional<QString> &commandLineValue,
-                                               const QString &builtIn, QString *error = nullptr);
+std::optional<QUrl> resolveUpdateServerBaseUrl(const std::optional<QString> &commandLineValue, const QString &builtIn,
+                                               QString *error = nullptr);
 
 // The base URL built in with the CMake cache variable
 // QV_BUILT_IN_UPDATE_SERVER_URL; empty when the build has none.

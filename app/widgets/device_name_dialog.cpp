@@ -28,10 +28,9 @@ DeviceNameDialog::DeviceNameDialog(AppState &appState, const QString &currentNam
 
     m_nameField->setFont(theme::font(14));
     m_nameField->setAlignment(Qt::AlignCenter);
-    m_nameField->setStyleSheet(QStringLiteral(
-        "QLineEdit { color: white; background: rgba(0,0,0,0.25); border: none;"
-        " border-bottom: 1px solid rgba(255,255,255,0.54); padding: 6px 4px; }"
-        "QLineEdit:focus { border-bottom: 2px solid %1; }")
+    m_nameField->setStyleSheet(QStringLiteral("QLineEdit { color: white; background: rgba(0,0,0,0.25); border: none;"
+                                              " border-bottom: 1px solid rgba(255,255,255,0.54); padding: 6px 4px; }"
+                                              "QLineEdit:focus { border-bottom: 2px solid %1; }")
                                    .arg(QColor::fromRgb(theme::seedColour).name()));
 
     auto *layout = new QVBoxLayout(this);

@@ -23,10 +23,10 @@ QPushButton *DialogButtonRow::outlinedButton(const QString &text, QWidget *paren
 {
     auto *button = new QPushButton(text, parent);
     setButtonShape(button);
-    button->setStyleSheet(QStringLiteral(
-        "QPushButton { color: white; background: transparent; border: 1px solid rgba(255,255,255,0.45);"
-        " border-radius: 16px; padding: 4px 12px; }"
-        "QPushButton:hover { background: rgba(255,255,255,0.08); }"));
+    button->setStyleSheet(
+        QStringLiteral("QPushButton { color: white; background: transparent; border: 1px solid rgba(255,255,255,0.45);"
+                       " border-radius: 16px; padding: 4px 12px; }"
+                       "QPushButton:hover { background: rgba(255,255,255,0.08); }"));
     return button;
 }
 
@@ -42,12 +42,12 @@ DialogButtonRow::DialogButtonRow(QWidget *parent)
     layout->addWidget(m_save, 1);
 
     setButtonShape(m_save);
-    m_save->setStyleSheet(QStringLiteral(
-        "QPushButton { color: %1; background: %2; border: none; border-radius: 16px; padding: 4px 12px; }"
-        "QPushButton:hover { background: %3; }")
-                              .arg(QColor::fromRgb(theme::pageBackground).name(),
-                                   QColor::fromRgb(theme::seedColour).name(),
-                                   QColor::fromRgb(theme::seedColour).lighter(110).name()));
+    m_save->setStyleSheet(
+        QStringLiteral(
+            "QPushButton { color: %1; background: %2; border: none; border-radius: 16px; padding: 4px 12px; }"
+            "QPushButton:hover { background: %3; }")
+            .arg(QColor::fromRgb(theme::pageBackground).name(), QColor::fromRgb(theme::seedColour).name(),
+                 QColor::fromRgb(theme::seedColour).lighter(110).name()));
 
     connect(m_cancel, &QPushButton::clicked, this, &DialogButtonRow::cancelClicked);
     connect(m_save, &QPushButton::clicked, this, &DialogButtonRow::saveClicked);

@@ -157,16 +157,14 @@ bool Dropdown::isStillPointer(const QEvent *event) const
     switch (event->type()) {
     case QEvent::Enter:
     case QEvent::HoverEnter:
-    case QEvent::HoverMove:
-        return true;
+    case QEvent::HoverMove: return true;
     case QEvent::MouseMove: {
         // The event's own position is mapped back from the list's place in
         // the scene, so it moves with the list: ask where the pointer is.
         constexpr int kJitter = 2;
         return (QCursor::pos() - *m_stillPointer).manhattanLength() <= kJitter;
     }
-    default:
-        return false;
+    default: return false;
     }
 }
 

@@ -20,8 +20,7 @@ DropdownItemDelegate::DropdownItemDelegate(QComboBox *comboBox)
 {
 }
 
-void DropdownItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
-                                 const QModelIndex &index) const
+void DropdownItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     painter->save();
     painter->fillRect(option.rect, QColor::fromRgb(theme::panelGrey));

@@ -115,8 +115,7 @@ bool FocusRing::eventFilter(QObject *watched, QEvent *event)
         if (watched == m_target)
             update();
         break;
-    default:
-        break;
+    default: break;
     }
     return false;
 }

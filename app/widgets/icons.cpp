@@ -60,60 +60,69 @@ void circularArrow(QPainter &painter, const QColor &colour)
 
 QIcon home(const QColor &colour, int size)
 {
-    return drawn(size, [](QPainter &painter, const QColor &colour) {
-        painter.setPen(stroke(colour));
-        QPainterPath roof;
-        roof.moveTo(3, 12);
-        roof.lineTo(12, 3.5);
-        roof.lineTo(21, 12);
-        painter.drawPath(roof);
-        QPainterPath house;
-        house.moveTo(6, 10);
-        house.lineTo(6, 20.5);
-        house.lineTo(10, 20.5);
-        house.lineTo(10, 15);
-        house.lineTo(14, 15);
-        house.lineTo(14, 20.5);
-        house.lineTo(18, 20.5);
-        house.lineTo(18, 10);
-        painter.drawPath(house);
-    }, colour, colour);
+    return drawn(
+        size,
+        [](QPainter &painter, const QColor &colour) {
+            painter.setPen(stroke(colour));
+            QPainterPath roof;
+            roof.moveTo(3, 12);
+            roof.lineTo(12, 3.5);
+            roof.lineTo(21, 12);
+            painter.drawPath(roof);
+            QPainterPath house;
+            house.moveTo(6, 10);
+            house.lineTo(6, 20.5);
+            house.lineTo(10, 20.5);
+            house.lineTo(10, 15);
+            house.lineTo(14, 15);
+            house.lineTo(14, 20.5);
+            house.lineTo(18, 20.5);
+            house.lineTo(18, 10);
+            painter.drawPath(house);
+        },
+        colour, colour);
 }
 
 QIcon musicNote(const QColor &colour, int size)
 {
-    return drawn(size, [](QPainter &painter, const QColor &colour) {
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(colour);
-        painter.drawEllipse(QRectF(6, 14, 7, 6.5));
-        painter.drawRect(QRectF(11, 3, 2, 14));
-        QPainterPath flag;
-        flag.moveTo(11, 3);
-        flag.lineTo(18, 3);
-        flag.lineTo(18, 7);
-        flag.lineTo(13, 7);
-        flag.closeSubpath();
-        painter.drawPath(flag);
-    }, colour, colour);
+    return drawn(
+        size,
+        [](QPainter &painter, const QColor &colour) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(colour);
+            painter.drawEllipse(QRectF(6, 14, 7, 6.5));
+            painter.drawRect(QRectF(11, 3, 2, 14));
+            QPainterPath flag;
+            flag.moveTo(11, 3);
+            flag.lineTo(18, 3);
+            flag.lineTo(18, 7);
+            flag.lineTo(13, 7);
+            flag.closeSubpath();
+            painter.drawPath(flag);
+        },
+        colour, colour);
 }
 
 QIcon update(const QColor &colour, const QColor &disabledColour, int size)
 {
-    return drawn(size, [](QPainter &painter, const QColor &colour) {
-        painter.setPen(stroke(colour));
-        painter.drawLine(QPointF(12, 3), QPointF(12, 15));
-        QPainterPath head;
-        head.moveTo(7, 10);
-        head.lineTo(12, 15);
-        head.lineTo(17, 10);
-        painter.drawPath(head);
-        QPainterPath tray;
-        tray.moveTo(4, 15);
-        tray.lineTo(4, 20.5);
-        tray.lineTo(20, 20.5);
-        tray.lineTo(20, 15);
-        painter.drawPath(tray);
-    }, colour, disabledColour);
+    return drawn(
+        size,
+        [](QPainter &painter, const QColor &colour) {
+            painter.setPen(stroke(colour));
+            painter.drawLine(QPointF(12, 3), QPointF(12, 15));
+            QPainterPath head;
+            head.moveTo(7, 10);
+            head.lineTo(12, 15);
+            head.lineTo(17, 10);
+            painter.drawPath(head);
+            QPainterPath tray;
+            tray.moveTo(4, 15);
+            tray.lineTo(4, 20.5);
+            tray.lineTo(20, 20.5);
+            tray.lineTo(20, 15);
+            painter.drawPath(tray);
+        },
+        colour, disabledColour);
 }
 
 QIcon refresh(const QColor &colour, const QColor &disabledColour, int size)
@@ -123,39 +132,45 @@ QIcon refresh(const QColor &colour, const QColor &disabledColour, int size)
 
 QIcon usb(const QColor &colour, int size)
 {
-    return drawn(size, [](QPainter &painter, const QColor &colour) {
-        painter.setPen(stroke(colour, 1.8));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawLine(QPointF(12, 4), QPointF(12, 20));
-        painter.drawLine(QPointF(12, 15), QPointF(7, 11));
-        painter.drawLine(QPointF(7, 11), QPointF(7, 9));
-        painter.drawLine(QPointF(12, 13), QPointF(17, 9.5));
-        painter.drawLine(QPointF(17, 9.5), QPointF(17, 8));
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(colour);
-        QPainterPath tip;
-        tip.moveTo(12, 2);
-        tip.lineTo(14.5, 5.5);
-        tip.lineTo(9.5, 5.5);
-        tip.closeSubpath();
-        painter.drawPath(tip);
-        painter.drawEllipse(QPointF(12, 20), 2.2, 2.2);
-        painter.drawEllipse(QPointF(7, 8), 1.6, 1.6);
-        painter.drawRect(QRectF(15.5, 5.5, 3, 3));
-    }, colour, colour);
+    return drawn(
+        size,
+        [](QPainter &painter, const QColor &colour) {
+            painter.setPen(stroke(colour, 1.8));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawLine(QPointF(12, 4), QPointF(12, 20));
+            painter.drawLine(QPointF(12, 15), QPointF(7, 11));
+            painter.drawLine(QPointF(7, 11), QPointF(7, 9));
+            painter.drawLine(QPointF(12, 13), QPointF(17, 9.5));
+            painter.drawLine(QPointF(17, 9.5), QPointF(17, 8));
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(colour);
+            QPainterPath tip;
+            tip.moveTo(12, 2);
+            tip.lineTo(14.5, 5.5);
+            tip.lineTo(9.5, 5.5);
+            tip.closeSubpath();
+            painter.drawPath(tip);
+            painter.drawEllipse(QPointF(12, 20), 2.2, 2.2);
+            painter.drawEllipse(QPointF(7, 8), 1.6, 1.6);
+            painter.drawRect(QRectF(15.5, 5.5, 3, 3));
+        },
+        colour, colour);
 }
 
 QIcon back(const QColor &colour, int size)
 {
-    return drawn(size, [](QPainter &painter, const QColor &colour) {
-        painter.setPen(stroke(colour));
-        painter.drawLine(QPointF(4.5, 12), QPointF(20, 12));
-        QPainterPath head;
-        head.moveTo(11, 5.5);
-        head.lineTo(4.5, 12);
-        head.lineTo(11, 18.5);
-        painter.drawPath(head);
-    }, colour, colour);
+    return drawn(
+        size,
+        [](QPainter &painter, const QColor &colour) {
+            painter.setPen(stroke(colour));
+            painter.drawLine(QPointF(4.5, 12), QPointF(20, 12));
+            QPainterPath head;
+            head.moveTo(11, 5.5);
+            head.lineTo(4.5, 12);
+            head.lineTo(11, 18.5);
+            painter.drawPath(head);
+        },
+        colour, colour);
 }
 
 void paint(QPainter &painter, Glyph glyph, const QRectF &box, const QColor &colour)

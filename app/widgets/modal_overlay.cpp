@@ -28,10 +28,8 @@ bool isKeyEvent(const QEvent *event)
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
     case QEvent::ShortcutOverride:
-    case QEvent::Shortcut:
-        return true;
-    default:
-        return false;
+    case QEvent::Shortcut: return true;
+    default: return false;
     }
 }
 
@@ -119,8 +117,8 @@ bool ModalOverlay::eventFilter(QObject *watched, QEvent *event)
         // A key meant for a control behind the scrim: the focus comes back
         // into the dialog and the key goes nowhere, except Escape, which
         // still asks the dialog to go.
-        const bool escapePressed = event->type() == QEvent::KeyPress
-                                   && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape;
+        const bool escapePressed =
+            event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape;
         if (event->type() == QEvent::KeyPress) {
             const QList<QWidget *> stops = tabStops();
             if (!stops.isEmpty())

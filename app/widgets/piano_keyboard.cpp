@@ -21,8 +21,7 @@ constexpr std::array<int, 12> blackBoundary = {-1, 1, -1, 2, -1, -1, 4, -1, 5, -
 
 } // namespace
 
-PianoKeyboard::PianoKeyboard(AppState &appState, KeyAction clickAction, KeyAction secondaryClickAction,
-                             QWidget *parent)
+PianoKeyboard::PianoKeyboard(AppState &appState, KeyAction clickAction, KeyAction secondaryClickAction, QWidget *parent)
     : QWidget(parent)
     , m_appState(appState)
 {
@@ -60,7 +59,8 @@ QRectF PianoKeyboard::keyRect(int buttonIndex, const QSizeF &size)
         return QRectF(j * k, 0, k, size.height()).adjusted(whiteInset, whiteInset, -whiteInset, -whiteInset);
     }
     const int d = blackBoundary.at(buttonIndex);
-    return QRectF(d * k - 0.3 * k, 0, blackWidth * k, blackHeight * size.height()).adjusted(blackInset, 0, -blackInset, 0);
+    return QRectF(d * k - 0.3 * k, 0, blackWidth * k, blackHeight * size.height())
+        .adjusted(blackInset, 0, -blackInset, 0);
 }
 
 void PianoKeyboard::resizeEvent(QResizeEvent *event)

@@ -20,8 +20,7 @@ class PianoKeyboard : public QWidget {
 public:
     using KeyAction = std::function<void(int buttonIndex)>;
 
-    PianoKeyboard(AppState &appState, KeyAction clickAction, KeyAction secondaryClickAction,
-                  QWidget *parent = nullptr);
+    PianoKeyboard(AppState &appState, KeyAction clickAction, KeyAction secondaryClickAction, QWidget *parent = nullptr);
 
     PianoKey *key(int buttonIndex) const { return m_keys.at(buttonIndex); }
 

@@ -161,10 +161,10 @@ PresetSaveDialog::PresetSaveDialog(AppState &appState, int presetIndex, QWidget 
     m_nameField->setFont(theme::font(20, QFont::DemiBold));
     m_nameField->setAlignment(Qt::AlignCenter);
     m_nameField->setFixedHeight(nameHeight);
-    m_nameField->setStyleSheet(QStringLiteral(
-        "QLineEdit { color: white; background: rgba(0,0,0,0.25); border: none; border-radius: 8px;"
-        " border-bottom: 2px solid %1; padding: 2px 6px; }")
-                                   .arg(QColor::fromRgb(theme::seedColour).name()));
+    m_nameField->setStyleSheet(
+        QStringLiteral("QLineEdit { color: white; background: rgba(0,0,0,0.25); border: none; border-radius: 8px;"
+                       " border-bottom: 2px solid %1; padding: 2px 6px; }")
+            .arg(QColor::fromRgb(theme::seedColour).name()));
 
     auto *editLayout = new QHBoxLayout(m_editRow);
     editLayout->setContentsMargins(0, 0, 0, 0);

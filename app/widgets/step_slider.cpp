@@ -144,17 +144,12 @@ std::optional<double> StepSlider::positionForKey(int key) const
     const double step = std::round(m_position);
     switch (key) {
     case Qt::Key_Left:
-    case Qt::Key_Down:
-        return std::max<double>(m_minimum, step - 1);
+    case Qt::Key_Down: return std::max<double>(m_minimum, step - 1);
     case Qt::Key_Right:
-    case Qt::Key_Up:
-        return std::min<double>(m_maximum, step + 1);
-    case Qt::Key_Home:
-        return m_minimum;
-    case Qt::Key_End:
-        return m_maximum;
-    default:
-        return std::nullopt;
+    case Qt::Key_Up: return std::min<double>(m_maximum, step + 1);
+    case Qt::Key_Home: return m_minimum;
+    case Qt::Key_End: return m_maximum;
+    default: return std::nullopt;
     }
 }
 
@@ -259,8 +254,7 @@ void StepSlider::placeValueLabel()
     label->setText(valueLabelText());
     const QPointF handle = pointFor(m_position);
     const QPoint onWindow = mapTo(window(), QPoint(int(std::lround(handle.x())), int(std::lround(handle.y()))));
-    label->move(onWindow.x() - label->width() / 2,
-                onWindow.y() - int(handleRadius) - labelLift - label->height());
+    label->move(onWindow.x() - label->width() / 2, onWindow.y() - int(handleRadius) - labelLift - label->height());
 }
 
 void StepSlider::paintEvent(QPaintEvent *)

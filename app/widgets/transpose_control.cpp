@@ -39,8 +39,7 @@ TransposeControl::TransposeControl(AppState &appState, QWidget *parent)
 
 int TransposeControl::measureCancelButtonWidth()
 {
-    return int(std::ceil(singleLineWidth(QStringLiteral("SCALE CANCEL"), theme::font(13, QFont::DemiBold))))
-           + 2 * 10;
+    return int(std::ceil(singleLineWidth(QStringLiteral("SCALE CANCEL"), theme::font(13, QFont::DemiBold)))) + 2 * 10;
 }
 
 void TransposeControl::refresh()
@@ -52,16 +51,13 @@ void TransposeControl::refresh()
     m_transpose->setDecreaseAction(transpose >= -(transposeLimit - 1)
                                        ? std::function<void()>([this] { m_appState.decrementTranspose(); })
                                        : nullptr);
-    m_transpose->setIncreaseAction(transpose <= transposeLimit - 1
-                                       ? std::function<void()>([this] { m_appState.incrementTranspose(); })
-                                       : nullptr);
+    m_transpose->setIncreaseAction(
+        transpose <= transposeLimit - 1 ? std::function<void()>([this] { m_appState.incrementTranspose(); }) : nullptr);
     m_octave->setValue(octave);
-    m_octave->setDecreaseAction(octave >= -(octaveLimit - 1)
-                                    ? std::function<void()>([this] { m_appState.decrementOctave(); })
-                                    : nullptr);
-    m_octave->setIncreaseAction(octave <= octaveLimit - 1
-                                    ? std::function<void()>([this] { m_appState.incrementOctave(); })
-                                    : nullptr);
+    m_octave->setDecreaseAction(
+        octave >= -(octaveLimit - 1) ? std::function<void()>([this] { m_appState.decrementOctave(); }) : nullptr);
+    m_octave->setIncreaseAction(
+        octave <= octaveLimit - 1 ? std::function<void()>([this] { m_appState.incrementOctave(); }) : nullptr);
 
     const bool showOctave = m_appState.showOctaveControl();
     if (showOctave != m_showsOctave) {

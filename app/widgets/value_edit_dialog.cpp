@@ -100,12 +100,12 @@ ValueEditDialog::ValueEditDialog(AppState &appState, int buttonIndex, qint64 sta
         button->setAutoDefault(false);
         // A click leaves the focus on the dialog, where Enter saves.
         button->setFocusPolicy(Qt::TabFocus);
-        button->setStyleSheet(QStringLiteral("QPushButton { color: white; background: %1; border: none; border-radius: 8px; }"
-                                             "QPushButton:hover { background: %2; }"
-                                             "QPushButton:pressed { background: %3; }")
-                                  .arg(QColor::fromRgb(theme::keyDark).name(),
-                                       QColor::fromRgb(theme::keyDark).lighter(135).name(),
-                                       QColor::fromRgb(theme::keyDark).lighter(170).name()));
+        button->setStyleSheet(
+            QStringLiteral("QPushButton { color: white; background: %1; border: none; border-radius: 8px; }"
+                           "QPushButton:hover { background: %2; }"
+                           "QPushButton:pressed { background: %3; }")
+                .arg(QColor::fromRgb(theme::keyDark).name(), QColor::fromRgb(theme::keyDark).lighter(135).name(),
+                     QColor::fromRgb(theme::keyDark).lighter(170).name()));
         keypad->addWidget(button, i / 3, i % 3);
         m_keys[i] = button;
         const QString label = keyLabels[i];

@@ -20,10 +20,28 @@ namespace {
 
 QStringList documentKeys()
 {
-    QStringList keys{"Keys", "Device name", "Device model", "Device version", "Keys 1", "Keys 2", "KEYNAMES",
-                     "HARMONY_SCALES", "HARMONY_NOTES_OPTIONS", "HARMONY_KEY_INDEX", "HARMONY_SCALE_INDEX",
-                     "HARMONTY_MODE", "HARMONY_NOTES_STATS", "HARMONY_NOTES_INDEXES", "HARMONY_NOTES_CHANNELS",
-                     "Pitch Range", "Transpose", "Octave", "Notes", "Notes Stat", "Presets Stat", "Presets Names"};
+    QStringList keys{"Keys",
+                     "Device name",
+                     "Device model",
+                     "Device version",
+                     "Keys 1",
+                     "Keys 2",
+                     "KEYNAMES",
+                     "HARMONY_SCALES",
+                     "HARMONY_NOTES_OPTIONS",
+                     "HARMONY_KEY_INDEX",
+                     "HARMONY_SCALE_INDEX",
+                     "HARMONTY_MODE",
+                     "HARMONY_NOTES_STATS",
+                     "HARMONY_NOTES_INDEXES",
+                     "HARMONY_NOTES_CHANNELS",
+                     "Pitch Range",
+                     "Transpose",
+                     "Octave",
+                     "Notes",
+                     "Notes Stat",
+                     "Presets Stat",
+                     "Presets Names"};
     for (int i = 0; i < 12; ++i) {
         keys.append(QStringLiteral("Preset %1").arg(i));
         keys.append(QStringLiteral("Preset %1 Stats").arg(i));
@@ -34,18 +52,12 @@ QStringList documentKeys()
 QJsonValue anyValue(FuzzedDataProvider &input, int depth)
 {
     switch (input.ConsumeIntegralInRange(0, depth > 2 ? 5 : 7)) {
-    case 0:
-        return QJsonValue(QJsonValue::Null);
-    case 1:
-        return input.ConsumeBool();
-    case 2:
-        return QJsonValue(input.ConsumeIntegral<qint64>());
-    case 3:
-        return input.ConsumeFloatingPoint<double>();
-    case 4:
-        return QJsonValue(input.ConsumeIntegralInRange<qint64>(-60, 60));
-    case 5:
-        return QString::fromStdString(input.ConsumeRandomLengthString(32));
+    case 0: return QJsonValue(QJsonValue::Null);
+    case 1: return input.ConsumeBool();
+    case 2: return QJsonValue(input.ConsumeIntegral<qint64>());
+    case 3: return input.ConsumeFloatingPoint<double>();
+    case 4: return QJsonValue(input.ConsumeIntegralInRange<qint64>(-60, 60));
+    case 5: return QString::fromStdString(input.ConsumeRandomLengthString(32));
     case 6: {
         QJsonArray array;
         const int count = input.ConsumeIntegralInRange(0, 16);

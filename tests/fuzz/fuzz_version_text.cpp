@@ -25,8 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (!same(qv::readVersionText(QStringLiteral(" \t") + text + QStringLiteral("\r\n")), value))
         std::abort();
 
-    const bool signless = !text.isEmpty() && text == text.trimmed() && !text.startsWith(u'-')
-        && !text.startsWith(u'+') && text != u"NaN";
+    const bool signless =
+        !text.isEmpty() && text == text.trimmed() && !text.startsWith(u'-') && !text.startsWith(u'+') && text != u"NaN";
     if (signless && !same(qv::readVersionText(u'-' + text), -value))
         std::abort();
     return 0;

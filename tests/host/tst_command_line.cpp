@@ -41,14 +41,14 @@ void CommandLineTest::runsTheEditor_data()
     QTest::newRow("no options") << QStringList{} << QString() << false << builtIn;
     QTest::newRow("demo") << QStringList{"--demo"} << QString() << true << builtIn;
     QTest::newRow("update server") << QStringList{"--update-server", fromOption} << QString() << false << fromOption;
-    QTest::newRow("update server with =") << QStringList{"--update-server=" + fromOption} << QString() << false
-                                          << fromOption;
-    QTest::newRow("option beats environment") << QStringList{"--demo", "--update-server", fromOption}
-                                              << fromEnvironment << true << fromOption;
+    QTest::newRow("update server with =")
+        << QStringList{"--update-server=" + fromOption} << QString() << false << fromOption;
+    QTest::newRow("option beats environment")
+        << QStringList{"--demo", "--update-server", fromOption} << fromEnvironment << true << fromOption;
     QTest::newRow("environment beats built-in") << QStringList{} << fromEnvironment << false << fromEnvironment;
-    QTest::newRow("last update server counts") << QStringList{"--update-server", "https://first.example/",
-                                                              "--update-server", fromOption}
-                                               << QString() << false << fromOption;
+    QTest::newRow("last update server counts")
+        << QStringList{"--update-server", "https://first.example/", "--update-server", fromOption} << QString() << false
+        << fromOption;
 }
 
 void CommandLineTest::runsTheEditor()
@@ -75,8 +75,8 @@ void CommandLineTest::listsPorts_data()
     QTest::newRow("list ports") << QStringList{"--list-ports"} << false;
     QTest::newRow("with the demo port") << QStringList{"--demo", "--list-ports"} << true;
     // Listing needs no update server, so a bad one does not stand in the way.
-    QTest::newRow("with a refused update server") << QStringList{"--list-ports", "--update-server", "http://x/"}
-                                                  << false;
+    QTest::newRow("with a refused update server")
+        << QStringList{"--list-ports", "--update-server", "http://x/"} << false;
 }
 
 void CommandLineTest::listsPorts()
@@ -101,8 +101,7 @@ void CommandLineTest::refuses_data()
     QTest::newRow("unknown short option") << QStringList{"-x"} << QString() << "Unknown option 'x'.";
     QTest::newRow("Qt's own option") << QStringList{"-platform", "offscreen"} << QString()
                                      << "Unknown option 'platform'.";
-    QTest::newRow("value for a flag") << QStringList{"--demo=yes"} << QString()
-                                      << "Unexpected value after '--demo'.";
+    QTest::newRow("value for a flag") << QStringList{"--demo=yes"} << QString() << "Unexpected value after '--demo'.";
     QTest::newRow("missing value") << QStringList{"--update-server"} << QString()
                                    << "Missing value after '--update-server'.";
     QTest::newRow("stray argument") << QStringList{"/dev/ttyACM0"} << QString()
@@ -140,14 +139,13 @@ void CommandLineTest::helpNamesEveryOption()
 {
     for (const QString &option : {QStringLiteral("--help"), QStringLiteral("-h")}) {
         // Help wins over everything else on the line, a bad value included.
-        const CommandLine commandLine =
-            qv::parseCommandLine({"QV_Editor", "--update-server", "http://x/", option});
+        const CommandLine commandLine = qv::parseCommandLine({"QV_Editor", "--update-server", "http://x/", option});
         QCOMPARE(commandLine.action, CommandLine::Action::exit);
         QCOMPARE(commandLine.exitCode, 0);
         QVERIFY(commandLine.errorOutput.isEmpty());
         QVERIFY(commandLine.output.startsWith("Usage: "));
-        for (const char *name : {"--help", "--version", "--demo", "--update-server <URL>", "--list-ports",
-                                 "QV_UPDATE_SERVER_URL"})
+        for (const char *name :
+             {"--help", "--version", "--demo", "--update-server <URL>", "--list-ports", "QV_UPDATE_SERVER_URL"})
             QVERIFY2(commandLine.output.contains(QLatin1String(name)), name);
     }
 }

@@ -10,8 +10,8 @@
 #include "host/window_frame.h"
 
 #include <QGuiApplication>
-#include <QPushButton>
 #include <QProcess>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QVariantMap>
@@ -55,11 +55,11 @@ void WindowHostTest::centredFrame_data()
     // A screen to the right of the primary one, with an odd-sized area.
     QTest::newRow("secondary screen") << QRect(1920, 40, 2561, 1401) << 0.5
                                       << std::optional(QRect(2560, 390, 1281, 701));
-    QTest::newRow("screen left of the primary") << QRect(-1280, 0, 1280, 1024) << 0.5
-                                                << std::optional(QRect(-960, 256, 640, 512));
+    QTest::newRow("screen left of the primary")
+        << QRect(-1280, 0, 1280, 1024) << 0.5 << std::optional(QRect(-960, 256, 640, 512));
     // Beyond the area is allowed: no range test on the fraction.
-    QTest::newRow("larger than the area") << QRect(0, 0, 1000, 800) << 1.5
-                                          << std::optional(QRect(-250, -200, 1500, 1200));
+    QTest::newRow("larger than the area")
+        << QRect(0, 0, 1000, 800) << 1.5 << std::optional(QRect(-250, -200, 1500, 1200));
     QTest::newRow("zero") << QRect(0, 0, 1000, 800) << 0.0 << std::optional<QRect>();
     QTest::newRow("negative") << QRect(0, 0, 1000, 800) << -0.5 << std::optional<QRect>();
     QTest::newRow("not a number") << QRect(0, 0, 1000, 800) << std::nan("") << std::optional<QRect>();
@@ -256,9 +256,8 @@ void WindowHostTest::demoConnectsAfterTheCommandLineIsRead()
     editor.start(QStringLiteral(QV_EDITOR_PATH), {QStringLiteral("--demo")});
     QVERIFY(editor.waitForStarted());
     QByteArray output;
-    QTRY_VERIFY_WITH_TIMEOUT((output += editor.readAllStandardOutput()).contains(
-                                 "[CONNECT] result for demo-qv-usb: null"),
-                             15000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (output += editor.readAllStandardOutput()).contains("[CONNECT] result for demo-qv-usb: null"), 15000);
     editor.terminate();
     QVERIFY(editor.waitForFinished(10000));
 }

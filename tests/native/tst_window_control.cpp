@@ -67,7 +67,8 @@ void WindowControlTest::failingAnswersAreLogged()
     QTRY_COMPARE(log, QStringList{QStringLiteral("[WINDOW] resizeToPercent failed: bad_args: percent required")});
 
     log.clear();
-    endpoint.setHandler(QString(windowControlChannel::name), [](const MethodCall &) { return MethodResult::success(); });
+    endpoint.setHandler(QString(windowControlChannel::name),
+                        [](const MethodCall &) { return MethodResult::success(); });
     WindowControl::resizeToPercent(1.0);
     QTest::qWait(50);
     QVERIFY(log.isEmpty());
@@ -82,7 +83,6 @@ void WindowControlTest::callsWithoutAHostGoNowhere()
                   [&answer](const MethodResult &result) { answer = result; });
     QTRY_VERIFY(answer.has_value());
     QCOMPARE(answer->kind, MethodResult::Kind::notImplemented);
-
 
     // An endpoint that goes away before delivery drops the call.
     auto shortLived = std::make_unique<MessageEndpoint>();

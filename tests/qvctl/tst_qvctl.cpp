@@ -176,29 +176,33 @@ void QvctlTest::commandLine_data()
     QTest::newRow("no command") << QStringList{} << 2 << "no command given";
     QTest::newRow("unknown command") << QStringList{"flash"} << 2 << "unknown command 'flash'";
     QTest::newRow("option of another command") << QStringList{"watch", "--json"} << 2 << "Unknown option 'json'";
-    QTest::newRow("ports takes no port") << QStringList{"ports", "--port", "/dev/ttyACM0"} << 2 << "Unknown option 'port'";
+    QTest::newRow("ports takes no port") << QStringList{"ports", "--port", "/dev/ttyACM0"} << 2
+                                         << "Unknown option 'port'";
     QTest::newRow("missing argument") << QStringList{"backup"} << 2 << "backup needs FILE";
     QTest::newRow("extra argument") << QStringList{"backup", "a.json", "b.json"} << 2 << "unexpected argument 'b.json'";
     QTest::newRow("no line to send") << QStringList{"send", "--port", "/dev/ttyACM0"} << 2 << "send needs LINE";
-    QTest::newRow("port without a name after the line") << QStringList{"send", "P", "1", "--port"} << 2
-                                                        << "Missing value after '--port'";
-    QTest::newRow("not a command line") << QStringList{"send", "p 1"} << 2 << "\"p 1\" is not a command the controller takes";
+    QTest::newRow("port without a name after the line")
+        << QStringList{"send", "P", "1", "--port"} << 2 << "Missing value after '--port'";
+    QTest::newRow("not a command line") << QStringList{"send", "p 1"} << 2
+                                        << "\"p 1\" is not a command the controller takes";
     QTest::newRow("index beyond the presets") << QStringList{"send", "P 12"} << 2 << "indexes go from 0 to 11";
     QTest::newRow("transpose digit") << QStringList{"send", "T 2"} << 2 << "the digit must be 0 or 1";
     QTest::newRow("other key than key 1") << QStringList{"send", "K 1 3"} << 2 << "only key 0";
-    QTest::newRow("preset values short") << QStringList{"send", "PV 0 1 2 3"} << 2 << "PV takes a preset index and twelve";
-    QTest::newRow("value beyond 64 bits") << QStringList{"send", "BV 0 99999999999999999999"} << 2
-                                          << "button values go from -99 to 99";
+    QTest::newRow("preset values short") << QStringList{"send", "PV 0 1 2 3"} << 2
+                                         << "PV takes a preset index and twelve";
+    QTest::newRow("value beyond 64 bits")
+        << QStringList{"send", "BV 0 99999999999999999999"} << 2 << "button values go from -99 to 99";
     // The editor's own limits, refused before the controller is asked.
-    QTest::newRow("pitch range beyond 24") << QStringList{"send", "PR 99999"} << 2
-                                           << "\"PR 99999\": the pitch range goes from 0 to 24";
-    QTest::newRow("button value beyond 99") << QStringList{"send", "BV", "0", "-100"} << 2
-                                            << "\"BV 0 -100\": button values go from -99 to 99";
-    QTest::newRow("preset value beyond 99") << QStringList{"send", "PV 0 1 2 3 4 5 6 7 8 9 10 11 100"} << 2
-                                            << "button values go from -99 to 99";
+    QTest::newRow("pitch range beyond 24")
+        << QStringList{"send", "PR 99999"} << 2 << "\"PR 99999\": the pitch range goes from 0 to 24";
+    QTest::newRow("button value beyond 99")
+        << QStringList{"send", "BV", "0", "-100"} << 2 << "\"BV 0 -100\": button values go from -99 to 99";
+    QTest::newRow("preset value beyond 99")
+        << QStringList{"send", "PV 0 1 2 3 4 5 6 7 8 9 10 11 100"} << 2 << "button values go from -99 to 99";
     QTest::newRow("preset state 2") << QStringList{"send", "PS 0 1 1 1 1 1 1 1 1 1 1 1 2"} << 2
                                     << "button states are 0 (off) or 1 (on)";
-    QTest::newRow("voice state 2") << QStringList{"send", "HStats 1 2 0 0"} << 2 << "voice states are 0 (off) or 1 (on)";
+    QTest::newRow("voice state 2") << QStringList{"send", "HStats 1 2 0 0"} << 2
+                                   << "voice states are 0 (off) or 1 (on)";
     QTest::newRow("channel 0") << QStringList{"send", "HChannels 0 1 1 1"} << 2 << "channels go from 1 to 16";
     QTest::newRow("channel 17") << QStringList{"send", "HChannels 1 17 1 1"} << 2 << "channels go from 1 to 16";
 }
@@ -234,7 +238,8 @@ void QvctlTest::dumpPrintsTheSummaryOrTheDocumentAsSent()
              "Pitch range    2\n",
              // Button C holds preset 0's first value; C# is off in it.
              "\nButtons (0 to 11)\n   0  C    -20  on\n   1  C#   -50  off\n",
-             "\nPresets (0 to 11)\n   0  \"Warm Strings\"  active\n      values -20 -50  -6 -50   8  15 -50 -12 -50   2 -50  16\n"
+             "\nPresets (0 to 11)\n   0  \"Warm Strings\"  active\n      values -20 -50  -6 -50   8  15 -50 -12 -50   "
+             "2 -50  16\n"
              "      states   1   0   1   0   1   1   0   1   0   1   0   1\n   1  \"Brass Section\"\n",
              // The controller's own default names count from 1; qvctl numbers as send takes them.
              "  10  \"Preset 11\"\n",
@@ -244,9 +249,11 @@ void QvctlTest::dumpPrintsTheSummaryOrTheDocumentAsSent()
          })
         QVERIFY2(summary.out.contains(QLatin1String(line)), line);
 
-    const Run json = qvctl({QStringLiteral("dump"), QStringLiteral("--json"), QStringLiteral("--port"), m_port->systemName()});
+    const Run json =
+        qvctl({QStringLiteral("dump"), QStringLiteral("--json"), QStringLiteral("--port"), m_port->systemName()});
     QVERIFY2(json.exitCode == 0 && json.err.isEmpty(), qPrintable(describe(json)));
-    QCOMPARE(json.out, QString::fromUtf8(QJsonDocument(m_device->configDocument()).toJson(QJsonDocument::Compact) + '\n'));
+    QCOMPARE(json.out,
+             QString::fromUtf8(QJsonDocument(m_device->configDocument()).toJson(QJsonDocument::Compact) + '\n'));
     QCOMPARE(m_device->openCount(), 2);
     QCOMPARE(m_device->closeCount(), 2);
 }
@@ -275,16 +282,18 @@ void QvctlTest::sendMakesOneEditWithTheEditorsCommand_data()
 
     QTest::newRow("preset accepted") << open << true << QStringList{"P 3"} << 0 << "OK\n" << QStringList{"P 3"};
     QTest::newRow("value accepted") << open << true << QStringList{"BV 0 -7"} << 0 << "OK\n" << QStringList{"BV 0 -7"};
-    QTest::newRow("line in words, unquoted") << open << true << QStringList{"P", "1"} << 0 << "OK\n" << QStringList{"P 1"};
-    QTest::newRow("negative number unquoted")
-        << open << true << QStringList{"BV", "0", "-7"} << 0 << "OK\n" << QStringList{"BV 0 -7"};
-    QTest::newRow("keyboard mode accepted") << open << true << QStringList{"K 0 6"} << 0 << "OK\n" << QStringList{"K 0 6"};
+    QTest::newRow("line in words, unquoted") << open << true << QStringList{"P", "1"} << 0 << "OK\n"
+                                             << QStringList{"P 1"};
+    QTest::newRow("negative number unquoted") << open << true << QStringList{"BV", "0", "-7"} << 0 << "OK\n"
+                                              << QStringList{"BV 0 -7"};
+    QTest::newRow("keyboard mode accepted") << open << true << QStringList{"K 0 6"} << 0 << "OK\n"
+                                            << QStringList{"K 0 6"};
     QTest::newRow("preset refused")
         << restricted << true << QStringList{"P 9"} << 1
         << "the controller refused \"P 9\": Preset not compatible with current keyboard mode" << QStringList{"P 9"};
-    QTest::newRow("value refused")
-        << restricted << true << QStringList{"BV 4 -30"} << 1
-        << "refused \"BV 4 -30\": Scale value out of range for current keyboard mode" << QStringList{"BV 4 -30"};
+    QTest::newRow("value refused") << restricted << true << QStringList{"BV 4 -30"} << 1
+                                   << "refused \"BV 4 -30\": Scale value out of range for current keyboard mode"
+                                   << QStringList{"BV 4 -30"};
     QTest::newRow("no answer") << open << false << QStringList{"TO 1"} << 3 << "no answer to \"TO 1\" within 2 s"
                                << QStringList{"TO 1"};
 
@@ -293,8 +302,8 @@ void QvctlTest::sendMakesOneEditWithTheEditorsCommand_data()
         << open << true << QStringList{"K 0 99"} << 2
         << "\"K 0 99\": the keyboard mode goes from 0 to " + lastMode + " on this controller" << QStringList{};
     QTest::newRow("harmony key beyond the controller's list")
-        << open << true << QStringList{"HKey 12"} << 2 << "\"HKey 12\": the harmony key goes from 0 to 11 on this controller"
-        << QStringList{};
+        << open << true << QStringList{"HKey 12"} << 2
+        << "\"HKey 12\": the harmony key goes from 0 to 11 on this controller" << QStringList{};
     QTest::newRow("note the controller does not offer")
         << open << true << QStringList{"HIndexes -1 4 -1 9"} << 2
         << "a voice's note is -1 (none) or one this controller offers: 2, 3, 4, 5, 6, 7, 8" << QStringList{};
@@ -303,8 +312,8 @@ void QvctlTest::sendMakesOneEditWithTheEditorsCommand_data()
         << open << true << QStringList{"NAME   Stage  "} << 0 << notConfirmed << QStringList{"NAME Stage"};
     QTest::newRow("unconfirmed pitch range at the limit")
         << open << true << QStringList{"PR 24"} << 0 << notConfirmed << QStringList{"PR 24"};
-    QTest::newRow("unconfirmed harmony mode") << open << true << QStringList{"HMode 1"} << 0 << notConfirmed
-                                              << QStringList{"HMode 1"};
+    QTest::newRow("unconfirmed harmony mode")
+        << open << true << QStringList{"HMode 1"} << 0 << notConfirmed << QStringList{"HMode 1"};
     QTest::newRow("four harmony voices in one line")
         << open << true << QStringList{"HIndexes -1 4 -1 7"} << 0 << notConfirmed << QStringList{"HIndexes -1 4 -1 7"};
     QTest::newRow("preset name keeps the values")
@@ -313,7 +322,8 @@ void QvctlTest::sendMakesOneEditWithTheEditorsCommand_data()
                        "PS 4 " + joined(fresh.presets()[4].stats)};
     QTest::newRow("preset values keep name and states")
         << open << true << QStringList{"PV 2 1 2 3 4 5 6 7 8 9 10 11 -12"} << 0 << notConfirmed
-        << QStringList{"PN 2 Maqam Rast", "PV 2 1 2 3 4 5 6 7 8 9 10 11 -12", "PS 2 " + joined(fresh.presets()[2].stats)};
+        << QStringList{"PN 2 Maqam Rast", "PV 2 1 2 3 4 5 6 7 8 9 10 11 -12",
+                       "PS 2 " + joined(fresh.presets()[2].stats)};
 }
 
 void QvctlTest::sendMakesOneEditWithTheEditorsCommand()
@@ -388,7 +398,8 @@ void QvctlTest::silentControllerFailsEveryCommand()
     file.write(QJsonDocument(good).toJson());
     file.close();
 
-    const QList<QStringList> commands{{"dump"}, {"watch"}, {"send", "P 1"}, {"backup", backupFile}, {"restore", restoreFile}};
+    const QList<QStringList> commands{
+        {"dump"}, {"watch"}, {"send", "P 1"}, {"backup", backupFile}, {"restore", restoreFile}};
     std::vector<std::unique_ptr<SimulatedDevice>> devices;
     std::vector<std::unique_ptr<QProcess>> processes;
     for (int i = 0; i < commands.size(); ++i) {
@@ -548,9 +559,10 @@ void QvctlTest::backupThenRestoreGivesTheOriginalBack()
 
     const Run restore = qvctl({QStringLiteral("restore"), path(QStringLiteral("now.json"))});
     QVERIFY2(restore.exitCode == 0 && restore.err.isEmpty(), qPrintable(describe(restore)));
-    QCOMPARE(restore.out, QStringLiteral("restored %1 to the controller on /dev/ttyACM0: device name \"QV Studio\", presets 0 "
-                                         "to 11, pitch range 2, harmony off; the controller reads them back as written\n")
-                              .arg(path(QStringLiteral("now.json"))));
+    QCOMPARE(restore.out,
+             QStringLiteral("restored %1 to the controller on /dev/ttyACM0: device name \"QV Studio\", presets 0 "
+                            "to 11, pitch range 2, harmony off; the controller reads them back as written\n")
+                 .arg(path(QStringLiteral("now.json"))));
     const Run restored = qvctl({QStringLiteral("dump")});
     QCOMPARE(restored.exitCode, 0);
     QCOMPARE(restored.out, original.out);
@@ -579,11 +591,12 @@ void QvctlTest::restoreRefusesABadFileBeforeWriting_data()
         << QByteArray("{\n  \"format\": \"QV controller backup\"\n  \"formatVersion\": 1\n}\n") << "" << QByteArray()
         << "not a JSON document: unterminated object at line 3, column 3;";
     QTest::newRow("not a backup") << QByteArray("[1, 2]") << "" << QByteArray() << "not a QV controller backup";
-    QTest::newRow("another format version")
-        << QByteArray() << "formatVersion" << QByteArray("2") << "format version 2, but this qvctl reads version 1 only";
+    QTest::newRow("another format version") << QByteArray() << "formatVersion" << QByteArray("2")
+                                            << "format version 2, but this qvctl reads version 1 only";
     QTest::newRow("version as text") << QByteArray() << "formatVersion" << QByteArray("\"1\"")
                                      << "\"formatVersion\" must be a whole number";
-    QTest::newRow("field missing") << QByteArray() << "pitchRange" << QByteArray() << "\"pitchRange\" must be a whole number";
+    QTest::newRow("field missing") << QByteArray() << "pitchRange" << QByteArray()
+                                   << "\"pitchRange\" must be a whole number";
     QTest::newRow("eleven presets") << QByteArray() << "presets/11" << QByteArray()
                                     << "\"presets\" must be a list of 12 objects";
     QTest::newRow("fraction in a preset") << QByteArray() << "presets/0/values/3" << QByteArray("1.5")
@@ -630,9 +643,8 @@ void QvctlTest::restoreRefusesABadFileBeforeWriting()
 
     QByteArray contents = file;
     if (!field.isEmpty()) {
-        const QJsonValue replacement = value.isEmpty()
-            ? QJsonValue(QJsonValue::Undefined)
-            : QJsonDocument::fromJson("[" + value + "]").array().at(0);
+        const QJsonValue replacement = value.isEmpty() ? QJsonValue(QJsonValue::Undefined)
+                                                       : QJsonDocument::fromJson("[" + value + "]").array().at(0);
         if (m_freshBackup.isEmpty())
             m_freshBackup = backupNow();
         QVERIFY(!m_freshBackup.isEmpty());
@@ -693,8 +705,9 @@ void QvctlTest::restoreNoticesTheControllerGoingAway()
 
     const Run run = qvctl({QStringLiteral("restore"), path(QStringLiteral("now.json"))});
     QVERIFY2(run.exitCode == 6, qPrintable(describe(run)));
-    QCOMPARE(run.err, QStringLiteral("qvctl: the controller on /dev/ttyACM0 went away during the restore; some settings "
-                                     "may not have been written\n"));
+    QCOMPARE(run.err,
+             QStringLiteral("qvctl: the controller on /dev/ttyACM0 went away during the restore; some settings "
+                            "may not have been written\n"));
     QVERIFY(!m_port->isPlugged());
 }
 

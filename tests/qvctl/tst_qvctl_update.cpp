@@ -14,8 +14,8 @@
 #include "tools/serial_test_bed/simulated_controller.h"
 #include "tools/serial_test_bed/test_bed_main.h"
 #include "tools/update_servers/https_fixture.h"
-#include "tools/update_servers/mariadb_fixture.h"
 #include "tools/update_servers/local_update_server.h"
+#include "tools/update_servers/mariadb_fixture.h"
 
 #include <QCoroTask>
 #include <QDir>
@@ -50,7 +50,7 @@ QString describe(const Run &run)
 
 #define SKIP_WITHOUT_THE_SERVER()                                                                                      \
     if (!m_ownTrustStore)                                                                                              \
-        QSKIP("no mount namespace here (unshare --mount needs root), so qvctl cannot trust the test server")
+    QSKIP("no mount namespace here (unshare --mount needs root), so qvctl cannot trust the test server")
 
 class QvctlUpdateTest : public QObject {
     Q_OBJECT
@@ -83,7 +83,7 @@ private:
     QString m_tree;
     QString m_empty;
     QString m_workingDirectory;
-    QString m_certificates;      // the test authority, hashed for OpenSSL's look-up
+    QString m_certificates;       // the test authority, hashed for OpenSSL's look-up
     bool m_ownTrustStore = false; // whether qvctl can run with m_certificates as its /etc/ssl/certs
     QProcessEnvironment m_environment;
     std::unique_ptr<SerialTestBed> m_bed;
@@ -161,8 +161,9 @@ Run QvctlUpdateTest::qvctl(const QStringList &arguments, const QByteArray &input
         command = QStringList{"script", "-qfec", quoted.join(u' '), "/dev/null"};
     }
     if (m_ownTrustStore)
-        command = QStringList{"unshare", "--mount", "sh", "-c", "mount --bind \"$0\" /etc/ssl/certs && exec \"$@\"",
-                              m_certificates} + command;
+        command = QStringList{"unshare",     "--mount", "sh", "-c", "mount --bind \"$0\" /etc/ssl/certs && exec \"$@\"",
+                              m_certificates}
+                  + command;
     process.start(command.takeFirst(), command);
     process.write(input);
     process.closeWriteChannel();
@@ -262,7 +263,7 @@ void QvctlUpdateTest::failures_data()
     QTest::newRow("unplugged while writing")
         << m_image << true << true << 11
         << "qvctl: Could not connect to the device. Please make sure you follow the steps correctly and try again. "
-           + kReplug + ". Failed step: flash"
+               + kReplug + ". Failed step: flash"
         << true;
 }
 
@@ -330,8 +331,9 @@ void QvctlUpdateTest::installsALocalImageOffline()
     m_environment.insert("QV_UPDATE_SERVER_URL", m_https.url("/api/").toString());
     QVERIFY2(run.exitCode == 0 && run.err.isEmpty(), qPrintable(describe(run) + newestLog()));
     const QString out = QString(run.out).remove(u'\r'); // the terminal's line ends
-    QVERIFY2(out.startsWith(QStringLiteral("Installed  V1.2\nImage      %1 (%2 bytes)\n").arg(good).arg(m_image.size())),
-             qPrintable(run.out));
+    QVERIFY2(
+        out.startsWith(QStringLiteral("Installed  V1.2\nImage      %1 (%2 bytes)\n").arg(good).arg(m_image.size())),
+        qPrintable(run.out));
     const QString bar = QStringLiteral("Updating... do not disconnect your device\r\n\r[%1%2]  50 %\r[%3] 100 %\r\n")
                             .arg(QString(20, u'#'), QString(20, u'-'), QString(40, u'#'));
     QVERIFY2(run.out.contains(bar), qPrintable(run.out));

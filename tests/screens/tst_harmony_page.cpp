@@ -133,14 +133,14 @@ void HarmonyPageTest::showsTheStateAndTheButtonsWorkOffline_data()
     QTest::addColumn<QStringList>("expected");
     QTest::addColumn<QStringList>("sent");
 
-    QTest::newRow("before any document")
-        << false << QJsonObject{} << QString()
-        << QStringList{"mode=HARMONY OFF", "key=", "scale=",
-                       "voice1=OFF (drawn off)", "note1=-", "channel1=Ch 1",
-                       "voice2=OFF (drawn off)", "note2=-", "channel2=Ch 1",
-                       "voice3=OFF (drawn off)", "note3=-", "channel3=Ch 1",
-                       "voice4=OFF (drawn off)", "note4=-", "channel4=Ch 1", "enabled lists=0"}
-        << QStringList{};
+    QTest::newRow("before any document") << false << QJsonObject{} << QString()
+                                         << QStringList{"mode=HARMONY OFF",       "key=",    "scale=",
+                                                        "voice1=OFF (drawn off)", "note1=-", "channel1=Ch 1",
+                                                        "voice2=OFF (drawn off)", "note2=-", "channel2=Ch 1",
+                                                        "voice3=OFF (drawn off)", "note3=-", "channel3=Ch 1",
+                                                        "voice4=OFF (drawn off)", "note4=-", "channel4=Ch 1",
+                                                        "enabled lists=0"}
+                                         << QStringList{};
     QTest::newRow("key index beyond the names")
         << true << QJsonObject{{"KEYNAMES", QJsonArray{"C", "D", "E"}}, {"HARMONY_KEY_INDEX", 5}} << QString()
         << QStringList{"key=", "scale=Major", "enabled lists=10"} << QStringList{};
@@ -149,9 +149,10 @@ void HarmonyPageTest::showsTheStateAndTheButtonsWorkOffline_data()
         << QJsonObject{{"HARMONY_NOTES_OPTIONS", QJsonArray{0, 3, 4, 7}},
                        {"HARMONY_NOTES_INDEXES", QJsonArray{3, 2, -1, 0}}}
         << QString() << QStringList{"note1=3", "note2=", "note3=-", "note4=0"} << QStringList{};
-    QTest::newRow("voice 3 on, tapped")
-        << true << QJsonObject{{"HARMONY_NOTES_STATS", QJsonArray{0, 0, 1, 0}}} << QStringLiteral("voice3")
-        << QStringList{"voice3=OFF (drawn off)", "voice1=OFF (drawn off)"} << QStringList{"HStats 0 0 0 0"};
+    QTest::newRow("voice 3 on, tapped") << true << QJsonObject{{"HARMONY_NOTES_STATS", QJsonArray{0, 0, 1, 0}}}
+                                        << QStringLiteral("voice3")
+                                        << QStringList{"voice3=OFF (drawn off)", "voice1=OFF (drawn off)"}
+                                        << QStringList{"HStats 0 0 0 0"};
     QTest::newRow("mode button while disconnected")
         << false << QJsonObject{} << QStringLiteral("mode") << QStringList{"mode=HARMONY ON", "enabled lists=0"}
         << QStringList{};
@@ -207,14 +208,22 @@ void HarmonyPageTest::everyControlSendsItsLine_data()
 
     // The simulated controller starts with harmony off, key C, scale Major,
     // voices 1 and 2 on, notes 2 and 4 on voices 1 and 2, channels 2 to 5.
-    QTest::newRow("mode") << "mode" << 0 << 0 << "HMode 1" << "HARMONY ON";
-    QTest::newRow("key") << "key" << 0 << 9 << "HKey 9" << "A";
-    QTest::newRow("scale, scrolled to") << "scale" << 0 << 10 << "HScale 10" << "Blues";
-    QTest::newRow("voice 1 off") << "toggle" << 0 << 0 << "HStats 0 1 0 0" << "OFF";
-    QTest::newRow("voice 4 on") << "toggle" << 3 << 0 << "HStats 1 1 0 1" << "ON";
-    QTest::newRow("voice 4 note") << "note" << 3 << 4 << "HIndexes 2 4 -1 5" << "5";
-    QTest::newRow("voice 1 no note") << "note" << 0 << 0 << "HIndexes -1 4 -1 -1" << "-";
-    QTest::newRow("voice 2 channel 16") << "channel" << 1 << 15 << "HChannels 2 16 4 5" << "Ch 16";
+    QTest::newRow("mode") << "mode" << 0 << 0 << "HMode 1"
+                          << "HARMONY ON";
+    QTest::newRow("key") << "key" << 0 << 9 << "HKey 9"
+                         << "A";
+    QTest::newRow("scale, scrolled to") << "scale" << 0 << 10 << "HScale 10"
+                                        << "Blues";
+    QTest::newRow("voice 1 off") << "toggle" << 0 << 0 << "HStats 0 1 0 0"
+                                 << "OFF";
+    QTest::newRow("voice 4 on") << "toggle" << 3 << 0 << "HStats 1 1 0 1"
+                                << "ON";
+    QTest::newRow("voice 4 note") << "note" << 3 << 4 << "HIndexes 2 4 -1 5"
+                                  << "5";
+    QTest::newRow("voice 1 no note") << "note" << 0 << 0 << "HIndexes -1 4 -1 -1"
+                                     << "-";
+    QTest::newRow("voice 2 channel 16") << "channel" << 1 << 15 << "HChannels 2 16 4 5"
+                                        << "Ch 16";
 }
 
 void HarmonyPageTest::everyControlSendsItsLine()
@@ -255,15 +264,15 @@ void HarmonyPageTest::deviceReportsShowWhileAListIsOpen()
     QVERIFY(canvas_clicks::open(canvas(), voice2Notes));
     QCOMPARE(voice2Notes->currentText(), QStringLiteral("4"));
 
-    for (const char *report : {"HMode 1", "HKey 7", "HScale 3", "HStats 0 0 1 1", "HIndexes 3 -1 -1 8",
-                                  "HChannels 9 10 11 12"})
+    for (const char *report :
+         {"HMode 1", "HKey 7", "HScale 3", "HStats 0 0 1 1", "HIndexes 3 -1 -1 8", "HChannels 9 10 11 12"})
         m_device->sendReport(QString::fromLatin1(report));
     QTRY_VERIFY(m_app->appState().harmonyChannels().value(3) == 12);
 
     const QStringList now = shown();
-    for (const QString field : {"mode=HARMONY ON", "key=G", "scale=Melodic Minor", "voice1=OFF (drawn off)",
-                                "voice3=ON", "voice4=ON", "note1=3", "note2=-", "note4=8", "channel1=Ch 9",
-                                "channel4=Ch 12"})
+    for (const QString field :
+         {"mode=HARMONY ON", "key=G", "scale=Melodic Minor", "voice1=OFF (drawn off)", "voice3=ON", "voice4=ON",
+          "note1=3", "note2=-", "note4=8", "channel1=Ch 9", "channel4=Ch 12"})
         QVERIFY2(now.contains(field), qPrintable(field + QStringLiteral(" not in ") + now.join(u", ")));
     QVERIFY(voice2Notes->view()->isVisible());
     QCOMPARE(voice2Notes->view()->currentIndex().row(), 0);

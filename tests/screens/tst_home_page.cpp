@@ -35,18 +35,18 @@
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QPushButton>
-#include <QScreen>
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
 
 using namespace qv;
-using qv::sim::SimulatedDevice;
 using qv::canvas_clicks::pointOf;
+using qv::sim::SimulatedDevice;
 
 namespace {
 
@@ -132,7 +132,10 @@ private:
     {
         canvas_clicks::click(canvas(), widget, button);
     }
-    void clickAt(const QWidget *widget, QPointF local) { canvas_clicks::click(canvas(), widget, Qt::LeftButton, local); }
+    void clickAt(const QWidget *widget, QPointF local)
+    {
+        canvas_clicks::click(canvas(), widget, Qt::LeftButton, local);
+    }
     // Opens the list with a click and chooses row.
     bool choose(Dropdown *list, int row)
     {
@@ -275,8 +278,8 @@ void HomePageTest::showsTheControllersButtonsAndPresets()
         QCOMPARE(key->label(), QString::number(button.value));
         QCOMPARE(key->isLit(), button.stat == 1);
         QCOMPARE(key->fillColour(), QColor::fromRgb(button.stat == 1 ? theme::activeRed
-                                                    : key->isWhite()  ? theme::keyLight
-                                                                      : theme::keyDark));
+                                                    : key->isWhite() ? theme::keyLight
+                                                                     : theme::keyDark));
     }
     // The controller starts with its first preset active.
     QCOMPARE(presetButton(0, 0)->text(), m_device->presets()[0].name);
@@ -300,18 +303,14 @@ void HomePageTest::keyHitTests_data()
         int button;
     };
     const Case cases[] = {
-        {"0.9k top: black key 1", 0.9, 0.1, 1},
-        {"0.9k bottom: white key 1", 0.9, 0.9, 0},
-        {"3.5k top: white key 4", 3.5, 0.1, 5},
-        {"3.5k bottom: white key 4", 3.5, 0.9, 5},
-        {"4.1k top: black key 3", 4.1, 0.1, 6},
-        {"4.1k bottom: white key 5", 4.1, 0.9, 7},
+        {"0.9k top: black key 1", 0.9, 0.1, 1},    {"0.9k bottom: white key 1", 0.9, 0.9, 0},
+        {"3.5k top: white key 4", 3.5, 0.1, 5},    {"3.5k bottom: white key 4", 3.5, 0.9, 5},
+        {"4.1k top: black key 3", 4.1, 0.1, 6},    {"4.1k bottom: white key 5", 4.1, 0.9, 7},
         {"3.9k bottom: white key 4", 3.9, 0.9, 5},
     };
     for (const QSize window : {QSize(1200, 700), QSize(700, 900)}) {
         for (const Case &c : cases) {
-            QTest::addRow("%dx%d, %s", window.width(), window.height(), c.name)
-                << window << c.x << c.y << c.button;
+            QTest::addRow("%dx%d, %s", window.width(), window.height(), c.name) << window << c.x << c.y << c.button;
         }
     }
 }
@@ -494,8 +493,7 @@ void HomePageTest::presetNamesAreShownLiterally()
     m_device->sendReport(QStringLiteral("PN 2 R&B Keys"));
     m_device->sendReport(QStringLiteral("PN 1 An extraordinarily long preset name that cannot fit"));
     QTRY_COMPARE(presetButton(0, 2)->text(), QStringLiteral("R&B Keys"));
-    QTRY_COMPARE(presetButton(0, 1)->text(),
-                 QStringLiteral("An extraordinarily long preset name that cannot fit"));
+    QTRY_COMPARE(presetButton(0, 1)->text(), QStringLiteral("An extraordinarily long preset name that cannot fit"));
     // Nothing in the button treats "&" as a shortcut marker.
     QVERIFY(presetButton(0, 2)->findChildren<QWidget *>().isEmpty());
 }
@@ -860,7 +858,8 @@ void HomePageTest::floodIsDrawnOncePerFrameAndEndsCurrent()
     QTest::qWait(5 * int(PageCanvas::frameInterval.count()));
     const qint64 frames = clock.elapsed() / PageCanvas::frameInterval.count() + 1;
     QVERIFY(paints->count > 0);
-    QVERIFY2(paints->count <= frames + 1, qPrintable(QStringLiteral("%1 paints in %2 frames").arg(paints->count).arg(frames)));
+    QVERIFY2(paints->count <= frames + 1,
+             qPrintable(QStringLiteral("%1 paints in %2 frames").arg(paints->count).arg(frames)));
 
     QCOMPARE(home().keyboard()->key(11)->label(), QString::number(reports - 1));
     // The canvas as the window shows it, beside a fresh rendering of the page.

@@ -140,9 +140,9 @@ void KeyboardUseTest::press(const QString &keys)
 QList<QWidget *> KeyboardUseTest::toolbarControls() const
 {
     TopToolbar *toolbar = shell().toolbar();
-    return {toolbar->connectButton(),    toolbar->deviceLabel(),     toolbar->checkUpdateButton(),
-            toolbar->homeButton(),       toolbar->harmonyButton(),   toolbar->sizeButton(0.5),
-            toolbar->sizeButton(0.75),   toolbar->sizeButton(1.0),   toolbar->refreshButton()};
+    return {toolbar->connectButton(),  toolbar->deviceLabel(),   toolbar->checkUpdateButton(),
+            toolbar->homeButton(),     toolbar->harmonyButton(), toolbar->sizeButton(0.5),
+            toolbar->sizeButton(0.75), toolbar->sizeButton(1.0), toolbar->refreshButton()};
 }
 
 QList<QWidget *> KeyboardUseTest::homeControls() const

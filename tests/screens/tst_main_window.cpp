@@ -20,8 +20,8 @@
 #include "tools/device_simulator/simulated_port_backend.h"
 
 #include <QAccessible>
-#include <QLabel>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -261,8 +261,9 @@ void MainWindowTest::toolbarScrollsInsteadOfSqueezingWhenNarrow()
     for (QWidget *control : controls)
         QVERIFY(control->width() >= control->sizeHint().width());
     // All controls stay on one row; the scroll bar adds to the height.
-    QVERIFY(qAbs(toolbar().connectButton()->geometry().center().y()
-                 - toolbar().refreshButton()->geometry().center().y()) <= 1);
+    QVERIFY(
+        qAbs(toolbar().connectButton()->geometry().center().y() - toolbar().refreshButton()->geometry().center().y())
+        <= 1);
     QVERIFY(toolbar().height() > wideHeight);
     QTRY_VERIFY(toolbar().horizontalScrollBar()->isVisible());
 }

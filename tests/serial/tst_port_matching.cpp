@@ -40,13 +40,13 @@ private Q_SLOTS:
         QTest::newRow("marker in product") << port(other, qv, 0x303A, 0x8161) << PortMatch::qvUsb;
         QTest::newRow("marker in description, lower case, no product")
             << port(QStringLiteral("my qv-usb port"), std::nullopt, 0x303A, 0x8161) << PortMatch::qvUsb;
-        QTest::newRow("marker in mixed case") << port(other, QStringLiteral("Qv-Usb"), 0x303A, 0x8161)
-                                              << PortMatch::qvUsb;
+        QTest::newRow("marker in mixed case")
+            << port(other, QStringLiteral("Qv-Usb"), 0x303A, 0x8161) << PortMatch::qvUsb;
         QTest::newRow("boot loader product id") << port(other, qv, 0x303A, 0x1001) << PortMatch::qvUsb;
-        QTest::newRow("right ids, no marker") << port(other, QStringLiteral("ESP32-S3"), 0x303A, 0x8161)
-                                              << PortMatch::noMarker;
-        QTest::newRow("right ids, absent product, no marker") << port(other, std::nullopt, 0x303A, 0x8161)
-                                                              << PortMatch::noMarker;
+        QTest::newRow("right ids, no marker")
+            << port(other, QStringLiteral("ESP32-S3"), 0x303A, 0x8161) << PortMatch::noMarker;
+        QTest::newRow("right ids, absent product, no marker")
+            << port(other, std::nullopt, 0x303A, 0x8161) << PortMatch::noMarker;
         QTest::newRow("marker, other vendor") << port(other, qv, 0x10C4, 0x8161) << PortMatch::otherVendor;
         QTest::newRow("marker, other product") << port(other, qv, 0x303A, 0x1002) << PortMatch::otherProduct;
         QTest::newRow("marker, not a USB port") << port(qv, qv, std::nullopt, std::nullopt) << PortMatch::notUsb;
@@ -76,9 +76,11 @@ private Q_SLOTS:
         SerialPortInfo controller = qv::sim::SimulatedPortBackend::qvUsbPortInfo(QStringLiteral("/dev/ttyACM0"));
         SerialPortInfo second = qv::sim::SimulatedPortBackend::qvUsbPortInfo(QStringLiteral("/dev/ttyACM1"));
         // A device's texts reach the terminal without their control characters.
-        second.productName = QStringLiteral("QV-USB \x1b]0;owned\x07" "Controller");
+        second.productName = QStringLiteral("QV-USB \x1b]0;owned\x07"
+                                            "Controller");
 
-        QCOMPARE(qv::portListing({builtIn, adapter, devBoard, otherProduct, controller, second}, QStringLiteral("the editor")),
+        QCOMPARE(qv::portListing({builtIn, adapter, devBoard, otherProduct, controller, second},
+                                 QStringLiteral("the editor")),
                  QStringLiteral("/dev/ttyS0: not picked: not a USB port\n"
                                 "    description  ttyS0\n"
                                 "    USB product  none\n"

@@ -292,7 +292,8 @@ private Q_SLOTS:
             QVERIFY(!rig.state.isConnected());
             if (rig.device)
                 QCOMPARE(rig.device->closeCount(), 1);
-            QVERIFY2(m_log.contains(QStringLiteral("[CONNECT] result for ") + rig.portName + QStringLiteral(": ") + kNotCompatible),
+            QVERIFY2(m_log.contains(QStringLiteral("[CONNECT] result for ") + rig.portName + QStringLiteral(": ")
+                                    + kNotCompatible),
                      qPrintable(rig.portName));
         }
         QCOMPARE(values(arrayLines), QStringList{QStringLiteral("[1,2,3]")});
@@ -334,7 +335,8 @@ private Q_SLOTS:
         rig.backend->setOpenable(kPort, false);
         QSignalSpy changed(&rig.manager, &SerialManager::changed);
 
-        QCOMPARE(QCoro::waitFor(rig.manager.connect(portName, &rig.state)), QStringLiteral("Could not open ") + portName);
+        QCOMPARE(QCoro::waitFor(rig.manager.connect(portName, &rig.state)),
+                 QStringLiteral("Could not open ") + portName);
         QCOMPARE(changed.size(), 2);
         QVERIFY(!rig.manager.isConnecting());
         QVERIFY(!rig.manager.isConnected());
@@ -496,7 +498,8 @@ private Q_SLOTS:
         QSignalSpy lines(&rig.manager, &SerialManager::lines);
         SimulatedDevice &device = *rig.device;
 
-        device.sendRaw("NAME A\xff" "B\n");
+        device.sendRaw("NAME A\xff"
+                       "B\n");
         // "é" split between two reads and a four-byte character over three.
         device.sendRaw("PN 1 Caf\xc3");
         device.sendRaw("\xa9 Bar \xf0\x9f");

@@ -11,7 +11,8 @@ bool FakeConnection::write(const QByteArray &bytes)
             writtenLines.append(QString::fromUtf8(line));
     }
     if (bytes == "CONFIG\n")
-        QMetaObject::invokeMethod(this, [this] { receive("{}\n"); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { receive("{}\n"); }, Qt::QueuedConnection);
     return true;
 }
 
@@ -23,8 +24,8 @@ QCoro::Task<void> FakeConnection::close()
 
 QList<SerialPortInfo> FakeBackend::listPorts()
 {
-    return {SerialPortInfo{QStringLiteral("fake0"), QStringLiteral("QV-USB"), QStringLiteral("QV-USB"), 0x303A,
-                           0x8161}};
+    return {
+        SerialPortInfo{QStringLiteral("fake0"), QStringLiteral("QV-USB"), QStringLiteral("QV-USB"), 0x303A, 0x8161}};
 }
 
 QCoro::Task<PortOpenResult> FakeBackend::open(QString portName)

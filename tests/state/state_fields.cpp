@@ -54,10 +54,14 @@ QMap<QString, QString> stateFields(const AppState &state)
 QMap<QString, QString> defaultIdentityFields()
 {
     return {
-        {QStringLiteral("deviceName"), QString()},       {QStringLiteral("deviceModel"), QString()},
-        {QStringLiteral("deviceVersion"), QString()},    {QStringLiteral("key1Index"), QStringLiteral("-1")},
-        {QStringLiteral("keys1"), QString()},            {QStringLiteral("keyNames"), QString()},
-        {QStringLiteral("harmonyScales"), QString()},    {QStringLiteral("harmonyNoteOptions"), QString()},
+        {QStringLiteral("deviceName"), QString()},
+        {QStringLiteral("deviceModel"), QString()},
+        {QStringLiteral("deviceVersion"), QString()},
+        {QStringLiteral("key1Index"), QStringLiteral("-1")},
+        {QStringLiteral("keys1"), QString()},
+        {QStringLiteral("keyNames"), QString()},
+        {QStringLiteral("harmonyScales"), QString()},
+        {QStringLiteral("harmonyNoteOptions"), QString()},
         {QStringLiteral("harmonyKeyIndex"), QStringLiteral("0")},
         {QStringLiteral("harmonyScaleIndex"), QStringLiteral("0")},
     };

@@ -25,9 +25,9 @@ QString describeDifference(const QMap<QString, QString> &actual, const QMap<QStr
 
 } // namespace qv::test
 
-#define QV_COMPARE_FIELDS(actual, expected)                                                                  \
-    do {                                                                                                     \
-        const auto qvActual = (actual);                                                                      \
-        const auto qvExpected = (expected);                                                                  \
-        QVERIFY2(qvActual == qvExpected, qPrintable(qv::test::describeDifference(qvActual, qvExpected)));     \
+#define QV_COMPARE_FIELDS(actual, expected)                                                                            \
+    do {                                                                                                               \
+        const auto qvActual = (actual);                                                                                \
+        const auto qvExpected = (expected);                                                                            \
+        QVERIFY2(qvActual == qvExpected, qPrintable(qv::test::describeDifference(qvActual, qvExpected)));              \
     } while (false)

@@ -83,8 +83,8 @@ private Q_SLOTS:
         QJsonArray names;
         for (const QString &name : keys1)
             names.append(name);
-        QVERIFY(state->applyDeviceJson(QJsonObject{{QStringLiteral("Keys"), QJsonArray{key1Index}},
-                                                   {QStringLiteral("Keys 1"), names}}));
+        QVERIFY(state->applyDeviceJson(
+            QJsonObject{{QStringLiteral("Keys"), QJsonArray{key1Index}}, {QStringLiteral("Keys 1"), names}}));
         QCOMPARE(state->showOctaveControl(), shown);
     }
 

@@ -37,17 +37,14 @@ private Q_SLOTS:
         const QString twelveValues = QStringLiteral("1 2 3 4 5 6 7 8 9 10 11 12");
         const QStringList preset2Stored{QStringLiteral("PV 2 ") + twelveValues,
                                         QStringLiteral("PS 2 1 0 1 0 1 0 1 0 1 0 1 0")};
-        const QStringList preset2Loaded{"button0.value=1",  "button1.value=2",  "button2.value=3",
-                                        "button3.value=4",  "button4.value=5",  "button5.value=6",
-                                        "button6.value=7",  "button7.value=8",  "button8.value=9",
-                                        "button9.value=10", "button10.value=11", "button11.value=12",
-                                        "button0.stat=1",   "button2.stat=1",   "button4.stat=1",
-                                        "button6.stat=1",   "button8.stat=1",   "button10.stat=1",
-                                        "preset2.stat=1"};
+        const QStringList preset2Loaded{"button0.value=1", "button1.value=2",  "button2.value=3",   "button3.value=4",
+                                        "button4.value=5", "button5.value=6",  "button6.value=7",   "button7.value=8",
+                                        "button8.value=9", "button9.value=10", "button10.value=11", "button11.value=12",
+                                        "button0.stat=1",  "button2.stat=1",   "button4.stat=1",    "button6.stat=1",
+                                        "button8.stat=1",  "button10.stat=1",  "preset2.stat=1"};
 
         QTest::newRow("button value") << none << "BV 0 -7" << 1 << QStringList{"button0.value=-7"};
-        QTest::newRow("button value, leading zeros") << none << "BV 011 007" << 1
-                                                     << QStringList{"button11.value=7"};
+        QTest::newRow("button value, leading zeros") << none << "BV 011 007" << 1 << QStringList{"button11.value=7"};
         QTest::newRow("button value with plus sign") << none << "BV 0 +7" << 0 << none;
         QTest::newRow("button value, negative index") << none << "BV -1 5" << 0 << none;
         QTest::newRow("button value, index 12") << none << "BV 12 5" << 0 << none;
@@ -62,23 +59,22 @@ private Q_SLOTS:
         QTest::newRow("button index 12") << none << "B 12" << 0 << none;
         QTest::newRow("non-ASCII digit") << none << QStringLiteral("B \u0663") << 0 << none;
 
-        QTest::newRow("preset activation loads the preset")
-            << preset2Stored << "P 2" << 1 << preset2Loaded;
+        QTest::newRow("preset activation loads the preset") << preset2Stored << "P 2" << 1 << preset2Loaded;
         QTest::newRow("preset report for the active preset clears")
             << QStringList(preset2Stored) + QStringList{"P 2"} << "P 2" << 1
-            << QStringList{"button0.value=-50", "button1.value=-50", "button2.value=-50", "button3.value=-50",
-                           "button4.value=-50", "button5.value=-50", "button6.value=-50", "button7.value=-50",
-                           "button8.value=-50", "button9.value=-50", "button10.value=-50",
-                           "button11.value=-50", "button0.stat=0", "button2.stat=0", "button4.stat=0",
-                           "button6.stat=0", "button8.stat=0", "button10.stat=0", "preset2.stat=0"};
+            << QStringList{"button0.value=-50", "button1.value=-50", "button2.value=-50",  "button3.value=-50",
+                           "button4.value=-50", "button5.value=-50", "button6.value=-50",  "button7.value=-50",
+                           "button8.value=-50", "button9.value=-50", "button10.value=-50", "button11.value=-50",
+                           "button0.stat=0",    "button2.stat=0",    "button4.stat=0",     "button6.stat=0",
+                           "button8.stat=0",    "button10.stat=0",   "preset2.stat=0"};
         QTest::newRow("preset report switches the active preset")
             << QStringList(preset2Stored) + QStringList{"P 2", "PV 5 " + twelveValues} << "P 5" << 1
-            << QStringList{"button0.stat=0", "button2.stat=0", "button4.stat=0", "button6.stat=0",
+            << QStringList{"button0.stat=0", "button2.stat=0",  "button4.stat=0", "button6.stat=0",
                            "button8.stat=0", "button10.stat=0", "preset2.stat=0", "preset5.stat=1"};
         QTest::newRow("preset index 12") << none << "P 12" << 0 << none;
 
-        QTest::newRow("preset name keeps inner blanks") << none << "PN 4  Bass  Lead" << 1
-                                                        << QStringList{"preset4.name=Bass  Lead"};
+        QTest::newRow("preset name keeps inner blanks")
+            << none << "PN 4  Bass  Lead" << 1 << QStringList{"preset4.name=Bass  Lead"};
         QTest::newRow("preset name, index 12") << none << "PN 12 Bass" << 0 << none;
         QTest::newRow("preset name without text") << none << "PN 4" << 0 << none;
         QTest::newRow("preset values") << none << "PV 1 " + twelveValues << 1
@@ -98,13 +94,12 @@ private Q_SLOTS:
         QTest::newRow("preset states, index 12") << none << "PS 12 " + twelveValues << 0 << none;
 
         QTest::newRow("transpose up") << none << "T 1" << 1 << QStringList{"transpose=1"};
-        QTest::newRow("transpose down to the limit") << QStringList(10, "T 0") << "T 0" << 1
-                                                     << QStringList{"transpose=-11"};
+        QTest::newRow("transpose down to the limit")
+            << QStringList(10, "T 0") << "T 0" << 1 << QStringList{"transpose=-11"};
         QTest::newRow("transpose down at the limit") << QStringList(11, "T 0") << "T 0" << 0 << none;
         QTest::newRow("transpose up at the limit") << QStringList(11, "T 1") << "T 1" << 0 << none;
         QTest::newRow("transpose digit 2") << none << "T 2" << 0 << none;
-        QTest::newRow("octave down to the limit") << QStringList(2, "TO 0") << "TO 0" << 1
-                                                  << QStringList{"octave=-3"};
+        QTest::newRow("octave down to the limit") << QStringList(2, "TO 0") << "TO 0" << 1 << QStringList{"octave=-3"};
         QTest::newRow("octave up at the limit") << QStringList(3, "TO 1") << "TO 1" << 0 << none;
         QTest::newRow("octave two digits") << none << "TO 10" << 0 << none;
 
@@ -114,41 +109,39 @@ private Q_SLOTS:
 
         QTest::newRow("cancel keeps presets' contents")
             << QStringList(preset2Stored) + QStringList{"P 2", "PN 2 Pad"} << "CANCEL" << 1
-            << QStringList{"button0.value=-50", "button1.value=-50", "button2.value=-50", "button3.value=-50",
-                           "button4.value=-50", "button5.value=-50", "button6.value=-50", "button7.value=-50",
-                           "button8.value=-50", "button9.value=-50", "button10.value=-50",
-                           "button11.value=-50", "button0.stat=0", "button2.stat=0", "button4.stat=0",
-                           "button6.stat=0", "button8.stat=0", "button10.stat=0", "preset2.stat=0"};
+            << QStringList{"button0.value=-50", "button1.value=-50", "button2.value=-50",  "button3.value=-50",
+                           "button4.value=-50", "button5.value=-50", "button6.value=-50",  "button7.value=-50",
+                           "button8.value=-50", "button9.value=-50", "button10.value=-50", "button11.value=-50",
+                           "button0.stat=0",    "button2.stat=0",    "button4.stat=0",     "button6.stat=0",
+                           "button8.stat=0",    "button10.stat=0",   "preset2.stat=0"};
         QTest::newRow("cancel in lower case") << none << "cancel" << 0 << none;
-        QTest::newRow("transpose cancel") << QStringList{"T 1", "T 1"} << "TCANCEL" << 1
-                                          << QStringList{"transpose=0"};
+        QTest::newRow("transpose cancel") << QStringList{"T 1", "T 1"} << "TCANCEL" << 1 << QStringList{"transpose=0"};
 
         QTest::newRow("name trimmed") << none << "NAME   Studio" << 1 << QStringList{"deviceName=Studio"};
         QTest::newRow("name alone") << none << "NAME" << 0 << none;
         QTest::newRow("pitch range unchecked") << none << "PR 0099" << 1 << QStringList{"pitchRange=99"};
         QTest::newRow("harmony mode on") << none << "HMode 1" << 1 << QStringList{"harmonyMode=1"};
-        QTest::newRow("harmony mode 2 is off") << QStringList{"HMode 1"} << "HMode 2" << 1
-                                               << QStringList{"harmonyMode=0"};
+        QTest::newRow("harmony mode 2 is off")
+            << QStringList{"HMode 1"} << "HMode 2" << 1 << QStringList{"harmonyMode=0"};
         QTest::newRow("harmony key") << none << "HKey 7" << 1 << QStringList{"harmonyKeyIndex=7"};
         QTest::newRow("harmony scale") << none << "HScale 3" << 1 << QStringList{"harmonyScaleIndex=3"};
-        QTest::newRow("harmony states unchecked") << none << "HStats 1 0 5 1" << 1
-                                                  << QStringList{"harmonyStats=1 0 5 1"};
+        QTest::newRow("harmony states unchecked")
+            << none << "HStats 1 0 5 1" << 1 << QStringList{"harmonyStats=1 0 5 1"};
         QTest::newRow("harmony notes") << none << "HIndexes -1 4 -1 7" << 1
                                        << QStringList{"harmonyNoteIndexes=-1 4 -1 7"};
-        QTest::newRow("harmony channels") << none << "HChannels 16 2 3 4" << 1
-                                          << QStringList{"harmonyChannels=16 2 3 4"};
+        QTest::newRow("harmony channels")
+            << none << "HChannels 16 2 3 4" << 1 << QStringList{"harmonyChannels=16 2 3 4"};
         QTest::newRow("harmony channels take no sign") << none << "HChannels -1 1 1 1" << 0 << none;
         QTest::newRow("harmony states, three numbers") << none << "HStats 1 1 1" << 0 << none;
-        QTest::newRow("harmony notes beyond 64 bits") << none << "HIndexes 1 2 3 99999999999999999999" << 0
-                                                      << none;
+        QTest::newRow("harmony notes beyond 64 bits") << none << "HIndexes 1 2 3 99999999999999999999" << 0 << none;
         QTest::newRow("two blanks are not one") << none << "HKey  7" << 0 << none;
         QTest::newRow("unknown line") << none << "HELLO" << 0 << none;
 
         // A report's word alone does not make the line that report.
         QTest::newRow("leading blank") << none << " B 3" << 0 << none;
         QTest::newRow("trailing blank after a number") << none << "B 3 " << 0 << none;
-        QTest::newRow("trailing blank after a text is trimmed") << none << "NAME Studio " << 1
-                                                                 << QStringList{"deviceName=Studio"};
+        QTest::newRow("trailing blank after a text is trimmed")
+            << none << "NAME Studio " << 1 << QStringList{"deviceName=Studio"};
         QTest::newRow("cancel with a word after it") << none << "CANCEL now" << 0 << none;
         QTest::newRow("word in another case") << none << "Hmode 1" << 0 << none;
         QTest::newRow("word longer than a report's") << none << "BVX 0 5" << 0 << none;
@@ -158,8 +151,7 @@ private Q_SLOTS:
         QTest::newRow("key with two digits where one goes") << none << "K 10 4" << 0 << none;
         QTest::newRow("button value with a fraction") << none << "BV 0 1.5" << 0 << none;
         QTest::newRow("preset values split at tabs and line breaks")
-            << none << "PV 3 1\t2\r3\n4\v5\f6 7 8 9 10 11 12" << 1
-            << QStringList{"preset3.values=" + twelveValues};
+            << none << "PV 3 1\t2\r3\n4\v5\f6 7 8 9 10 11 12" << 1 << QStringList{"preset3.values=" + twelveValues};
         QTest::newRow("preset values, a piece holding a no-break space dropped")
             << none << QStringLiteral("PV 3 ") + twelveValues + QStringLiteral(" 13\u00A014") << 1
             << QStringList{"preset3.values=" + twelveValues};

@@ -60,9 +60,18 @@ const QMap<QString, Immediate> &immediateOperations()
          }},
         {"restorePreset(3, eleven values)",
          [](AppState &s) { s.restorePreset(3, QStringLiteral("Bass"), QList<qint64>(11, 1), QList<qint64>(12, 1)); }},
-        {"setHarmonyChannels(16 15 14 13)", [](AppState &s) { s.setHarmonyChannels({16, 15, 14, 13}); }},
-        {"setHarmonyNoteIndexes(-1 4 -1 7)", [](AppState &s) { s.setHarmonyNoteIndexes({-1, 4, -1, 7}); }},
-        {"setHarmonyStats(three voices)", [](AppState &s) { s.setHarmonyStats({1, 1, 1}); }},
+        {"setHarmonyChannels(16 15 14 13)",
+         [](AppState &s) {
+             s.setHarmonyChannels({16, 15, 14, 13});
+         }},
+        {"setHarmonyNoteIndexes(-1 4 -1 7)",
+         [](AppState &s) {
+             s.setHarmonyNoteIndexes({-1, 4, -1, 7});
+         }},
+        {"setHarmonyStats(three voices)",
+         [](AppState &s) {
+             s.setHarmonyStats({1, 1, 1});
+         }},
     };
     return operations;
 }
@@ -76,18 +85,17 @@ QCoro::Task<qsizetype> failuresAtCompletion(QCoro::Task<void> operation, QSignal
 }
 
 const QString twelveValues = QStringLiteral("1 2 3 4 5 6 7 8 9 10 11 12");
-const QStringList preset2Stored{QStringLiteral("PV 2 ") + twelveValues,
-                                QStringLiteral("PS 2 1 0 1 0 1 0 1 0 1 0 1 0")};
-const QStringList buttonsCleared{
-    "button0.value=-50", "button1.value=-50", "button2.value=-50", "button3.value=-50",  "button4.value=-50",
-    "button5.value=-50", "button6.value=-50", "button7.value=-50", "button8.value=-50",  "button9.value=-50",
-    "button10.value=-50", "button11.value=-50", "button0.stat=0",  "button2.stat=0",    "button4.stat=0",
-    "button6.stat=0",    "button8.stat=0",    "button10.stat=0"};
-const QStringList preset2Loaded{
-    "button0.value=1", "button1.value=2", "button2.value=3",   "button3.value=4",   "button4.value=5",
-    "button5.value=6", "button6.value=7", "button7.value=8",   "button8.value=9",   "button9.value=10",
-    "button10.value=11", "button11.value=12", "button0.stat=1", "button2.stat=1", "button4.stat=1",
-    "button6.stat=1",  "button8.stat=1",  "button10.stat=1",   "preset2.stat=1"};
+const QStringList preset2Stored{QStringLiteral("PV 2 ") + twelveValues, QStringLiteral("PS 2 1 0 1 0 1 0 1 0 1 0 1 0")};
+const QStringList buttonsCleared{"button0.value=-50", "button1.value=-50", "button2.value=-50",  "button3.value=-50",
+                                 "button4.value=-50", "button5.value=-50", "button6.value=-50",  "button7.value=-50",
+                                 "button8.value=-50", "button9.value=-50", "button10.value=-50", "button11.value=-50",
+                                 "button0.stat=0",    "button2.stat=0",    "button4.stat=0",     "button6.stat=0",
+                                 "button8.stat=0",    "button10.stat=0"};
+const QStringList preset2Loaded{"button0.value=1", "button1.value=2",  "button2.value=3",   "button3.value=4",
+                                "button4.value=5", "button5.value=6",  "button6.value=7",   "button7.value=8",
+                                "button8.value=9", "button9.value=10", "button10.value=11", "button11.value=12",
+                                "button0.stat=1",  "button2.stat=1",   "button4.stat=1",    "button6.stat=1",
+                                "button8.stat=1",  "button10.stat=1",  "preset2.stat=1"};
 
 } // namespace
 
@@ -127,14 +135,12 @@ private Q_SLOTS:
         QCoro::waitFor(state->setKey1(3));
         QCOMPARE(changed.count(), 4);
         QV_COMPARE_FIELDS(test::stateFields(*state),
-                          test::withChanges(expected, {"button4.value=-12", "octave=2", "transpose=2",
-                                                       "key1Index=3"}));
+                          test::withChanges(expected, {"button4.value=-12", "octave=2", "transpose=2", "key1Index=3"}));
 
         expected = test::stateFields(*state);
         QCoro::waitFor(state->togglePreset(2));
         QCOMPARE(changed.count(), 5);
-        QV_COMPARE_FIELDS(test::stateFields(*state),
-                          test::withChanges(expected, {"actionError=Device not connected"}));
+        QV_COMPARE_FIELDS(test::stateFields(*state), test::withChanges(expected, {"actionError=Device not connected"}));
 
         state->toggleButton(3);
         QCOMPARE(state->buttons()[3].stat, 1);
@@ -156,45 +162,51 @@ private Q_SLOTS:
 
         const QString cleared = QStringLiteral("actionError=<none>");
         QTest::newRow("preset accepted loads it and clears the error")
-            << preset2Stored << true << "togglePreset(2)" << "P 2" << QByteArrayList{"OK\n"}
-            << QStringList(preset2Loaded) + QStringList{cleared} << 1 << -1;
+            << preset2Stored << true << "togglePreset(2)"
+            << "P 2" << QByteArrayList{"OK\n"} << QStringList(preset2Loaded) + QStringList{cleared} << 1 << -1;
         QTest::newRow("active preset accepted is switched off")
-            << QStringList(preset2Stored) + QStringList{"P 2"} << false << "togglePreset(2)" << "P 2"
-            << QByteArrayList{"OK\n"} << QStringList(buttonsCleared) + QStringList{"preset2.stat=0"} << 1 << -1;
+            << QStringList(preset2Stored) + QStringList{"P 2"} << false << "togglePreset(2)"
+            << "P 2" << QByteArrayList{"OK\n"} << QStringList(buttonsCleared) + QStringList{"preset2.stat=0"} << 1
+            << -1;
         QTest::newRow("preset refused resets and is published")
-            << QStringList(preset2Stored) + QStringList{"P 2"} << false << "togglePreset(5)" << "P 5"
-            << QByteArrayList{"NO\n"}
-            << QStringList(buttonsCleared) +
-                   QStringList{"preset2.stat=0", "actionError=Preset not compatible with current keyboard mode."}
+            << QStringList(preset2Stored) + QStringList{"P 2"} << false << "togglePreset(5)"
+            << "P 5" << QByteArrayList{"NO\n"}
+            << QStringList(buttonsCleared)
+                   + QStringList{"preset2.stat=0", "actionError=Preset not compatible with current keyboard mode."}
             << 2 << 5; // the message announces, then the operation does
-        QTest::newRow("value accepted") << QStringList{} << true << "setButtonValue(4, -12)" << "BV 4 -12"
-                                        << QByteArrayList{"OK\n"} << QStringList{"button4.value=-12", cleared} << 1 << -1;
-        QTest::newRow("value refused")
-            << QStringList{} << false << "setButtonValue(4, -12)" << "BV 4 -12" << QByteArrayList{"NO\n"}
-            << QStringList{"actionError=Scale value out of range for current keyboard mode."} << 1 << -1;
-        QTest::newRow("octave up to the limit") << QStringList{"TO 1", "TO 1"} << true << "incrementOctave"
-                                                << "TO 1" << QByteArrayList{"OK\n"} << QStringList{"octave=3", cleared}
-                                                << 1 << -1;
+        QTest::newRow("value accepted") << QStringList{} << true << "setButtonValue(4, -12)"
+                                        << "BV 4 -12" << QByteArrayList{"OK\n"}
+                                        << QStringList{"button4.value=-12", cleared} << 1 << -1;
+        QTest::newRow("value refused") << QStringList{} << false << "setButtonValue(4, -12)"
+                                       << "BV 4 -12" << QByteArrayList{"NO\n"}
+                                       << QStringList{"actionError=Scale value out of range for current keyboard mode."}
+                                       << 1 << -1;
+        QTest::newRow("octave up to the limit")
+            << QStringList{"TO 1", "TO 1"} << true << "incrementOctave"
+            << "TO 1" << QByteArrayList{"OK\n"} << QStringList{"octave=3", cleared} << 1 << -1;
         QTest::newRow("octave down refused")
-            << QStringList{} << false << "decrementOctave" << "TO 0" << QByteArrayList{"NO\n"}
+            << QStringList{} << false << "decrementOctave"
+            << "TO 0" << QByteArrayList{"NO\n"}
             << QStringList{"actionError=Octave limit reached for current keyboard mode."} << 1 << -1;
         QTest::newRow("transpose up to the limit")
-            << QStringList(10, "T 1") << false << "incrementTranspose" << "T 1" << QByteArrayList{"OK\n"}
-            << QStringList{"transpose=11"} << 1 << -1;
-        QTest::newRow("transpose down accepted") << QStringList{} << false << "decrementTranspose" << "T 0"
-                                                 << QByteArrayList{"OK\n"} << QStringList{"transpose=-1"} << 1 << -1;
+            << QStringList(10, "T 1") << false << "incrementTranspose"
+            << "T 1" << QByteArrayList{"OK\n"} << QStringList{"transpose=11"} << 1 << -1;
+        QTest::newRow("transpose down accepted")
+            << QStringList{} << false << "decrementTranspose"
+            << "T 0" << QByteArrayList{"OK\n"} << QStringList{"transpose=-1"} << 1 << -1;
         QTest::newRow("transpose up refused")
-            << QStringList{} << false << "incrementTranspose" << "T 1" << QByteArrayList{"NO\n"}
+            << QStringList{} << false << "incrementTranspose"
+            << "T 1" << QByteArrayList{"NO\n"}
             << QStringList{"actionError=Transpose limit reached for current keyboard mode."} << 1 << -1;
         QTest::newRow("octave report during the wait, then OK, stays at the limit")
-            << QStringList{"TO 1", "TO 1"} << false << "incrementOctave" << "TO 1" << QByteArrayList{"TO 1\n", "OK\n"}
-            << QStringList{"octave=3"} << 2 << -1;
+            << QStringList{"TO 1", "TO 1"} << false << "incrementOctave"
+            << "TO 1" << QByteArrayList{"TO 1\n", "OK\n"} << QStringList{"octave=3"} << 2 << -1;
         QTest::newRow("transpose report during the wait, then OK, stays at the limit")
-            << QStringList(10, "T 0") << false << "decrementTranspose" << "T 0" << QByteArrayList{"T 0\nOK\n"}
-            << QStringList{"transpose=-11"} << 2 << -1;
-        QTest::newRow("reply after other lines, in pieces")
-            << QStringList{} << false << "incrementOctave" << "TO 1" << QByteArrayList{"no\nNOT\nB 1\r\n O", "K\n"}
-            << QStringList{"button1.stat=1", "octave=1"} << 2 << -1;
+            << QStringList(10, "T 0") << false << "decrementTranspose"
+            << "T 0" << QByteArrayList{"T 0\nOK\n"} << QStringList{"transpose=-11"} << 2 << -1;
+        QTest::newRow("reply after other lines, in pieces") << QStringList{} << false << "incrementOctave"
+                                                            << "TO 1" << QByteArrayList{"no\nNOT\nB 1\r\n O", "K\n"}
+                                                            << QStringList{"button1.stat=1", "octave=1"} << 2 << -1;
     }
 
     void confirmedEdits()
@@ -250,11 +262,12 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("changes");
 
         QTest::newRow("refused resets transpose and buttons, not presets")
-            << "setKey1(3)" << "K 0 3" << QByteArray("NO\n")
-            << QStringList(buttonsCleared) + QStringList{"key1Index=3", "transpose=0"};
-        QTest::newRow("accepted") << "setKey1(3)" << "K 0 3" << QByteArray("OK\n") << QStringList{"key1Index=3"};
-        QTest::newRow("refresh sends the current mode")
-            << "refreshKey1" << "K 0 1" << QByteArray("OK\n") << QStringList{};
+            << "setKey1(3)"
+            << "K 0 3" << QByteArray("NO\n") << QStringList(buttonsCleared) + QStringList{"key1Index=3", "transpose=0"};
+        QTest::newRow("accepted") << "setKey1(3)"
+                                  << "K 0 3" << QByteArray("OK\n") << QStringList{"key1Index=3"};
+        QTest::newRow("refresh sends the current mode") << "refreshKey1"
+                                                        << "K 0 1" << QByteArray("OK\n") << QStringList{};
     }
 
     void keyboardMode()
@@ -304,25 +317,24 @@ private Q_SLOTS:
         const QStringList none;
         QTest::newRow("toggle button") << none << "toggleButton(3)" << QStringList{"B 3"}
                                        << QStringList{"button3.stat=1"};
-        QTest::newRow("cancel transpose") << QStringList{"T 0"} << "cancelTranspose" << QStringList{"TCANCEL"}
-                                          << QStringList{"transpose=0"};
+        QTest::newRow("cancel transpose")
+            << QStringList{"T 0"} << "cancelTranspose" << QStringList{"TCANCEL"} << QStringList{"transpose=0"};
         QTest::newRow("cancel keeps presets' contents")
             << QStringList(preset2Stored) + QStringList{"P 2"} << "sendCancel" << QStringList{"CANCEL"}
             << QStringList(buttonsCleared) + QStringList{"preset2.stat=0"};
         QTest::newRow("pitch range") << none << "setPitchRange(7)" << QStringList{"PR 7"}
                                      << QStringList{"pitchRange=7"};
-        QTest::newRow("device name trimmed") << none << "setDeviceName(\" Stage \")" << QStringList{"NAME Stage"}
-                                             << QStringList{"deviceName=Stage"};
+        QTest::newRow("device name trimmed")
+            << none << "setDeviceName(\" Stage \")" << QStringList{"NAME Stage"} << QStringList{"deviceName=Stage"};
         QTest::newRow("device name of blanks") << none << "setDeviceName(blanks)" << QStringList{} << none;
         QTest::newRow("device name stays one line")
             << none << "setDeviceName(line break)" << QStringList{"NAME Line Break"}
             << QStringList{"deviceName=Line Break"};
-        QTest::newRow("harmony channel sends all four") << none << "setHarmonyChannel(2, 10)"
-                                                        << QStringList{"HChannels 1 1 10 1"}
-                                                        << QStringList{"harmonyChannels=1 1 10 1"};
+        QTest::newRow("harmony channel sends all four")
+            << none << "setHarmonyChannel(2, 10)" << QStringList{"HChannels 1 1 10 1"}
+            << QStringList{"harmonyChannels=1 1 10 1"};
         QTest::newRow("harmony note") << QStringList{"HIndexes 3 3 3 3"} << "setHarmonyNote(1, 7)"
-                                      << QStringList{"HIndexes 3 7 3 3"}
-                                      << QStringList{"harmonyNoteIndexes=3 7 3 3"};
+                                      << QStringList{"HIndexes 3 7 3 3"} << QStringList{"harmonyNoteIndexes=3 7 3 3"};
         QTest::newRow("harmony voice on") << QStringList{"HStats 5 0 0 0"} << "setHarmonyStat(3, true)"
                                           << QStringList{"HStats 5 0 0 1"} << QStringList{"harmonyStats=5 0 0 1"};
         QTest::newRow("harmony voice off") << QStringList{"HStats 5 0 0 0"} << "setHarmonyStat(0, false)"
@@ -351,16 +363,16 @@ private Q_SLOTS:
             << QStringList{"PN 3 Bass", "PV 3 1 2 3 4 5 6 7 8 9 10 11 -12", "PS 3 1 0 1 0 1 0 1 0 1 0 1 0"}
             << QStringList{"preset3.name=Bass", "preset3.values=1 2 3 4 5 6 7 8 9 10 11 -12",
                            "preset3.stats=1 0 1 0 1 0 1 0 1 0 1 0"};
-        QTest::newRow("restore preset of eleven values") << none << "restorePreset(3, eleven values)" << QStringList{}
-                                                         << none;
+        QTest::newRow("restore preset of eleven values")
+            << none << "restorePreset(3, eleven values)" << QStringList{} << none;
         QTest::newRow("all harmony channels in one line")
             << none << "setHarmonyChannels(16 15 14 13)" << QStringList{"HChannels 16 15 14 13"}
             << QStringList{"harmonyChannels=16 15 14 13"};
         QTest::newRow("all harmony notes in one line")
             << none << "setHarmonyNoteIndexes(-1 4 -1 7)" << QStringList{"HIndexes -1 4 -1 7"}
             << QStringList{"harmonyNoteIndexes=-1 4 -1 7"};
-        QTest::newRow("harmony states of three voices") << none << "setHarmonyStats(three voices)" << QStringList{}
-                                                        << none;
+        QTest::newRow("harmony states of three voices")
+            << none << "setHarmonyStats(three voices)" << QStringList{} << none;
     }
 
     void unconfirmedEdits()

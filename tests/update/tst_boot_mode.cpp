@@ -86,24 +86,21 @@ void BootModeTest::findsTheBootPort_data()
     QTest::addColumn<QString>("bootPort");
     QTest::addColumn<QStringList>("touched");
 
-    QTest::newRow("new name")
-        << QList<Listing>{{kSerial, kApplication}, {kSerial}, {kSerial, kBootLoaderNewName}}
-        << "ttyACM1" << QStringList{"ttyACM0"};
+    QTest::newRow("new name") << QList<Listing>{{kSerial, kApplication}, {kSerial}, {kSerial, kBootLoaderNewName}}
+                              << "ttyACM1" << QStringList{"ttyACM0"};
     QTest::newRow("Espressif vendor preferred among new ports")
-        << QList<Listing>{{kSerial, kApplication}, {kSerial, kOtherVendor, kBootLoaderNewName}}
-        << "ttyACM1" << QStringList{"ttyACM0"};
+        << QList<Listing>{{kSerial, kApplication}, {kSerial, kOtherVendor, kBootLoaderNewName}} << "ttyACM1"
+        << QStringList{"ttyACM0"};
     QTest::newRow("first new port when none is Espressif")
-        << QList<Listing>{{kSerial, kApplication}, {kSerial, kOtherVendor, kWithoutIds}}
-        << "ttyUSB0" << QStringList{"ttyACM0"};
+        << QList<Listing>{{kSerial, kApplication}, {kSerial, kOtherVendor, kWithoutIds}} << "ttyUSB0"
+        << QStringList{"ttyACM0"};
     QTest::newRow("new port without USB ids")
-        << QList<Listing>{{kSerial, kApplication}, {kSerial, kWithoutIds}}
-        << "ttyACM1" << QStringList{"ttyACM0"};
+        << QList<Listing>{{kSerial, kApplication}, {kSerial, kWithoutIds}} << "ttyACM1" << QStringList{"ttyACM0"};
     QTest::newRow("same name back as boot loader")
-        << QList<Listing>{{kSerial, kApplication}, {kSerial}, {kSerial, kBootLoaderSameName}}
-        << "ttyACM0" << QStringList{"ttyACM0"};
+        << QList<Listing>{{kSerial, kApplication}, {kSerial}, {kSerial, kBootLoaderSameName}} << "ttyACM0"
+        << QStringList{"ttyACM0"};
     QTest::newRow("port gone before the first attempt: no touch, still found")
-        << QList<Listing>{{kSerial}, {kSerial}, {kSerial, kBootLoaderSameName}}
-        << "ttyACM0" << QStringList{};
+        << QList<Listing>{{kSerial}, {kSerial}, {kSerial, kBootLoaderSameName}} << "ttyACM0" << QStringList{};
 }
 
 void BootModeTest::findsTheBootPort()

@@ -29,12 +29,15 @@ void BootModeRealTest::touchRestartsIntoTheBootLoader()
 
     // Like the device: set to 1200 baud, it restarts into its boot loader,
     // which shows up under a new name.
-    connect(application, &SimulatedPort::baudRateChanged, this, [&](int rate) {
-        if (rate == 1200 && application->isPlugged()) {
-            bed.unplug(application);
-            bed.plug(PortDescriptor::bootLoader("ttyACM1"));
-        }
-    }, Qt::QueuedConnection);
+    connect(
+        application, &SimulatedPort::baudRateChanged, this,
+        [&](int rate) {
+            if (rate == 1200 && application->isPlugged()) {
+                bed.unplug(application);
+                bed.plug(PortDescriptor::bootLoader("ttyACM1"));
+            }
+        },
+        Qt::QueuedConnection);
 
     const std::optional<QString> bootPort = QCoro::waitFor(BootMode::enterBootMode(application->systemName(), before));
 

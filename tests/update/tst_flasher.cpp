@@ -67,7 +67,8 @@ public:
         : m_master(posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC | O_NONBLOCK))
     {
         char name[64] = {};
-        if (m_master < 0 || grantpt(m_master) != 0 || unlockpt(m_master) != 0 || ptsname_r(m_master, name, sizeof name) != 0)
+        if (m_master < 0 || grantpt(m_master) != 0 || unlockpt(m_master) != 0
+            || ptsname_r(m_master, name, sizeof name) != 0)
             return;
         m_name = QString::fromLocal8Bit(name);
         m_slave = ::open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
@@ -122,7 +123,10 @@ private Q_SLOTS:
     void imageIsSavedOnAWorker();
 
 private:
-    QStringList tempEntries() const { return QDir(m_tmp).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden); }
+    QStringList tempEntries() const
+    {
+        return QDir(m_tmp).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    }
     bool imageOnDisk() const
     {
         QDirIterator files(m_tmp, {QStringLiteral("qv_editor_temp.bin")}, QDir::Files, QDirIterator::Subdirectories);
@@ -130,11 +134,11 @@ private:
     }
 
     QTemporaryDir m_work;
-    QString m_tmp;      // TMPDIR of this process during the tests
-    QString m_tree;     // a development tree holding the stand-in esptool
-    QString m_empty;    // a working directory without any esptool
-    QString m_bin;      // a PATH with only uname on it
-    QByteArray m_path;  // the original PATH
+    QString m_tmp;                   // TMPDIR of this process during the tests
+    QString m_tree;                  // a development tree holding the stand-in esptool
+    QString m_empty;                 // a working directory without any esptool
+    QString m_bin;                   // a PATH with only uname on it
+    QByteArray m_path;               // the original PATH
     std::unique_ptr<PtyPort> m_port; // the boot port of each case
 };
 
@@ -199,9 +203,8 @@ void FlasherTest::lineSplitter_data()
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<QString>("last"); // a line without terminator at the end
 
-    QTest::newRow("progress rewritten with lone CR")
-        << QList<QByteArray>{"Writing 50 %\rWriting 100 %\r", "done"}
-        << QStringList{"Writing 50 %", "Writing 100 %"} << "done";
+    QTest::newRow("progress rewritten with lone CR") << QList<QByteArray>{"Writing 50 %\rWriting 100 %\r", "done"}
+                                                     << QStringList{"Writing 50 %", "Writing 100 %"} << "done";
     QTest::newRow("CRLF split between reads is one terminator")
         << QList<QByteArray>{"a\r", "\nb\n"} << QStringList{"a", "b"} << QString();
     QTest::newRow("LF, CRLF and empty lines")
@@ -209,8 +212,10 @@ void FlasherTest::lineSplitter_data()
     QTest::newRow("character split between reads stays whole")
         << QList<QByteArray>{"ok \xE2", "\x9C", "\x93\n"} << QStringList{QString::fromUtf8("ok \u2713")} << QString();
     QTest::newRow("invalid bytes become U+FFFD")
-        << QList<QByteArray>{"a\xFF" "b\n", "c\xFF"} << QStringList{QString::fromUtf8("a\uFFFDb")}
-        << QString::fromUtf8("c\uFFFD");
+        << QList<QByteArray>{"a\xFF"
+                             "b\n",
+                             "c\xFF"}
+        << QStringList{QString::fromUtf8("a\uFFFDb")} << QString::fromUtf8("c\uFFFD");
 }
 
 void FlasherTest::lineSplitter()
@@ -262,8 +267,10 @@ void FlasherTest::checkEsptool_data()
     QTest::addColumn<QString>("detail");
 
     using Outcome = EsptoolCheck::Outcome;
-    QTest::newRow("stand-in tells its version") << QByteArray() << true << Outcome::runs << "version: esptool.py v4.7.0";
-    QTest::newRow("none found") << QByteArray("-") << true << Outcome::missing << "nor esptool or esptool.py on the PATH";
+    QTest::newRow("stand-in tells its version")
+        << QByteArray() << true << Outcome::runs << "version: esptool.py v4.7.0";
+    QTest::newRow("none found") << QByteArray("-") << true << Outcome::missing
+                                << "nor esptool or esptool.py on the PATH";
     QTest::newRow("ends with status 1") << QByteArray("echo 'No module named serial'; exit 1") << true
                                         << Outcome::doesNotRun << "exit code 1, output \"No module named serial\"";
     QTest::newRow("not executable") << QByteArray("exit 0") << false << Outcome::doesNotRun << "does not start";
@@ -301,22 +308,23 @@ void FlasherTest::flashPassesEveryLineAndTheImage()
 {
     const QByteArray image = firmwareImage(64 * 1024);
     QStringList lines;
-    const FlashResult result = QCoro::waitFor(
-        Flasher::flash(image, [&lines](const QString &line) { lines.append(line); }, m_port->name()));
+    const FlashResult result = QCoro::waitFor(Flasher::flash(
+        image, [&lines](const QString &line) { lines.append(line); }, m_port->name()));
 
     QVERIFY(!result.error);
     QVERIFY(result.written);
     QTRY_VERIFY(m_port->received == "write_flash 0x00010000 65536\n" + image + "hard_reset\n");
 
-    const QStringList fromOutput{"Serial port " + m_port->name(), "Writing at 0x00010000... (50 %)",
-        "Writing at 0x00018000... (100 %)", QString::fromUtf8("Wrote 65536 bytes \u2713"),
+    const QStringList fromOutput{
+        "Serial port " + m_port->name(),           "Writing at 0x00010000... (50 %)",
+        "Writing at 0x00018000... (100 %)",        QString::fromUtf8("Wrote 65536 bytes \u2713"),
         QString::fromUtf8("Bad byte \uFFFD here"), "Hard resetting via RTS pin..."};
     QCOMPARE(lines.size(), 9);
     QCOMPARE(onlyThese(lines, fromOutput), fromOutput);
     const QString imageLine = lines.filter(QRegularExpression("^Image: ")).value(0);
     const QString imagePath = imageLine.mid(7);
     QCOMPARE(onlyThese(lines, {"esptool.py v4.7.0 (stand-in)", imageLine, "Leaving..."}),
-        QStringList({"esptool.py v4.7.0 (stand-in)", imageLine, "Leaving..."}));
+             QStringList({"esptool.py v4.7.0 (stand-in)", imageLine, "Leaving..."}));
 
     // Named as before, but inside a directory of this run's own.
     const QFileInfo written(imagePath);
@@ -330,8 +338,8 @@ void FlasherTest::flashFailureRemovesTheImage()
 {
     qputenv("FAKE_ESPTOOL_EXIT", "2");
     QStringList lines;
-    const FlashResult result = QCoro::waitFor(
-        Flasher::flash(firmwareImage(100), [&lines](const QString &line) { lines.append(line); }, m_port->name()));
+    const FlashResult result = QCoro::waitFor(Flasher::flash(
+        firmwareImage(100), [&lines](const QString &line) { lines.append(line); }, m_port->name()));
 
     QVERIFY(!result.error);
     QVERIFY(!result.written);
@@ -344,13 +352,13 @@ void FlasherTest::flashFailureRemovesTheImage()
 void FlasherTest::missingPortFails()
 {
     QStringList lines;
-    const FlashResult result = QCoro::waitFor(
-        Flasher::flash(firmwareImage(100), [&lines](const QString &line) { lines.append(line); }, "/dev/qv-no-such-port"));
+    const FlashResult result = QCoro::waitFor(Flasher::flash(
+        firmwareImage(100), [&lines](const QString &line) { lines.append(line); }, "/dev/qv-no-such-port"));
 
     QVERIFY(!result.error);
     QVERIFY(!result.written);
     QVERIFY2(!lines.filter("A fatal error occurred: Could not open /dev/qv-no-such-port").isEmpty(),
-        qPrintable(lines.join('\n')));
+             qPrintable(lines.join('\n')));
     QCOMPARE(tempEntries(), QStringList());
 }
 
@@ -359,8 +367,8 @@ void FlasherTest::missingEsptoolFailsAfterRemovingTheImage()
     qputenv("PATH", m_bin.toLocal8Bit());
     QVERIFY(QDir::setCurrent(m_empty));
     bool called = false;
-    const FlashResult result = QCoro::waitFor(
-        Flasher::flash(firmwareImage(100), [&called](const QString &) { called = true; }, m_port->name()));
+    const FlashResult result = QCoro::waitFor(Flasher::flash(
+        firmwareImage(100), [&called](const QString &) { called = true; }, m_port->name()));
 
     QVERIFY(result.error);
     QVERIFY(!result.written);
@@ -397,7 +405,8 @@ void FlasherTest::imageIsSavedOnAWorker()
     }
     held.acquire(workers);
 
-    QCoro::Task<FlashResult> flash = Flasher::flash(firmwareImage(64 * 1024), [](const QString &) {}, m_port->name());
+    QCoro::Task<FlashResult> flash = Flasher::flash(
+        firmwareImage(64 * 1024), [](const QString &) {}, m_port->name());
     const bool writtenAtOnce = imageOnDisk();
     QTest::qWait(100);
     const bool writtenWhileHeld = imageOnDisk() || flash.isReady();

@@ -14,8 +14,8 @@
 #include "tools/serial_test_bed/simulated_controller.h"
 #include "tools/serial_test_bed/test_bed_main.h"
 #include "tools/update_servers/https_fixture.h"
-#include "tools/update_servers/mariadb_fixture.h"
 #include "tools/update_servers/local_update_server.h"
+#include "tools/update_servers/mariadb_fixture.h"
 
 #include <QCoroTask>
 #include <QDir>
@@ -44,8 +44,8 @@ const QString kDownloadMessage =
 const QString kChipMessage = QStringLiteral("The downloaded firmware is not for this device.\nPlease contact support.");
 const QString kBootMessage =
     QStringLiteral("Could not switch the device to update mode.\nUnplug it, plug it back in and try again.");
-const QString kConnectMessage = QStringLiteral(
-    "Could not connect to the device.\nPlease make sure you follow the steps correctly and try again.");
+const QString kConnectMessage =
+    QStringLiteral("Could not connect to the device.\nPlease make sure you follow the steps correctly and try again.");
 const QString kReplug = QStringLiteral("To bring the device back, unplug it and plug it in again.");
 const QString kUpdating = QStringLiteral("Updating... do not disconnect your device");
 // The switch into the boot loader may take three 4-second waits.
@@ -123,7 +123,8 @@ void UpdateSequenceTest::initTestCase()
     // No esptool on the PATH either; uname stays reachable.
     m_path = qgetenv("PATH");
     qputenv("PATH", "/usr/bin:/bin");
-    QVERIFY(QStandardPaths::findExecutable("esptool").isEmpty() && QStandardPaths::findExecutable("esptool.py").isEmpty());
+    QVERIFY(QStandardPaths::findExecutable("esptool").isEmpty()
+            && QStandardPaths::findExecutable("esptool.py").isEmpty());
     qputenv("XDG_DATA_HOME", m_work.filePath("data").toLocal8Bit());
     m_bed = std::make_unique<SerialTestBed>();
 }
@@ -145,9 +146,8 @@ void UpdateSequenceTest::init()
 
 void UpdateSequenceTest::connectController()
 {
-    const std::optional<QString> failure =
-        QCoro::waitFor(m_serialManager->connect(QString::fromLatin1("/dev/") + SimulatedController::kApplicationNode,
-                                                m_appState.get()));
+    const std::optional<QString> failure = QCoro::waitFor(m_serialManager->connect(
+        QString::fromLatin1("/dev/") + SimulatedController::kApplicationNode, m_appState.get()));
     QVERIFY2(!failure, qPrintable(failure.value_or(QString())));
     m_appState->setConnected(true);
 }
@@ -190,12 +190,14 @@ void UpdateSequenceTest::installsAndTheDeviceComesBack()
     QCoro::waitFor(sequence.install()); // a second press while flashing does nothing
     QCoro::waitFor(install);
     QVERIFY2(sequence.phase() == Phase::success, qPrintable(logText(sequence.logPath())));
-    QCOMPARE(sequence.message(), QStringLiteral("Update successfully installed.\nYour device will reconnect automatically."));
+    QCOMPARE(sequence.message(),
+             QStringLiteral("Update successfully installed.\nYour device will reconnect automatically."));
     QCOMPARE(sequence.failedStep(), std::nullopt);
     QVERIFY(!m_serialManager->updateInProgress());
     QCOMPARE(temporaryImages(), QStringList());
 
-    QCOMPARE(messages.mid(0, 3), QStringList({"Downloading firmware...", "Restarting device in update mode...", kUpdating}));
+    QCOMPARE(messages.mid(0, 3),
+             QStringList({"Downloading firmware...", "Restarting device in update mode...", kUpdating}));
     QVERIFY(messages.contains(kUpdating + "\nWriting at 0x00010000... (50 %)"));
     QCOMPARE(progress.size(), 2);
     QCOMPARE(progress.at(0).at(0).toInt(), 50);
@@ -205,10 +207,11 @@ void UpdateSequenceTest::installsAndTheDeviceComesBack()
     QCOMPARE(m_appState->deviceInfo().deviceVersion, QStringLiteral("1.3"));
 
     const QString text = logText(sequence.logPath());
-    for (const QString &step : {QStringLiteral("esptool: "), QStringLiteral("version: esptool.py v4.7.0"),
-                                QStringLiteral("database credentials received"), QStringLiteral("boot port: /dev/ttyACM1"),
-                                QStringLiteral("esptool: done"), QStringLiteral("phase success"),
-                                QStringLiteral("reconnect: /dev/ttyACM0 reports version \"1.3\"")})
+    for (const QString &step :
+         {QStringLiteral("esptool: "), QStringLiteral("version: esptool.py v4.7.0"),
+          QStringLiteral("database credentials received"), QStringLiteral("boot port: /dev/ttyACM1"),
+          QStringLiteral("esptool: done"), QStringLiteral("phase success"),
+          QStringLiteral("reconnect: /dev/ttyACM0 reports version \"1.3\"")})
         QVERIFY2(text.contains(step), qPrintable(step + "\n" + text));
     QVERIFY(!text.contains(kPassword));
 }
@@ -238,26 +241,26 @@ void UpdateSequenceTest::failures_data()
     const auto ok = Esptool::working;
     const qsizetype own = -1;
     //                                  creds  row   unplug fw   body       length touch  exit esptool unplug-w
-    QTest::newRow("no credentials") << 404 << true << false << 200 << image << own << false << 0 << ok << false
-                                    << check << Step::credentials << kServerMessage << false;
-    QTest::newRow("no version") << 200 << false << false << 200 << image << own << false << 0 << ok << false
-                                << check << Step::version << kServerMessage << false;
-    QTest::newRow("device gone") << 200 << true << true << 200 << image << own << false << 0 << ok << false
-                                 << failure << Step::device << "Device is no longer connected." << false;
+    QTest::newRow("no credentials") << 404 << true << false << 200 << image << own << false << 0 << ok << false << check
+                                    << Step::credentials << kServerMessage << false;
+    QTest::newRow("no version") << 200 << false << false << 200 << image << own << false << 0 << ok << false << check
+                                << Step::version << kServerMessage << false;
+    QTest::newRow("device gone") << 200 << true << true << 200 << image << own << false << 0 << ok << false << failure
+                                 << Step::device << "Device is no longer connected." << false;
     QTest::newRow("esptool missing") << 200 << true << false << 200 << image << own << false << 0 << Esptool::missing
                                      << false << failure << Step::esptool
                                      << "esptool was not found: see \"esptool\" in the README." << false;
-    QTest::newRow("esptool does not run") << 200 << true << false << 200 << image << own << false << 0
-                                          << Esptool::failing << false << failure << Step::esptool
-                                          << "esptool does not run: see \"esptool\" in the README." << false;
-    QTest::newRow("404") << 200 << true << false << 404 << image << own << false << 0 << ok << false
-                         << failure << Step::download << kDownloadMessage << false;
-    QTest::newRow("truncated download") << 200 << true << false << 200 << image.left(40) << image.size() << false
-                                        << 0 << ok << false << failure << Step::download << kDownloadMessage << false;
+    QTest::newRow("esptool does not run")
+        << 200 << true << false << 200 << image << own << false << 0 << Esptool::failing << false << failure
+        << Step::esptool << "esptool does not run: see \"esptool\" in the README." << false;
+    QTest::newRow("404") << 200 << true << false << 404 << image << own << false << 0 << ok << false << failure
+                         << Step::download << kDownloadMessage << false;
+    QTest::newRow("truncated download") << 200 << true << false << 200 << image.left(40) << image.size() << false << 0
+                                        << ok << false << failure << Step::download << kDownloadMessage << false;
     QTest::newRow("another chip") << 200 << true << false << 200 << otherChip << own << false << 0 << ok << false
                                   << failure << Step::chipCheck << kChipMessage << false;
-    QTest::newRow("no boot port") << 200 << true << false << 200 << image << own << true << 0 << ok << false
-                                  << failure << Step::bootMode << kBootMessage << true;
+    QTest::newRow("no boot port") << 200 << true << false << 200 << image << own << true << 0 << ok << false << failure
+                                  << Step::bootMode << kBootMessage << true;
     QTest::newRow("esptool exit 2") << 200 << true << false << 200 << image << own << false << 2 << ok << false
                                     << failure << Step::flash << kConnectMessage + "\n" + kReplug << true;
     QTest::newRow("unplugged while writing") << 200 << true << false << 200 << image << own << false << 0 << ok << true
@@ -281,7 +284,8 @@ void UpdateSequenceTest::failures()
     QFETCH(QString, message);
     QFETCH(bool, touched);
 
-    m_https.setResponse("/api/get_db_credentials", {credentialsStatus, "application/json", updateDatabaseCredentials(kPassword)});
+    m_https.setResponse("/api/get_db_credentials",
+                        {credentialsStatus, "application/json", updateDatabaseCredentials(kPassword)});
     HttpsFixture::Response download{firmwareStatus, "application/octet-stream", firmware};
     if (declaredLength >= 0)
         download.declaredLength = declaredLength;
@@ -302,7 +306,8 @@ void UpdateSequenceTest::failures()
         qputenv("FAKE_ESPTOOL_PAUSE_MS", "3000");
         connect(&sequence, &UpdateSequence::progress, this, [this] {
             if (m_controller->port())
-                QMetaObject::invokeMethod(this, [this] { m_controller->unplug(); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    this, [this] { m_controller->unplug(); }, Qt::QueuedConnection);
         });
     }
     QCoro::waitFor(sequence.check());

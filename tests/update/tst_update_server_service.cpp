@@ -109,7 +109,8 @@ INSERT INTO updates.settings VALUES
 CREATE USER 'updater'@'127.0.0.1' IDENTIFIED BY 's3crét';
 GRANT SELECT ON updates.* TO 'updater'@'127.0.0.1';
 CREATE USER 'nodb'@'127.0.0.1' IDENTIFIED BY 'nodbpw';
-)SQL"), &seedError);
+)SQL"),
+                   &seedError);
     QVERIFY2(seedError.isEmpty(), qPrintable(seedError));
 
     const QString httpsError = m_https.start();
@@ -161,7 +162,8 @@ void UpdateServerServiceTest::credentialsDecodedByCharset_data()
     QTest::addColumn<QByteArray>("contentType");
     QTest::addColumn<QByteArray>("body");
     const QString text = QString::fromUtf8(json(goodCredentials()));
-    QTest::newRow("JSON without charset is UTF-8") << QByteArray("application/json") << encoded(text, QStringConverter::Utf8);
+    QTest::newRow("JSON without charset is UTF-8")
+        << QByteArray("application/json") << encoded(text, QStringConverter::Utf8);
     QTest::newRow("other type without charset is ISO-8859-1")
         << QByteArray("text/plain") << encoded(text, QStringConverter::Latin1);
     QTest::newRow("declared ISO-8859-1 wins over JSON")
@@ -228,8 +230,10 @@ void UpdateServerServiceTest::getLatestVersion_data()
     QTest::addColumn<QString>("description"); // null: none
 
     const QJsonObject good = goodCredentials();
-    QTest::newRow("found") << good << "version_QV-1" << "1.3";
-    QTest::newRow("quote and backslash matched literally") << good << "it's a \\ label" << "quote and backslash";
+    QTest::newRow("found") << good << "version_QV-1"
+                           << "1.3";
+    QTest::newRow("quote and backslash matched literally") << good << "it's a \\ label"
+                                                           << "quote and backslash";
     QTest::newRow("doubled backslash is another label") << good << "it's a \\\\ label" << QString();
     QTest::newRow("quote cannot change the query") << good << "x' OR '1'='1" << QString();
     QTest::newRow("utf8mb4 both ways") << good << QString::fromUtf8("version_Ünï 🎹") << QString::fromUtf8("2.0 ✓");
@@ -319,8 +323,8 @@ void UpdateServerServiceTest::failedCheckSaysWhy_data()
         << fixture << true << 200 << QByteArray("{\"password\": \"hunter2") << label
         << QStringList{"the credentials are not JSON", "unterminated string, in an answer of 21 bytes"};
     QTest::newRow("no password in the credentials")
-        << fixture << true << 200 << json(credentialsWith("password", QJsonValue::Undefined))
-        << label << QStringList{"no text \"password\""};
+        << fixture << true << 200 << json(credentialsWith("password", QJsonValue::Undefined)) << label
+        << QStringList{"no text \"password\""};
     QTest::newRow("database refuses the password")
         << fixture << true << 200 << json(credentialsWith("password", "wrong-pw")) << label
         << QStringList{"database login failed", "Access denied for user '…'@'127.0.0.1'", "[1045]"};
@@ -328,15 +332,14 @@ void UpdateServerServiceTest::failedCheckSaysWhy_data()
         << fixture << true << 200
         << json({{"host", "127.0.0.1"}, {"user", "nodb"}, {"password", "nodbpw"}, {"database", "updates"}}) << label
         << QStringList{"database login failed", "to database 'updates'", "[1044]"};
-    QTest::newRow("nothing listening")
-        << fixture << true << 200 << json(credentialsWith("host", "127.0.0.3")) << label
-        << QStringList{"database login failed", "127.0.0.3", "[2002]"};
+    QTest::newRow("nothing listening") << fixture << true << 200 << json(credentialsWith("host", "127.0.0.3")) << label
+                                       << QStringList{"database login failed", "127.0.0.3", "[2002]"};
     QTest::newRow("database host unknown")
         << fixture << true << 200 << json(credentialsWith("host", "db.invalid")) << label
         << QStringList{"database login failed", "Unknown server host 'db.invalid'"};
-    QTest::newRow("no default database")
-        << fixture << true << 200 << json(credentialsWith("database", QJsonValue::Null)) << label
-        << QStringList{"database query failed", "No database selected", "[1046]"};
+    QTest::newRow("no default database") << fixture << true << 200
+                                         << json(credentialsWith("database", QJsonValue::Null)) << label
+                                         << QStringList{"database query failed", "No database selected", "[1046]"};
     QTest::newRow("no row") << fixture << true << 200 << json(good) << "version_QV-9"
                             << QStringList{"no row \"version_QV-9\""};
     QTest::newRow("NULL description") << fixture << true << 200 << json(good) << "no_description"
@@ -359,8 +362,7 @@ void UpdateServerServiceTest::failedCheckSaysWhy()
     UpdateServerService service(baseUrl.startsWith(u'/') ? m_https.url(baseUrl) : QUrl(baseUrl));
 
     const bool loaded = QCoro::waitFor(service.loadDbCredentials());
-    const std::optional<QString> version =
-        loaded ? QCoro::waitFor(service.getLatestVersion(label)) : std::nullopt;
+    const std::optional<QString> version = loaded ? QCoro::waitFor(service.getLatestVersion(label)) : std::nullopt;
     const QString failure = service.lastFailure();
     if (!trusted)
         trustFixture();
@@ -382,9 +384,12 @@ void UpdateServerServiceTest::getFirmwareRequest_data()
     QTest::newRow("whole number") << "QV-1" << 2.0 << path + "model=QV-1&version=2.0";
     QTest::newRow("1.1") << "QV-1" << 1.1 << path + "model=QV-1&version=1.1";
     QTest::newRow("space") << "A B" << 1.25 << path + "model=A%20B&version=1.25";
-    QTest::newRow("query characters stay in the value") << "a&b=c+d#e" << 1.1 << path + "model=a%26b%3Dc%2Bd%23e&version=1.1";
-    QTest::newRow("non-ASCII as UTF-8") << QString::fromUtf8("Ünï") << 1e21 << path + "model=%C3%9Cn%C3%AF&version=1e+21";
-    QTest::newRow("not a number") << "QV-1" << std::numeric_limits<double>::quiet_NaN() << path + "model=QV-1&version=NaN";
+    QTest::newRow("query characters stay in the value")
+        << "a&b=c+d#e" << 1.1 << path + "model=a%26b%3Dc%2Bd%23e&version=1.1";
+    QTest::newRow("non-ASCII as UTF-8") << QString::fromUtf8("Ünï") << 1e21
+                                        << path + "model=%C3%9Cn%C3%AF&version=1e+21";
+    QTest::newRow("not a number") << "QV-1" << std::numeric_limits<double>::quiet_NaN()
+                                  << path + "model=QV-1&version=NaN";
 }
 
 void UpdateServerServiceTest::getFirmwareRequest()
@@ -483,11 +488,11 @@ void UpdateServerServiceTest::baseUrlSetting_data()
     QTest::newRow("query refused") << "https://opt.example/?a=/" << QString() << builtIn << QString();
     QTest::newRow("password refused") << "https://qv:s3cret@opt.example/" << fromEnv << builtIn << QString();
     QTest::newRow("user name refused") << "https://qv@opt.example/" << QString() << builtIn << QString();
-    QTest::newRow("password in an unreadable URL") << QString() << "https://qv:s3cret@opt example/" << builtIn
-                                                   << QString();
+    QTest::newRow("password in an unreadable URL")
+        << QString() << "https://qv:s3cret@opt example/" << builtIn << QString();
     QTest::newRow("empty value refused, not replaced") << "" << fromEnv << builtIn << QString();
-    QTest::newRow("bad environment is not replaced by the default") << QString() << "ftp://env.example/" << builtIn
-                                                                    << QString();
+    QTest::newRow("bad environment is not replaced by the default")
+        << QString() << "ftp://env.example/" << builtIn << QString();
 }
 
 void UpdateServerServiceTest::baseUrlSetting()

@@ -22,7 +22,6 @@ using namespace qv;
 
 namespace {
 
-
 int redPixels(QWidget &widget)
 {
     const QImage image = widget.grab().toImage();

@@ -189,8 +189,8 @@ void DropdownTest::opensOverTheBoxAndChoosesThroughTheStretchedView()
     const QRectF box = page->graphicsProxyWidget()->mapRectToScene(
         QRectF(QRect(m_dropdown->mapTo(page, QPoint()), m_dropdown->size())));
     const QRectF list = popupProxy()->sceneBoundingRect();
-    QVERIFY2(list.intersects(box.adjusted(0, -2, 0, 2)), qPrintable(QStringLiteral("list at %1,%2")
-                                                                     .arg(list.x()).arg(list.y())));
+    QVERIFY2(list.intersects(box.adjusted(0, -2, 0, 2)),
+             qPrintable(QStringLiteral("list at %1,%2").arg(list.x()).arg(list.y())));
     QVERIFY(qAbs(list.left() - box.left()) < 20);
 
     clickItem(2);
@@ -210,8 +210,8 @@ void DropdownTest::aLongListStaysInsideTheCanvas()
 
     QVERIFY(open());
     const QRectF list = popupProxy()->sceneBoundingRect();
-    QVERIFY2(QRectF(0, 0, 1050, 560).contains(list), qPrintable(QStringLiteral("list from %1 to %2")
-                                                                  .arg(list.top()).arg(list.bottom())));
+    QVERIFY2(QRectF(0, 0, 1050, 560).contains(list),
+             qPrintable(QStringLiteral("list from %1 to %2").arg(list.top()).arg(list.bottom())));
     // The last item is reached by scrolling the list, and chosen through the view.
     clickItem(15);
     QTRY_COMPARE(m_chosen, QList<int>{16});
@@ -279,8 +279,8 @@ void DropdownTest::openedUnderAStillPointerTheListKeepsTheValue_data()
     QTest::newRow("Up then Enter takes the channel before") << QStringLiteral("Up Return") << QList<int>{11};
     QTest::newRow("Escape changes nothing") << QStringLiteral("Escape") << QList<int>{};
     QTest::newRow("a click outside changes nothing") << QStringLiteral("click outside") << QList<int>{};
-    QTest::newRow("a real move picks the row under the pointer") << QStringLiteral("move to row 3, Return")
-                                                                 << QList<int>{4};
+    QTest::newRow("a real move picks the row under the pointer")
+        << QStringLiteral("move to row 3, Return") << QList<int>{4};
 }
 
 void DropdownTest::openedUnderAStillPointerTheListKeepsTheValue()

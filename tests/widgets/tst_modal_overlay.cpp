@@ -119,9 +119,9 @@ void ModalOverlayTest::tabNeverLeavesTheDialog()
     for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
         for (int i = 0; i < 30; ++i) {
             QTest::keyClick(QApplication::focusWidget(), key);
-            QVERIFY2(focusInside(), qPrintable(QApplication::focusWidget()
-                                                   ? QApplication::focusWidget()->metaObject()->className()
-                                                   : QStringLiteral("no focus")));
+            QVERIFY2(focusInside(),
+                     qPrintable(QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className()
+                                                            : QStringLiteral("no focus")));
             visited.insert(QApplication::focusWidget());
         }
     }
@@ -135,8 +135,8 @@ void ModalOverlayTest::keysAimedBehindTheDialogGoNowhere_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<int>("key");
-    for (const auto &[name, key] : {std::pair{"Tab", Qt::Key_Tab}, std::pair{"Space", Qt::Key_Space},
-                                    std::pair{"Enter", Qt::Key_Return}}) {
+    for (const auto &[name, key] :
+         {std::pair{"Tab", Qt::Key_Tab}, std::pair{"Space", Qt::Key_Space}, std::pair{"Enter", Qt::Key_Return}}) {
         QTest::addRow("device name, %s", name) << QStringLiteral("device name") << int(key);
         QTest::addRow("preset save, %s", name) << QStringLiteral("preset save") << int(key);
         QTest::addRow("value edit, %s", name) << QStringLiteral("value edit") << int(key);

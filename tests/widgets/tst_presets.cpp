@@ -141,20 +141,40 @@ void PresetsTest::nameTextSwitchesToEditingAndBack()
 
 void PresetsTest::dialogGestures_data()
 {
-    QTest::addColumn<QString>("typed");   // empty: the name is not touched
-    QTest::addColumn<QString>("commit");  // "", "check" or "enter"
-    QTest::addColumn<QString>("finish");  // "save", "cancel", "outside"
-    QTest::addColumn<QString>("stored");  // the preset's name afterwards
+    QTest::addColumn<QString>("typed");  // empty: the name is not touched
+    QTest::addColumn<QString>("commit"); // "", "check" or "enter"
+    QTest::addColumn<QString>("finish"); // "save", "cancel", "outside"
+    QTest::addColumn<QString>("stored"); // the preset's name afterwards
     QTest::addColumn<bool>("sent");
 
-    QTest::newRow("typed, Cancel") << "Gamelan" << "" << "cancel" << "Slendro" << false;
-    QTest::newRow("typed, committed with the check mark, Cancel") << "Gamelan" << "check" << "cancel" << "Slendro"
-                                                                  << false;
-    QTest::newRow("typed, click outside") << "Gamelan" << "enter" << "outside" << "Slendro" << false;
-    QTest::newRow("Save while still editing") << "Gamelan" << "" << "save" << "Gamelan" << true;
-    QTest::newRow("committed with Enter, Save") << "Pelog & Co" << "enter" << "save" << "Pelog & Co" << true;
-    QTest::newRow("spaces only keep the old name") << "   " << "check" << "save" << "Slendro" << true;
-    QTest::newRow("untouched, Save") << "" << "" << "save" << "Slendro" << true;
+    QTest::newRow("typed, Cancel") << "Gamelan"
+                                   << ""
+                                   << "cancel"
+                                   << "Slendro" << false;
+    QTest::newRow("typed, committed with the check mark, Cancel") << "Gamelan"
+                                                                  << "check"
+                                                                  << "cancel"
+                                                                  << "Slendro" << false;
+    QTest::newRow("typed, click outside") << "Gamelan"
+                                          << "enter"
+                                          << "outside"
+                                          << "Slendro" << false;
+    QTest::newRow("Save while still editing") << "Gamelan"
+                                              << ""
+                                              << "save"
+                                              << "Gamelan" << true;
+    QTest::newRow("committed with Enter, Save") << "Pelog & Co"
+                                                << "enter"
+                                                << "save"
+                                                << "Pelog & Co" << true;
+    QTest::newRow("spaces only keep the old name") << "   "
+                                                   << "check"
+                                                   << "save"
+                                                   << "Slendro" << true;
+    QTest::newRow("untouched, Save") << ""
+                                     << ""
+                                     << "save"
+                                     << "Slendro" << true;
 }
 
 void PresetsTest::dialogGestures()
@@ -215,10 +235,9 @@ void PresetsTest::dialogGestures()
         return texts.join(u' ');
     };
     QTRY_COMPARE(presetLines().size(), sentBefore + 3);
-    QCOMPARE(presetLines().mid(sentBefore),
-             (QStringList{QStringLiteral("PN %1 %2").arg(preset).arg(stored),
-                          QStringLiteral("PV %1 %2").arg(preset).arg(joined(values)),
-                          QStringLiteral("PS %1 %2").arg(preset).arg(joined(stats))}));
+    QCOMPARE(presetLines().mid(sentBefore), (QStringList{QStringLiteral("PN %1 %2").arg(preset).arg(stored),
+                                                         QStringLiteral("PV %1 %2").arg(preset).arg(joined(values)),
+                                                         QStringLiteral("PS %1 %2").arg(preset).arg(joined(stats))}));
 }
 
 void PresetsTest::buttonScalesLongNamesDownAndShowsThemLiterally()
@@ -285,8 +304,9 @@ void PresetsTest::secondFailureFlashesAlongsideTheFirst()
     PresetButton button(*m_fixture.appState, 3);
     QList<std::pair<bool, qint64>> changes;
     QElapsedTimer clock;
-    connect(&button, &PresetButton::flashingChanged, this,
-            [&](bool on) { changes.append({on, clock.nsecsElapsed() / 1000000}); });
+    connect(&button, &PresetButton::flashingChanged, this, [&](bool on) {
+        changes.append({on, clock.nsecsElapsed() / 1000000});
+    });
     clock.start();
     Q_EMIT m_fixture.appState->presetActivationFailures(3);
     QTest::qWait(75);

@@ -16,13 +16,13 @@
 #include "app/widgets/modal_overlay.h"
 #include "app/widgets/spinner.h"
 #include "app/widgets/update_dialog.h"
-#include "tools/update_servers/https_fixture.h"
-#include "tools/update_servers/mariadb_fixture.h"
-#include "tools/update_servers/local_update_server.h"
 #include "tools/device_simulator/firmware_image.h"
 #include "tools/serial_test_bed/serial_test_bed.h"
 #include "tools/serial_test_bed/simulated_controller.h"
 #include "tools/serial_test_bed/umockdev_launcher.h"
+#include "tools/update_servers/https_fixture.h"
+#include "tools/update_servers/local_update_server.h"
+#include "tools/update_servers/mariadb_fixture.h"
 
 #include <QApplication>
 #include <QDir>
@@ -86,7 +86,7 @@ private:
     MariaDbFixture m_database;
     HttpsFixture m_https;
     QTemporaryDir m_work;
-    QString m_tree;  // working directory with the stand-in esptool in its development place
+    QString m_tree; // working directory with the stand-in esptool in its development place
     QString m_logs;
     std::unique_ptr<SerialTestBed> m_bed;
     std::unique_ptr<SimulatedController> m_controller;
@@ -227,7 +227,8 @@ void UpdateDialogTest::updateEndToEnd()
     QCOMPARE(values.at(1)->text(), QStringLiteral("V1.3"));
     QVERIFY(values.at(1)->styleSheet().contains(QColor::fromRgb(theme::accentAmber).name(QColor::HexArgb)));
     QCOMPARE(dialog->view()->confirmButtons()->saveButton()->text(), QStringLiteral("Update"));
-    QCOMPARE(dialog->view()->confirmButtons()->saveButton()->width(), dialog->view()->confirmButtons()->cancelButton()->width());
+    QCOMPARE(dialog->view()->confirmButtons()->saveButton()->width(),
+             dialog->view()->confirmButtons()->cancelButton()->width());
 
     // A click outside does not close it.
     auto *overlay = qobject_cast<ModalOverlay *>(dialog->parentWidget());
@@ -242,7 +243,8 @@ void UpdateDialogTest::updateEndToEnd()
     QTRY_VERIFY(m_app->serialManager().updateInProgress());
 
     QTRY_VERIFY_WITH_TIMEOUT(dialog->phase() != UpdateDialog::Phase::flashing, kInstallTimeoutMs);
-    QVERIFY2(dialog->phase() == UpdateDialog::Phase::success, qPrintable(logText(dialog->logPath()) + controllerState()));
+    QVERIFY2(dialog->phase() == UpdateDialog::Phase::success,
+             qPrintable(logText(dialog->logPath()) + controllerState()));
     QCOMPARE(dialog->view()->titleLabel()->text(), QStringLiteral("Update Complete"));
     QCOMPARE(dialog->message(),
              QStringLiteral("Update successfully installed.\nYour device will reconnect automatically."));
@@ -251,7 +253,8 @@ void UpdateDialogTest::updateEndToEnd()
     QCOMPARE(temporaryImages(), QStringList());
 
     // The steps in order; esptool's lines replace each other under the fixed first line.
-    QCOMPARE(messages.mid(0, 3), QStringList({"Downloading firmware...", "Restarting device in update mode...", kUpdating}));
+    QCOMPARE(messages.mid(0, 3),
+             QStringList({"Downloading firmware...", "Restarting device in update mode...", kUpdating}));
     const QString secondHalf = QStringLiteral("0x%1").arg(0x10000 + m_image.size() / 2, 8, 16, QLatin1Char('0'));
     const QStringList esptoolMessages = messages.filter(kUpdating + "\n");
     QVERIFY(esptoolMessages.contains(kUpdating + "\nWriting at 0x00010000... (50 %)"));
@@ -271,11 +274,11 @@ void UpdateDialogTest::updateEndToEnd()
     QVERIFY(m_logLines.contains("[UPDATE] ended; update log: " + dialog->logPath()));
     const QString text = logText(dialog->logPath());
     const QString size = QString::number(m_image.size());
-    for (const QString &step : {QStringLiteral("database credentials received"), QStringLiteral("is \" 1.3 \""),
-                                "download: " + size + " bytes", QStringLiteral("ports before: /dev/ttyACM0"),
-                                QStringLiteral("boot port: /dev/ttyACM1"), "esptool> Wrote " + size + " bytes",
-                                QStringLiteral("esptool> Leaving..."), QStringLiteral("esptool: done"),
-                                QStringLiteral("phase success")})
+    for (const QString &step :
+         {QStringLiteral("database credentials received"), QStringLiteral("is \" 1.3 \""),
+          "download: " + size + " bytes", QStringLiteral("ports before: /dev/ttyACM0"),
+          QStringLiteral("boot port: /dev/ttyACM1"), "esptool> Wrote " + size + " bytes",
+          QStringLiteral("esptool> Leaving..."), QStringLiteral("esptool: done"), QStringLiteral("phase success")})
         QVERIFY2(text.contains(step), qPrintable(step));
     QVERIFY(!text.contains(kPassword));
 

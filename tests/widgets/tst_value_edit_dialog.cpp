@@ -12,9 +12,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCoroTask>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPointer>
-#include <QKeySequence>
 #include <QPushButton>
 #include <QTest>
 
@@ -133,8 +133,8 @@ void ValueEditDialogTest::typingAndDisplay_data()
             return QTest::addRow("%s%s", name, typed ? ", typed" : "") << typed;
         };
         newRow("-50, nothing pressed") << qint64(-50) << QStringList{} << QStringList{} << qint64(-50);
-        newRow("-50: + keeps -50 until 7 is typed") << qint64(-50) << QStringList{"+", "7"}
-                                                           << QStringList{"-50", "7"} << qint64(7);
+        newRow("-50: + keeps -50 until 7 is typed")
+            << qint64(-50) << QStringList{"+", "7"} << QStringList{"-50", "7"} << qint64(7);
         newRow("5: - then 7") << qint64(5) << QStringList{"-", "7"} << QStringList{"5", "-7"} << qint64(-7);
         newRow("1 2 3: the third digit restarts at 0")
             << qint64(5) << QStringList{"1", "2", "3"} << QStringList{"1", "12", "0"} << qint64(0);
@@ -145,9 +145,9 @@ void ValueEditDialogTest::typingAndDisplay_data()
         newRow("negative 0 shows and saves 0") << qint64(-50) << QStringList{"0"} << QStringList{"0"} << qint64(0);
         newRow("clear on -50") << qint64(-50) << QStringList{"C"} << QStringList{"0"} << qint64(0);
         newRow("clear, - then 3") << qint64(-50) << QStringList{"C", "-", "3"} << QStringList{"0", "0", "-3"}
-                                         << qint64(-3);
+                                  << qint64(-3);
         newRow("both sign keys flip") << qint64(5) << QStringList{"-", "+", "-", "4", "+"}
-                                             << QStringList{"5", "5", "5", "-4", "4"} << qint64(4);
+                                      << QStringList{"5", "5", "5", "-4", "4"} << qint64(4);
         newRow("signs alone keep the starting value")
             << qint64(-12) << QStringList{"+", "-", "+"} << QStringList{"-12", "-12", "-12"} << qint64(-12);
         newRow("starting 0") << qint64(0) << QStringList{"-"} << QStringList{"0"} << qint64(0);

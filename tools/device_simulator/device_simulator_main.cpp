@@ -27,9 +27,9 @@ int main(int argc, char *argv[])
     const QCommandLineOption configChunks(QStringLiteral("config-chunks"),
                                           QStringLiteral("Write the reply to CONFIG in <n> pieces."),
                                           QStringLiteral("n"));
-    const QCommandLineOption reportBeforeConfig(QStringLiteral("report-before-config"),
-                                                QStringLiteral("Send report <line> before each CONFIG reply (repeatable)."),
-                                                QStringLiteral("line"));
+    const QCommandLineOption reportBeforeConfig(
+        QStringLiteral("report-before-config"),
+        QStringLiteral("Send report <line> before each CONFIG reply (repeatable)."), QStringLiteral("line"));
     parser.addOptions({silent, unanswered, keyboardMode, configChunks, reportBeforeConfig});
     parser.process(app);
 

@@ -26,12 +26,12 @@ QByteArray firmwareImage(const QString &version, int padding)
 {
     const int segmentSize = kDescriptorSize + padding;
     QByteArray image(kDescriptorOffset + segmentSize, '\0');
-    image[0] = char(0xE9); // magic
-    image[1] = 1;          // one segment
-    image[2] = 2;          // flash mode DIO
-    image[3] = 0x4F;       // 16 MB, 80 MHz
+    image[0] = char(0xE9);         // magic
+    image[1] = 1;                  // one segment
+    image[2] = 2;                  // flash mode DIO
+    image[3] = 0x4F;               // 16 MB, 80 MHz
     putLe32(image, 4, 0x40375000); // entry point
-    image[12] = 9;         // chip id: ESP32-S3
+    image[12] = 9;                 // chip id: ESP32-S3
     putLe32(image, kImageHeaderSize, kDescriptorLoadAddress);
     putLe32(image, kImageHeaderSize + 4, quint32(segmentSize));
     putLe32(image, kDescriptorOffset, kDescriptorMagic);

@@ -23,9 +23,9 @@ constexpr qint64 kRestrictedOctaveLimit = 1;
 constexpr int kRestrictedFirstPreset = 8;
 
 const QStringList kKeyboardModes = {
-    QStringLiteral("NONE"),        QStringLiteral("SWAM STRINGS"), QStringLiteral("SWAM BRASS"),
-    QStringLiteral("KONTAKT Script"), QStringLiteral("IN/OUT MODE"), QStringLiteral("MPE MODE"),
-    QStringLiteral("SCALE LOCK"),  QStringLiteral("CHORD MODE"),   QStringLiteral("DRONE"),
+    QStringLiteral("NONE"),           QStringLiteral("SWAM STRINGS"), QStringLiteral("SWAM BRASS"),
+    QStringLiteral("KONTAKT Script"), QStringLiteral("IN/OUT MODE"),  QStringLiteral("MPE MODE"),
+    QStringLiteral("SCALE LOCK"),     QStringLiteral("CHORD MODE"),   QStringLiteral("DRONE"),
 };
 const QStringList kKeyNames = {
     QStringLiteral("C"),  QStringLiteral("C#"), QStringLiteral("D"),  QStringLiteral("D#"),
@@ -33,19 +33,28 @@ const QStringList kKeyNames = {
     QStringLiteral("G#"), QStringLiteral("A"),  QStringLiteral("A#"), QStringLiteral("B"),
 };
 const QStringList kScales = {
-    QStringLiteral("Major"),          QStringLiteral("Natural Minor"), QStringLiteral("Harmonic Minor"),
-    QStringLiteral("Melodic Minor"),  QStringLiteral("Dorian"),        QStringLiteral("Phrygian"),
-    QStringLiteral("Lydian"),         QStringLiteral("Mixolydian"),    QStringLiteral("Pentatonic Major"),
-    QStringLiteral("Pentatonic Minor"), QStringLiteral("Blues"),
+    QStringLiteral("Major"),
+    QStringLiteral("Natural Minor"),
+    QStringLiteral("Harmonic Minor"),
+    QStringLiteral("Melodic Minor"),
+    QStringLiteral("Dorian"),
+    QStringLiteral("Phrygian"),
+    QStringLiteral("Lydian"),
+    QStringLiteral("Mixolydian"),
+    QStringLiteral("Pentatonic Major"),
+    QStringLiteral("Pentatonic Minor"),
+    QStringLiteral("Blues"),
 };
 const QStringList kPedalModes = {
-    QStringLiteral("NONE"), QStringLiteral("SUSTAIN"), QStringLiteral("EXPRESSION"),
+    QStringLiteral("NONE"),
+    QStringLiteral("SUSTAIN"),
+    QStringLiteral("EXPRESSION"),
 };
 const QStringList kPresetNames = {
-    QStringLiteral("Warm Strings"), QStringLiteral("Brass Section"), QStringLiteral("Maqam Rast"),
-    QStringLiteral("Bayati"),       QStringLiteral("Hijaz"),         QStringLiteral("Saba"),
-    QStringLiteral("Just Major"),   QStringLiteral("Slendro"),       QStringLiteral("Pelog"),
-    QStringLiteral("Quarter Tones"), QStringLiteral("Preset 10"),    QStringLiteral("Preset 11"),
+    QStringLiteral("Warm Strings"),  QStringLiteral("Brass Section"), QStringLiteral("Maqam Rast"),
+    QStringLiteral("Bayati"),        QStringLiteral("Hijaz"),         QStringLiteral("Saba"),
+    QStringLiteral("Just Major"),    QStringLiteral("Slendro"),       QStringLiteral("Pelog"),
+    QStringLiteral("Quarter Tones"), QStringLiteral("Preset 10"),     QStringLiteral("Preset 11"),
 };
 // Which of the twelve pitch classes a major scale uses, rotated per preset.
 constexpr std::array<int, 12> kMajorPattern = {1, 0, 1, 0, 1, 1, 0, 1, 0, 1, 0, 1};
@@ -193,9 +202,7 @@ bool SimulatedDevice::refuses(const QString &line) const
     if (!isRestrictedKeyboardMode(m_info.key1Index))
         return false;
     const Command command = split(line);
-    const auto arg = [&command](int i) {
-        return i < command.args.size() ? toInteger(command.args[i]) : std::nullopt;
-    };
+    const auto arg = [&command](int i) { return i < command.args.size() ? toInteger(command.args[i]) : std::nullopt; };
     if (command.word == u"P")
         return arg(0).value_or(0) >= kRestrictedFirstPreset;
     if (command.word == u"BV")

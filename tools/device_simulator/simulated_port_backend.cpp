@@ -28,9 +28,8 @@ SerialPortInfo SimulatedPortBackend::qvUsbPortInfo(const QString &name)
 
 void SimulatedPortBackend::plug(SimulatedPort port)
 {
-    const auto same = std::find_if(m_ports.begin(), m_ports.end(), [&port](const SimulatedPort &p) {
-        return p.info.name == port.info.name;
-    });
+    const auto same = std::find_if(m_ports.begin(), m_ports.end(),
+                                   [&port](const SimulatedPort &p) { return p.info.name == port.info.name; });
     if (same != m_ports.end())
         *same = std::move(port);
     else
@@ -89,9 +88,8 @@ QCoro::Task<PortOpenResult> SimulatedPortBackend::open(QString portName)
 
 const SimulatedPort *SimulatedPortBackend::find(const QString &name) const
 {
-    const auto it = std::find_if(m_ports.begin(), m_ports.end(), [&name](const SimulatedPort &p) {
-        return p.info.name == name;
-    });
+    const auto it =
+        std::find_if(m_ports.begin(), m_ports.end(), [&name](const SimulatedPort &p) { return p.info.name == name; });
     return it == m_ports.end() ? nullptr : &*it;
 }
 

@@ -58,8 +58,8 @@ void pauseMidWrite()
 
 bool argumentsMatch(int argc, char **argv)
 {
-    const std::vector<std::string> expected = {"--chip", "esp32s3", "--port", "", "--baud", "115200",
-        "write_flash", "--flash_size", "16MB", "0x10000", ""};
+    const std::vector<std::string> expected = {"--chip",      "esp32s3",      "--port", "",        "--baud", "115200",
+                                               "write_flash", "--flash_size", "16MB",   "0x10000", ""};
     if (argc != int(expected.size()) + 1)
         return false;
     for (std::size_t i = 0; i < expected.size(); ++i) {

@@ -46,8 +46,8 @@ int main(int argc, char *argv[])
     painter.setBrush(QColor(0x05, 0x05, 0x05));
     const qreal black = white * 0.56;
     for (int i = 1; i < 3; ++i)
-        painter.drawRoundedRect(QRectF(keys.left() + i * white - black / 2, keys.top() - 1, black, keys.height() * 0.58),
-                                4, 4);
+        painter.drawRoundedRect(
+            QRectF(keys.left() + i * white - black / 2, keys.top() - 1, black, keys.height() * 0.58), 4, 4);
     painter.end();
 
     return image.save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;

@@ -83,8 +83,8 @@ public:
         const QRect around = shownRect(&m_window, m_app.shell().canvas(), widget)
                                  .adjusted(-kRoom, -kRoom, kRoom, kRoom)
                                  .intersected(m_window.rect());
-        const QImage picture = m_window.grab(around).toImage().scaled(around.size() * 2, Qt::IgnoreAspectRatio,
-                                                                      Qt::FastTransformation);
+        const QImage picture =
+            m_window.grab(around).toImage().scaled(around.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
         const QString path = m_dir.filePath(QStringLiteral("focus_%1.png").arg(name));
         const bool ok = ringed && picture.save(path);
         std::printf("%s %s%s\n", ok ? "wrote" : "FAILED", qPrintable(path), ringed ? "" : " (no ring shown)");

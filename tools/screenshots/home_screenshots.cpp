@@ -45,8 +45,8 @@ QSize halfScreen()
 bool shoot(QWidget &window, const QDir &dir, const QString &name, const std::function<void()> &beforeGrab = {})
 {
     bool ok = true;
-    for (const auto &[suffix, size] : {std::pair{QStringLiteral("default"), defaultSize},
-                                       std::pair{QStringLiteral("half"), halfScreen()}}) {
+    for (const auto &[suffix, size] :
+         {std::pair{QStringLiteral("default"), defaultSize}, std::pair{QStringLiteral("half"), halfScreen()}}) {
         window.resize(size);
         settle();
         if (beforeGrab)

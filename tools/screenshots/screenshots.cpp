@@ -27,8 +27,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QPushButton>
-#include <QToolButton>
 #include <QThread>
+#include <QToolButton>
 
 #include <cerrno>
 #include <cstdio>
@@ -114,13 +114,11 @@ int main(int argc, char *argv[])
     if (auto *overlay = app->findChild<qv::ModalOverlay *>())
         overlay->close();
 
-    ok &= saveUpdateScreenshots(&window, app, [&dir](QWidget *updateWindow, const QString &name) {
-        return save(updateWindow, dir, name);
-    });
+    ok &= saveUpdateScreenshots(
+        &window, app, [&dir](QWidget *updateWindow, const QString &name) { return save(updateWindow, dir, name); });
 
-    ok &= saveHarmonyScreenshots([&dir](QWidget *harmonyWindow, const QString &name) {
-        return save(harmonyWindow, dir, name);
-    });
+    ok &= saveHarmonyScreenshots(
+        [&dir](QWidget *harmonyWindow, const QString &name) { return save(harmonyWindow, dir, name); });
 
     window.hide();
     ok &= qv::screenshots::saveHomePageShots(dir);

@@ -22,7 +22,6 @@ const QStringList reports{
     QStringLiteral("HChannels 1 2 3 4"),
 };
 
-
 } // namespace
 
 EditorSoakRun::EditorSoakRun(QString editorProgram, int durationSeconds, int connectedSeconds, int sampleSeconds,
@@ -120,8 +119,8 @@ void EditorSoakRun::sample()
     const qint64 seconds = m_clock.elapsed() / 1000;
     const long resident = residentKilobytes(QString::number(m_editor.processId()));
     m_samples.push_back({seconds, resident, m_connects});
-    std::printf("[SOAK] sample %llds: editor RSS %ld kB, connects %d, unplugs %d\n",
-                static_cast<long long>(seconds), resident, m_connects, m_unplugs);
+    std::printf("[SOAK] sample %llds: editor RSS %ld kB, connects %d, unplugs %d\n", static_cast<long long>(seconds),
+                resident, m_connects, m_unplugs);
     std::fflush(stdout);
 }
 

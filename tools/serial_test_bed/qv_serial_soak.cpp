@@ -21,22 +21,24 @@ int main(int argc, char **argv)
     QCoreApplication::setApplicationName(QStringLiteral("qv_serial_soak"));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Soak test of the serial path on a simulated USB controller."));
+    parser.setApplicationDescription(QStringLiteral("Soak test of the serial path on a simulated USB controller."));
     parser.addHelpOption();
     const QCommandLineOption minutes(QStringLiteral("minutes"), QStringLiteral("Run for <n> minutes (default 1)."),
                                      QStringLiteral("n"), QStringLiteral("1"));
     const QCommandLineOption seed(QStringLiteral("seed"), QStringLiteral("Random seed (default: the time)."),
                                   QStringLiteral("n"));
-    const QCommandLineOption editor(QStringLiteral("editor"),
-                                    QStringLiteral("Run the editor <program> against the controller and sample its memory."),
-                                    QStringLiteral("program"));
-    const QCommandLineOption connectedSeconds(QStringLiteral("connected-seconds"),
-                                              QStringLiteral("With --editor: unplug <n> seconds after each connection (default 2)."),
-                                              QStringLiteral("n"), QStringLiteral("2"));
-    const QCommandLineOption sampleSeconds(QStringLiteral("sample-seconds"),
-                                           QStringLiteral("With --editor: sample its memory every <n> seconds (default 30)."),
-                                           QStringLiteral("n"), QStringLiteral("30"));
+    const QCommandLineOption editor(
+        QStringLiteral("editor"),
+        QStringLiteral("Run the editor <program> against the controller and sample its memory."),
+        QStringLiteral("program"));
+    const QCommandLineOption connectedSeconds(
+        QStringLiteral("connected-seconds"),
+        QStringLiteral("With --editor: unplug <n> seconds after each connection (default 2)."), QStringLiteral("n"),
+        QStringLiteral("2"));
+    const QCommandLineOption sampleSeconds(
+        QStringLiteral("sample-seconds"),
+        QStringLiteral("With --editor: sample its memory every <n> seconds (default 30)."), QStringLiteral("n"),
+        QStringLiteral("30"));
     parser.addOptions({minutes, seed, editor, connectedSeconds, sampleSeconds});
     parser.process(app);
 
@@ -52,7 +54,8 @@ int main(int argc, char **argv)
         const int connected = parser.value(connectedSeconds).toInt(&connectedOk);
         const int sample = parser.value(sampleSeconds).toInt(&sampleOk);
         if (!connectedOk || !sampleOk || connected < 1 || sample < 1) {
-            std::fprintf(stderr, "--connected-seconds and --sample-seconds want a whole number of seconds, at least 1\n");
+            std::fprintf(stderr,
+                         "--connected-seconds and --sample-seconds want a whole number of seconds, at least 1\n");
             return 2;
         }
         std::printf("[SOAK] editor %s, %.1f minutes\n", qPrintable(parser.value(editor)), runMinutes);

@@ -130,9 +130,11 @@ QStringList SerialTestBed::addSysfsEntries(const PortDescriptor &descriptor, dev
     if (!descriptor.isUsb()) {
         const QByteArray parent = "/devices/platform/serial-test." + QByteArray::number(slot);
         const QByteArray tty = parent + "/tty/" + node;
-        addFromString(m_testbed, "P: " + parent + "\nE: SUBSYSTEM=platform\n\n"
-                                 "P: " + tty + "\n" + ttyEntry + "L: device=../../../serial-test."
-                                 + QByteArray::number(slot) + "\n\n");
+        addFromString(m_testbed, "P: " + parent
+                                     + "\nE: SUBSYSTEM=platform\n\n"
+                                       "P: "
+                                     + tty + "\n" + ttyEntry + "L: device=../../../serial-test."
+                                     + QByteArray::number(slot) + "\n\n");
         return {QStringLiteral("/sys") + QString::fromLocal8Bit(tty),
                 QStringLiteral("/sys") + QString::fromLocal8Bit(parent)};
     }
@@ -141,9 +143,13 @@ QStringList SerialTestBed::addSysfsEntries(const PortDescriptor &descriptor, dev
     const QByteArray device = "/devices/pci0000:00/usb1/" + usbName;
     const QByteArray interface = device + "/" + usbName + ":1.0";
     const QByteArray tty = interface + "/tty/" + node;
-    QByteArray text = "P: " + device + "\nE: SUBSYSTEM=usb\nE: DEVTYPE=usb_device\n"
-                      "A: idVendor=" + hex4(*descriptor.vendorId) + "\n"
-                      "A: idProduct=" + hex4(descriptor.productId.value_or(0)) + "\n";
+    QByteArray text = "P: " + device
+                      + "\nE: SUBSYSTEM=usb\nE: DEVTYPE=usb_device\n"
+                        "A: idVendor="
+                      + hex4(*descriptor.vendorId)
+                      + "\n"
+                        "A: idProduct="
+                      + hex4(descriptor.productId.value_or(0)) + "\n";
     if (descriptor.product)
         text += "A: product=" + descriptor.product->toUtf8() + "\n";
     text += "A: manufacturer=" + descriptor.manufacturer.toUtf8() + "\n"

@@ -7,8 +7,8 @@
 #include <QString>
 
 #include <map>
-#include <sys/types.h>
 #include <memory>
+#include <sys/types.h>
 #include <vector>
 
 typedef struct _UMockdevTestbed UMockdevTestbed;

@@ -36,10 +36,13 @@ void SimulatedController::plug(bool bootLoader)
         m_port = m_bed.plug(PortDescriptor::qvController(QString::fromLatin1(kApplicationNode)));
         attachDevice(m_port, &m_device);
         // Queued: the touch is still under way when the speed changes.
-        connect(m_port, &SimulatedPort::baudRateChanged, this, [this, port = m_port](int rate) {
-            if (rate == 1200 && port == m_port && !m_ignoresTouch)
-                restartIntoBootLoader();
-        }, Qt::QueuedConnection);
+        connect(
+            m_port, &SimulatedPort::baudRateChanged, this,
+            [this, port = m_port](int rate) {
+                if (rate == 1200 && port == m_port && !m_ignoresTouch)
+                    restartIntoBootLoader();
+            },
+            Qt::QueuedConnection);
         return;
     }
     m_received.clear();

@@ -188,7 +188,8 @@ bool SimulatedPort::pollHostSide(bool wasOpen)
 
     if (open && !wasOpen) {
         m_hostOpen = true;
-        QMetaObject::invokeMethod(this, [this] { Q_EMIT hostOpened(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { Q_EMIT hostOpened(); }, Qt::QueuedConnection);
     } else if (!open && wasOpen) {
         m_hostOpen = false;
         m_driver->dropModemLines();
@@ -196,7 +197,8 @@ bool SimulatedPort::pollHostSide(bool wasOpen)
             std::lock_guard lock(m_mutex);
             m_outbox.clear();
         }
-        QMetaObject::invokeMethod(this, [this] { Q_EMIT hostClosed(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { Q_EMIT hostClosed(); }, Qt::QueuedConnection);
     }
     if (open)
         writeToHost();
@@ -238,7 +240,8 @@ void SimulatedPort::noteBaudRate()
     m_lastSpeedCode = code;
     const int rate = baudRateOf(code);
     m_baudRates.append(rate);
-    QMetaObject::invokeMethod(this, [this, rate] { Q_EMIT baudRateChanged(rate); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, rate] { Q_EMIT baudRateChanged(rate); }, Qt::QueuedConnection);
 }
 
 } // namespace qv::testbed

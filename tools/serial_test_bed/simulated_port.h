@@ -33,8 +33,8 @@ class SimulatedPort : public QObject {
     Q_OBJECT
 
 public:
-    SimulatedPort(PortDescriptor descriptor, int masterFd, std::shared_ptr<TtyDriver> driver,
-                  QStringList sysPaths, QObject *parent = nullptr);
+    SimulatedPort(PortDescriptor descriptor, int masterFd, std::shared_ptr<TtyDriver> driver, QStringList sysPaths,
+                  QObject *parent = nullptr);
     ~SimulatedPort() override;
 
     const PortDescriptor &descriptor() const { return m_descriptor; }

@@ -65,18 +65,10 @@ void SoakRun::sendReport()
         return;
     const int button = int(m_random.bounded(12));
     switch (m_random.bounded(4)) {
-    case 0:
-        m_device.sendReport(QStringLiteral("BV %1 %2").arg(button).arg(int(m_random.bounded(-24, 25))));
-        break;
-    case 1:
-        m_device.sendReport(QStringLiteral("B %1").arg(button));
-        break;
-    case 2:
-        m_device.sendReport(QStringLiteral("PR %1").arg(int(m_random.bounded(1, 13))));
-        break;
-    default:
-        m_device.sendReport(QStringLiteral("HStats %1 0 1 0").arg(int(m_random.bounded(2))));
-        break;
+    case 0: m_device.sendReport(QStringLiteral("BV %1 %2").arg(button).arg(int(m_random.bounded(-24, 25)))); break;
+    case 1: m_device.sendReport(QStringLiteral("B %1").arg(button)); break;
+    case 2: m_device.sendReport(QStringLiteral("PR %1").arg(int(m_random.bounded(1, 13)))); break;
+    default: m_device.sendReport(QStringLiteral("HStats %1 0 1 0").arg(int(m_random.bounded(2)))); break;
     }
     ++m_reportsSent;
 }
@@ -124,9 +116,9 @@ void SoakRun::printFigures(const char *when)
 {
     std::printf("[SOAK] %s after %llds: edits sent=%d confirmed=%d refused=%d, reports sent=%d, "
                 "unplugs=%d, connects=%d (reconnects=%d), RSS start=%ld kB now=%ld kB\n",
-                when, static_cast<long long>(m_clock.elapsed() / 1000), m_editsSent, m_editsConfirmed,
-                m_editsRefused, m_reportsSent, m_unplugs, m_connects, m_connects > 0 ? m_connects - 1 : 0,
-                m_startRssKb, residentKilobytes(QStringLiteral("self")));
+                when, static_cast<long long>(m_clock.elapsed() / 1000), m_editsSent, m_editsConfirmed, m_editsRefused,
+                m_reportsSent, m_unplugs, m_connects, m_connects > 0 ? m_connects - 1 : 0, m_startRssKb,
+                residentKilobytes(QStringLiteral("self")));
     std::fflush(stdout);
 }
 

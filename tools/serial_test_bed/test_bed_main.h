@@ -6,11 +6,11 @@
 #include <QTest>
 
 // Like QTEST_GUILESS_MAIN, for tests that need the umockdev test bed.
-#define QV_TEST_BED_MAIN(TestObject)                                                               \
-    int main(int argc, char **argv)                                                                \
-    {                                                                                              \
-        qv::testbed::runUnderUmockdev(argc, argv);                                                 \
-        QCoreApplication app(argc, argv);                                                          \
-        TestObject test;                                                                           \
-        return QTest::qExec(&test, argc, argv);                                                    \
+#define QV_TEST_BED_MAIN(TestObject)                                                                                   \
+    int main(int argc, char **argv)                                                                                    \
+    {                                                                                                                  \
+        qv::testbed::runUnderUmockdev(argc, argv);                                                                     \
+        QCoreApplication app(argc, argv);                                                                              \
+        TestObject test;                                                                                               \
+        return QTest::qExec(&test, argc, argv);                                                                        \
     }

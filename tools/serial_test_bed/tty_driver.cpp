@@ -103,15 +103,9 @@ bool TtyDriver::answerModemIoctl(UMockdevIoctlClient *client, unsigned long requ
         value = m_modemBits;
         umockdev_ioctl_data_update(argument, 0, reinterpret_cast<guint8 *>(&value), sizeof value);
         break;
-    case TIOCMSET:
-        m_modemBits = value;
-        break;
-    case TIOCMBIS:
-        m_modemBits |= value;
-        break;
-    case TIOCMBIC:
-        m_modemBits &= ~value;
-        break;
+    case TIOCMSET: m_modemBits = value; break;
+    case TIOCMBIS: m_modemBits |= value; break;
+    case TIOCMBIC: m_modemBits &= ~value; break;
     }
     umockdev_ioctl_data_unref(argument);
     umockdev_ioctl_client_complete(client, 0, 0);

@@ -48,13 +48,36 @@ QString HttpsFixture::start()
     const QString cert = m_dir.filePath("server.pem");
     const QString key = m_dir.filePath("server.key");
     QString error = openssl({"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
-        "-keyout", caKey, "-out", ca, "-days", "2", "-subj", "/CN=Update Test CA",
-        "-addext", "basicConstraints=critical,CA:TRUE", "-addext", "keyUsage=critical,keyCertSign,cRLSign"});
+                             "-keyout", caKey, "-out", ca, "-days", "2", "-subj", "/CN=Update Test CA", "-addext",
+                             "basicConstraints=critical,CA:TRUE", "-addext", "keyUsage=critical,keyCertSign,cRLSign"});
     if (error.isEmpty()) {
-        error = openssl({"req", "-x509", "-CA", ca, "-CAkey", caKey, "-newkey", "ec", "-pkeyopt",
-            "ec_paramgen_curve:prime256v1", "-nodes", "-keyout", key, "-out", cert, "-days", "2", "-subj", "/CN=127.0.0.1",
-            "-addext", "subjectAltName=IP:127.0.0.1,DNS:localhost", "-addext", "basicConstraints=critical,CA:FALSE",
-            "-addext", "keyUsage=critical,digitalSignature", "-addext", "extendedKeyUsage=serverAuth"});
+        error = openssl({"req",
+                         "-x509",
+                         "-CA",
+                         ca,
+                         "-CAkey",
+                         caKey,
+                         "-newkey",
+                         "ec",
+                         "-pkeyopt",
+                         "ec_paramgen_curve:prime256v1",
+                         "-nodes",
+                         "-keyout",
+                         key,
+                         "-out",
+                         cert,
+                         "-days",
+                         "2",
+                         "-subj",
+                         "/CN=127.0.0.1",
+                         "-addext",
+                         "subjectAltName=IP:127.0.0.1,DNS:localhost",
+                         "-addext",
+                         "basicConstraints=critical,CA:FALSE",
+                         "-addext",
+                         "keyUsage=critical,digitalSignature",
+                         "-addext",
+                         "extendedKeyUsage=serverAuth"});
     }
     if (!error.isEmpty())
         return error;
@@ -94,11 +117,12 @@ void HttpsFixture::serve(QSslSocket *socket)
         const QString target = QString::fromLatin1(requestLine.value(1));
         targets.append(target);
         const Response response = m_responses.value(target.section('?', 0, 0), Response{404, "text/plain", "not here"});
-        QByteArray reply = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + reasonPhrase(response.status) + "\r\n";
+        QByteArray reply =
+            "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + reasonPhrase(response.status) + "\r\n";
         if (!response.contentType.isEmpty())
             reply += "Content-Type: " + response.contentType + "\r\n";
         reply += "Content-Length: " + QByteArray::number(response.declaredLength.value_or(response.body.size()))
-            + "\r\nConnection: close\r\n\r\n";
+                 + "\r\nConnection: close\r\n\r\n";
         socket->write(reply + response.body);
         if (!response.resetAfterBody) {
             socket->disconnectFromHost();

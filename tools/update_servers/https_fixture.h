@@ -21,7 +21,9 @@ public:
     struct Response {
         Response() = default;
         Response(int status, QByteArray contentType, QByteArray body)
-            : status(status), contentType(std::move(contentType)), body(std::move(body))
+            : status(status)
+            , contentType(std::move(contentType))
+            , body(std::move(body))
         {
         }
 

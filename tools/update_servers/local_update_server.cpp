@@ -16,7 +16,9 @@ CREATE DATABASE updates CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci;
 CREATE TABLE updates.settings (label VARCHAR(191) NOT NULL, description TEXT NULL) DEFAULT CHARSET=utf8mb4;
 CREATE USER 'updater'@'127.0.0.1' IDENTIFIED BY '%1';
 GRANT SELECT ON updates.* TO 'updater'@'127.0.0.1';
-)SQL").arg(password), &error);
+)SQL")
+                     .arg(password),
+                 &error);
     if (!error.isEmpty())
         return QStringLiteral("cannot make the update database: ") + error;
     return https.start();
@@ -24,7 +26,7 @@ GRANT SELECT ON updates.* TO 'updater'@'127.0.0.1';
 
 QByteArray updateDatabaseCredentials(const QString &password)
 {
-    return QJsonDocument(QJsonObject{{"host", "127.0.0.1"}, {"user", "updater"}, {"password", password},
-                                     {"database", "updates"}})
+    return QJsonDocument(
+               QJsonObject{{"host", "127.0.0.1"}, {"user", "updater"}, {"password", password}, {"database", "updates"}})
         .toJson(QJsonDocument::Compact);
 }

@@ -11,8 +11,8 @@
 #include "tools/update_servers/local_update_server.h"
 
 #include <QDir>
-#include <QMetaEnum>
 #include <QFile>
+#include <QMetaEnum>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -45,8 +45,7 @@ void hideEsptoolOnPath()
 
 } // namespace
 
-UpdateRehearsal::UpdateRehearsal(QString installedVersion, QString availableVersion, Esptool esptool,
-                                 QObject *parent)
+UpdateRehearsal::UpdateRehearsal(QString installedVersion, QString availableVersion, Esptool esptool, QObject *parent)
     : QObject(parent)
     , m_installedVersion(std::move(installedVersion))
     , m_availableVersion(std::move(availableVersion))
@@ -101,9 +100,10 @@ QString UpdateRehearsal::start(QWidget *window)
     m_controller->device().setFirmwareVersion(m_installedVersion);
     connect(m_controller.get(), &qv::testbed::SimulatedController::bootLoaderStarted, this,
             [this] { say(QStringLiteral("controller: restarted into its boot loader")); });
-    connect(m_controller.get(), &qv::testbed::SimulatedController::firmwareStarted, this, [this](const QString &version) {
-        say(QStringLiteral("controller: running the new firmware, version ") + version);
-    });
+    connect(m_controller.get(), &qv::testbed::SimulatedController::firmwareStarted, this,
+            [this](const QString &version) {
+                say(QStringLiteral("controller: running the new firmware, version ") + version);
+            });
     m_controller->plugIn();
     say(QStringLiteral("simulated controller plugged in with firmware ") + m_installedVersion);
 
@@ -142,22 +142,21 @@ void UpdateRehearsal::followDialog(qv::UpdateDialog *dialog)
         if (!guarded)
             return;
         const QString now = phaseName(guarded->phase()) + QStringLiteral(": ")
-            + QString(guarded->message()).replace(QLatin1Char('\n'), QLatin1String(" / "));
+                            + QString(guarded->message()).replace(QLatin1Char('\n'), QLatin1String(" / "));
         if (now == last)
             return;
         last = now;
         say(QStringLiteral("dialog ") + now);
         if (guarded->phase() == qv::UpdateDialog::Phase::confirm) {
-            QTimer::singleShot(kReadingPauseMs, guarded, [guarded] {
-                guarded->view()->confirmButtons()->saveButton()->click();
-            });
+            QTimer::singleShot(kReadingPauseMs, guarded,
+                               [guarded] { guarded->view()->confirmButtons()->saveButton()->click(); });
         } else if (guarded->phase() == qv::UpdateDialog::Phase::success) {
             m_updated = true;
         } else if (guarded->phase() == qv::UpdateDialog::Phase::failure) {
             say(QStringLiteral("editor: the update stopped; the controller is %1. Close the window to end.")
                     .arg(m_controller->isInBootLoader() ? QStringLiteral("in its boot loader")
                                                         : QStringLiteral("still running firmware ")
-                                 + m_controller->device().deviceInfo().deviceVersion));
+                                                              + m_controller->device().deviceInfo().deviceVersion));
         }
     });
 }

@@ -14,7 +14,7 @@
 namespace qv {
 class QVEditorApp;
 class UpdateDialog;
-}
+} // namespace qv
 
 // Everything a firmware update meets, on this machine: the update database
 // and HTTPS server with a test image, the simulated controller on the

@@ -137,7 +137,7 @@ bool UnplugAtEveryPhaseTest::reconnectsWithinTwoTicks(Link &link)
             return false;
         if (link.manager.isConnected())
             return link.state.isConnected()
-                && link.state.deviceInfo().deviceName == link.device.deviceInfo().deviceName;
+                   && link.state.deviceInfo().deviceName == link.device.deviceInfo().deviceName;
     }
     return false;
 }
@@ -164,10 +164,13 @@ void UnplugAtEveryPhaseTest::duringTheSettleOrTheHandshake()
     SimulatedPort *settlingPort = plugDevice(settling, QStringLiteral("ttyACM0"));
     SimulatedPort *handshakingPort = plugDevice(handshaking, QStringLiteral("ttyACM1"));
     handshaking.device.setSilent(true);
-    QObject::connect(&handshaking.device, &SimulatedDevice::lineReceived, this, [this, handshakingPort](const QString &line) {
-        if (line == u"CONFIG")
-            m_bed->unplug(handshakingPort);
-    }, Qt::QueuedConnection);
+    QObject::connect(
+        &handshaking.device, &SimulatedDevice::lineReceived, this,
+        [this, handshakingPort](const QString &line) {
+            if (line == u"CONFIG")
+                m_bed->unplug(handshakingPort);
+        },
+        Qt::QueuedConnection);
 
     auto settleAttempt = settling.manager.connect(settlingPort->systemName(), &settling.state);
     auto handshakeAttempt = handshaking.manager.connect(handshakingPort->systemName(), &handshaking.state);
@@ -294,7 +297,8 @@ void UnplugAtEveryPhaseTest::duringTheFlash()
     const std::optional<QString> arch = qv::Flasher::macArch();
     QVERIFY(arch);
     QVERIFY(QDir().mkpath(tree.filePath(QStringLiteral("tools/esptool/linux"))));
-    QVERIFY(QFile::link(QStringLiteral(FAKE_ESPTOOL_PATH), tree.filePath(QStringLiteral("tools/esptool/linux/esptool-")) + *arch));
+    QVERIFY(QFile::link(QStringLiteral(FAKE_ESPTOOL_PATH),
+                        tree.filePath(QStringLiteral("tools/esptool/linux/esptool-")) + *arch));
     QVERIFY(QDir().mkpath(tree.filePath(QStringLiteral("tmp"))));
     const QString workingDirectory = QDir::currentPath();
     QVERIFY(QDir::setCurrent(tree.path()));
@@ -312,10 +316,10 @@ void UnplugAtEveryPhaseTest::duringTheFlash()
         if (pulled || !line.startsWith(QStringLiteral("Writing at")))
             return;
         pulled = true;
-        QMetaObject::invokeMethod(this, [this, bootPort] { m_bed->unplug(bootPort); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, bootPort] { m_bed->unplug(bootPort); }, Qt::QueuedConnection);
     };
-    const qv::FlashResult result =
-        QCoro::waitFor(qv::Flasher::flash(firmwareImage(), onLine, bootPort->systemName()));
+    const qv::FlashResult result = QCoro::waitFor(qv::Flasher::flash(firmwareImage(), onLine, bootPort->systemName()));
 
     QDir::setCurrent(workingDirectory);
     qputenv("TMPDIR", tmpdir);
@@ -324,7 +328,8 @@ void UnplugAtEveryPhaseTest::duringTheFlash()
     QVERIFY(!result.error);
     QVERIFY2(!result.written, qPrintable(lines.join(u'\n')));
     QVERIFY2(!lines.filter(QStringLiteral("stopped answering")).isEmpty(), qPrintable(lines.join(u'\n')));
-    QCOMPARE(QDir(tree.filePath(QStringLiteral("tmp"))).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+    QCOMPARE(QDir(tree.filePath(QStringLiteral("tmp"))).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+             QStringList());
     QCOMPARE(SerialTestBed::openPortDescriptors(), 0);
 
     plugDevice(link);

@@ -104,7 +104,7 @@ enum class Refusal {
     heldByAnotherProgram,
     heldByModemManager,
     heldByProgramNamedWithAnEscape, // a name that would steer the terminal the log is printed on
-    lockedByAnotherProgram, // the way the editor and qvctl hold it
+    lockedByAnotherProgram,         // the way the editor and qvctl hold it
 };
 
 } // namespace
@@ -280,12 +280,12 @@ void RealLibSerialPortTest::failedOpenSaysWhyAndLeavesNothingOpen_data()
     QTest::newRow("unplugged after listing") << Refusal::unplugged << qv::PortOpenError::Kind::gone;
     QTest::newRow("driver says busy") << Refusal::driverBusy << qv::PortOpenError::Kind::busy;
     QTest::newRow("permission denied") << Refusal::permissionDenied << qv::PortOpenError::Kind::permissionDenied;
-    QTest::newRow("permission denied to all but root") << Refusal::permissionDeniedToAllButRoot
-                                                       << qv::PortOpenError::Kind::permissionDenied;
+    QTest::newRow("permission denied to all but root")
+        << Refusal::permissionDeniedToAllButRoot << qv::PortOpenError::Kind::permissionDenied;
     QTest::newRow("held by another program") << Refusal::heldByAnotherProgram << qv::PortOpenError::Kind::busy;
     QTest::newRow("held by ModemManager") << Refusal::heldByModemManager << qv::PortOpenError::Kind::busy;
-    QTest::newRow("held by a program named with an escape") << Refusal::heldByProgramNamedWithAnEscape
-                                                            << qv::PortOpenError::Kind::busy;
+    QTest::newRow("held by a program named with an escape")
+        << Refusal::heldByProgramNamedWithAnEscape << qv::PortOpenError::Kind::busy;
     QTest::newRow("locked by another program") << Refusal::lockedByAnotherProgram << qv::PortOpenError::Kind::busy;
 }
 
@@ -293,8 +293,8 @@ void RealLibSerialPortTest::failedOpenSaysWhyAndLeavesNothingOpen()
 {
     QFETCH(Refusal, refusal);
     QFETCH(qv::PortOpenError::Kind, kind);
-    const QString gone = QStringLiteral(
-        "The port is gone: the device was unplugged or restarted. Plug it in and try again.");
+    const QString gone =
+        QStringLiteral("The port is gone: the device was unplugged or restarted. Plug it in and try again.");
     QString reason = gone;
     QProcess holder;
 
@@ -308,9 +308,7 @@ void RealLibSerialPortTest::failedOpenSaysWhyAndLeavesNothingOpen()
 
         switch (refusal) {
         case Refusal::neverThere:
-        case Refusal::unplugged:
-            m_bed->unplug(port);
-            break;
+        case Refusal::unplugged: m_bed->unplug(port); break;
         case Refusal::driverBusy:
             port->setRefusingOpen(true);
             reason = QStringLiteral("The port is busy: another program has it open, or ModemManager is still probing "
@@ -359,7 +357,8 @@ void RealLibSerialPortTest::failedOpenSaysWhyAndLeavesNothingOpen()
             QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
             environment.remove(QStringLiteral("LD_PRELOAD"));
             holder.setProcessEnvironment(environment);
-            holder.start(program, refusal == Refusal::lockedByAnotherProgram ? QStringList{"--lock", tty} : QStringList{tty});
+            holder.start(program,
+                         refusal == Refusal::lockedByAnotherProgram ? QStringList{"--lock", tty} : QStringList{tty});
             QVERIFY(holder.waitForReadyRead(5000));
             QCOMPARE(holder.readAllStandardOutput(), QByteArray("holding\n"));
             if (refusal == Refusal::heldByModemManager)
@@ -460,7 +459,8 @@ void RealLibSerialPortTest::listPortsCommandSaysWhichPortIsPicked()
                              "    USB ids      303a:8161\n"),
              qPrintable(output));
     QVERIFY2(output.contains("/dev/ttyUSB0: not picked: USB vendor id 1a86 is not 303a\n"), qPrintable(output));
-    QVERIFY2(output.endsWith("\n/dev/ttyACM0 is the port that the editor connects to by itself.\n"), qPrintable(output));
+    QVERIFY2(output.endsWith("\n/dev/ttyACM0 is the port that the editor connects to by itself.\n"),
+             qPrintable(output));
 }
 
 QV_TEST_BED_MAIN(RealLibSerialPortTest)
