@@ -61,12 +61,29 @@ QString archWordFor(const QString &unameOutput)
     return QStringLiteral("x86_64");
 }
 
+// Announces every state change of a process. QProcess's own signal carries
+// a private tag that Qt hands to a slot taking all its arguments, as QCoro's
+// signal awaiter does, as a null reference; this relay takes the state alone.
+class ProcessStateRelay : public QObject {
+    Q_OBJECT
+
+public:
+    explicit ProcessStateRelay(QProcess &process)
+    {
+        QObject::connect(&process, &QProcess::stateChanged, this, [this](QProcess::ProcessState) { Q_EMIT changed(); });
+    }
+
+Q_SIGNALS:
+    void changed();
+};
+
 // QCoro's waitForStarted listens for `started` alone, which a program that
 // cannot be started never sends; the state leaves Starting either way.
 QCoro::Task<bool> hasStarted(QProcess &process)
 {
+    const ProcessStateRelay relay(process);
     while (process.state() == QProcess::Starting)
-        co_await qCoro(&process, &QProcess::stateChanged);
+        co_await qCoro(&relay, &ProcessStateRelay::changed);
     co_return process.state() == QProcess::Running;
 }
 
@@ -206,3 +223,5 @@ std::optional<QString> Flasher::macArch()
 }
 
 } // namespace qv
+
+#include "flasher.moc"
