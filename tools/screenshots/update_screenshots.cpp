@@ -36,8 +36,10 @@ bool saveUpdateScreenshots(QWidget *window, QWidget *dialogHost,
          QStringLiteral("update_success.png")},
         {Phase::failure,
          QStringLiteral("Could not connect to the device.\nPlease make sure you follow the steps correctly and try "
-                        "again.\nesptool was not found: see \"esptool\" in the README."),
+                        "again.\nTo bring the device back, unplug it and plug it in again."),
          QStringLiteral("update_failure.png")},
+        {Phase::failure, QStringLiteral("esptool was not found: see \"esptool\" in the README."),
+         QStringLiteral("update_esptool_missing.png")},
     };
 
     bool ok = true;
