@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QVariantMap>
 #include <QWidget>
@@ -274,6 +275,11 @@ void WindowHostTest::demoControllerSaysItIsSimulated()
     QVERIFY2(name.contains(QStringLiteral("simulated"), Qt::CaseInsensitive), qPrintable(name));
     const QString version = app.appState().deviceInfo().deviceVersion;
     QCOMPARE(readVersionText(version), 1.2);
+
+    // The name still leaves the toolbar's row whole at half a 1920-wide screen.
+    app.resize(960, 540);
+    QTRY_COMPARE(app.shell().toolbar()->width(), 960);
+    QCOMPARE(app.shell().toolbar()->horizontalScrollBar()->maximum(), 0);
 }
 
 QTEST_MAIN(WindowHostTest)
