@@ -2,10 +2,10 @@
 // controller sends in reply to "CONFIG", in the thread's CPU time and on
 // the wall clock.
 
-#include "app/serial/serial_manager.h"
-#include "app/state/app_state.h"
+#include "core/serial/serial_manager.h"
+#include "core/state/app_state.h"
 #include "bench/bench_table.h"
-#include "tools/device_simulator/simulated_device.h"
+#include "simulator/simulated_device.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>

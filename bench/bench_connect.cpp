@@ -5,10 +5,10 @@
 
 #include "bench/bench_table.h"
 #include "bench/launched_program.h"
-#include "tools/device_simulator/simulated_device.h"
-#include "tools/serial_test_bed/device_wiring.h"
-#include "tools/serial_test_bed/serial_test_bed.h"
-#include "tools/serial_test_bed/umockdev_launcher.h"
+#include "simulator/simulated_device.h"
+#include "tests/support/serial_test_bed/device_wiring.h"
+#include "tests/support/serial_test_bed/serial_test_bed.h"
+#include "tests/support/serial_test_bed/umockdev_launcher.h"
 
 #include <QCoreApplication>
 #include <QRandomGenerator>

@@ -6,12 +6,12 @@
 #include "app/main.h"
 #include "app/screens/main_shell.h"
 #include "app/screens/page_canvas.h"
-#include "app/serial/serial_manager.h"
-#include "app/state/app_state.h"
+#include "core/serial/serial_manager.h"
+#include "core/state/app_state.h"
 #include "bench/bench_table.h"
 #include "bench/report_lines.h"
-#include "tools/device_simulator/simulated_device.h"
-#include "tools/device_simulator/simulated_port_backend.h"
+#include "simulator/simulated_device.h"
+#include "simulator/simulated_port_backend.h"
 
 #include <QApplication>
 #include <QCoroTask>

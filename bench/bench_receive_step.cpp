@@ -2,12 +2,12 @@
 // cut into lines, broadcast, and applied to AppState as reports. Rates are
 // per second of the UI thread's CPU time, and of the wall clock.
 
-#include "app/serial/serial_manager.h"
-#include "app/state/app_state.h"
+#include "core/serial/serial_manager.h"
+#include "core/state/app_state.h"
 #include "bench/bench_table.h"
 #include "bench/report_lines.h"
-#include "tools/device_simulator/simulated_device.h"
-#include "tools/device_simulator/simulated_port_backend.h"
+#include "simulator/simulated_device.h"
+#include "simulator/simulated_port_backend.h"
 
 #include <QCoreApplication>
 #include <QCoroTask>

@@ -1,9 +1,10 @@
 # qv_add_test(NAME SOURCES a.cpp b.cpp [LIBRARIES x y] [PROPERTIES ...])
-# One QtTest executable registered with CTest; widgets run on the offscreen platform.
+# One QtTest executable registered with CTest, with the test-support library;
+# widgets run on the offscreen platform.
 function(qv_add_test name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES;PROPERTIES" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
-    target_link_libraries(${name} PRIVATE App Qt6::Test ${ARG_LIBRARIES})
+    target_link_libraries(${name} PRIVATE QvTestSupport ${ARG_LIBRARIES})
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=qt.qpa.*=false"

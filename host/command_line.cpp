@@ -1,6 +1,6 @@
 #include "host/command_line.h"
 
-#include "app/update/update_server_url.h"
+#include "core/update/update_server_url.h"
 
 #include <QCommandLineParser>
 

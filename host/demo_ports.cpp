@@ -1,7 +1,7 @@
 #include "host/demo_ports.h"
 
-#include "tools/device_simulator/simulated_device.h"
-#include "tools/device_simulator/simulated_port_backend.h"
+#include "simulator/simulated_device.h"
+#include "simulator/simulated_port_backend.h"
 
 namespace qv {
 

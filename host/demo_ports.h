@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/serial/serial_port_backend.h"
+#include "core/serial/serial_port_backend.h"
 
 #include <memory>
 

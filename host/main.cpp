@@ -1,5 +1,5 @@
-#include "app/serial/libserialport_backend.h"
-#include "app/serial/port_listing.h"
+#include "core/serial/libserialport_backend.h"
+#include "core/serial/port_listing.h"
 #include "channel/message_endpoint.h"
 #include "host/command_line.h"
 #include "host/demo_ports.h"

@@ -1,6 +1,6 @@
 #include "qvctl/backup_check.h"
 
-#include "app/terminal_text.h"
+#include "core/terminal_text.h"
 
 namespace qv::ctl {
 

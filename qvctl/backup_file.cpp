@@ -1,6 +1,6 @@
 #include "qvctl/backup_file.h"
 
-#include "app/state/app_state.h"
+#include "core/state/app_state.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

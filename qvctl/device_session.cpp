@@ -1,7 +1,7 @@
 #include "qvctl/device_session.h"
 
-#include "app/serial/serial_manager.h"
-#include "app/state/app_state.h"
+#include "core/serial/serial_manager.h"
+#include "core/state/app_state.h"
 
 namespace qv::ctl {
 

@@ -1,7 +1,7 @@
 #include "qvctl/device_summary.h"
 
-#include "app/state/app_state.h"
-#include "app/terminal_text.h"
+#include "core/state/app_state.h"
+#include "core/terminal_text.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #include "qvctl/commands.h"
 
-#include "app/serial/serial_manager.h"
+#include "core/serial/serial_manager.h"
 #include "qvctl/device_session.h"
 #include "qvctl/device_summary.h"
 #include "qvctl/output.h"

@@ -1,7 +1,7 @@
 #include "qvctl/line_edit.h"
 
-#include "app/state/app_state.h"
-#include "app/state/report_line.h"
+#include "core/state/app_state.h"
+#include "core/state/report_line.h"
 
 #include <QRegularExpression>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/models/device_info.h"
+#include "core/models/device_info.h"
 
 #include <QCoroTask>
 #include <QString>

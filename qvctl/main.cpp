@@ -1,6 +1,6 @@
 // qvctl: the command-line companion of QV Editor.
 
-#include "app/log.h"
+#include "core/log.h"
 #include "qvctl/command_line.h"
 #include "qvctl/commands.h"
 #include "qvctl/output.h"

@@ -1,6 +1,6 @@
 #include "qvctl/output.h"
 
-#include "app/terminal_text.h"
+#include "core/terminal_text.h"
 
 #include <QStringList>
 

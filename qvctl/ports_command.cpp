@@ -1,7 +1,7 @@
 #include "qvctl/commands.h"
 
-#include "app/serial/port_listing.h"
-#include "app/serial/serial_manager.h"
+#include "core/serial/port_listing.h"
+#include "core/serial/serial_manager.h"
 #include "qvctl/output.h"
 
 namespace qv::ctl {

@@ -1,8 +1,8 @@
 #include "qvctl/commands.h"
 
-#include "app/serial/serial_manager.h"
-#include "app/state/app_state.h"
-#include "app/terminal_text.h"
+#include "core/serial/serial_manager.h"
+#include "core/state/app_state.h"
+#include "core/terminal_text.h"
 #include "qvctl/backup_check.h"
 #include "qvctl/backup_file.h"
 #include "qvctl/device_session.h"

@@ -1,7 +1,7 @@
 #include "qvctl/commands.h"
 
-#include "app/serial/serial_manager.h"
-#include "app/state/app_state.h"
+#include "core/serial/serial_manager.h"
+#include "core/state/app_state.h"
 #include "qvctl/device_session.h"
 #include "qvctl/line_edit.h"
 #include "qvctl/output.h"

@@ -1,11 +1,11 @@
 #include "qvctl/commands.h"
 
-#include "app/serial/serial_manager.h"
-#include "app/state/app_state.h"
-#include "app/update/decimal_text.h"
-#include "app/update/update_sequence.h"
-#include "app/update/update_server_url.h"
-#include "app/update/version_text.h"
+#include "core/serial/serial_manager.h"
+#include "core/state/app_state.h"
+#include "core/update/decimal_text.h"
+#include "core/update/update_sequence.h"
+#include "core/update/update_server_url.h"
+#include "core/update/version_text.h"
 #include "qvctl/device_session.h"
 #include "qvctl/output.h"
 

@@ -1,10 +1,10 @@
 #include "qvctl/commands.h"
 
-#include "app/serial/serial_manager.h"
-#include "app/state/app_state.h"
-#include "app/terminal_text.h"
+#include "core/serial/serial_manager.h"
+#include "core/state/app_state.h"
+#include "core/terminal_text.h"
 #include "qvctl/device_session.h"
-#include "qvctl/interrupt_watcher.h"
+#include "core/interrupt_watcher.h"
 #include "qvctl/output.h"
 
 #include <QCoroSignal>

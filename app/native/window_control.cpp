@@ -1,6 +1,6 @@
 #include "app/native/window_control.h"
 
-#include "app/log.h"
+#include "core/log.h"
 #include "channel/message_endpoint.h"
 #include "channel/window_control_channel.h"
 

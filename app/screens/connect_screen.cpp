@@ -1,9 +1,9 @@
 #include "app/screens/connect_screen.h"
 
 #include "app/screens/port_row.h"
-#include "app/serial/port_matching.h"
-#include "app/serial/serial_manager.h"
-#include "app/state/app_state.h"
+#include "core/serial/port_matching.h"
+#include "core/serial/serial_manager.h"
+#include "core/state/app_state.h"
 #include "app/theme.h"
 #include "app/widgets/icons.h"
 #include "app/widgets/spinner.h"

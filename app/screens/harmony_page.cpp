@@ -1,6 +1,6 @@
 #include "app/screens/harmony_page.h"
 
-#include "app/state/app_state.h"
+#include "core/state/app_state.h"
 #include "app/theme.h"
 #include "app/widgets/dropdown.h"
 #include "app/widgets/mode_button.h"

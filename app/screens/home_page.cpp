@@ -3,7 +3,7 @@
 #include "app/screens/page_arrow.h"
 #include "app/screens/pitch_range_and_key_row.h"
 #include "app/screens/preset_row.h"
-#include "app/state/app_state.h"
+#include "core/state/app_state.h"
 #include "app/widgets/action_error_banner.h"
 #include "app/widgets/dropdown.h"
 #include "app/widgets/piano_key.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/screens/connection_watchdog.h"
+#include "core/connection/connection_watchdog.h"
 #include "app/screens/content_view.h"
-#include "app/serial/tty_hotplug_monitor.h"
+#include "core/serial/tty_hotplug_monitor.h"
 
 #include <QUrl>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #include "app/screens/pitch_range_and_key_row.h"
 
-#include "app/state/app_state.h"
+#include "core/state/app_state.h"
 #include "app/theme.h"
 #include "app/widgets/dropdown.h"
 #include "app/widgets/fitted_label.h"

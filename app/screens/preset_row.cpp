@@ -1,6 +1,6 @@
 #include "app/screens/preset_row.h"
 
-#include "app/state/app_state.h"
+#include "core/state/app_state.h"
 #include "app/widgets/preset_button.h"
 
 #include <cmath>

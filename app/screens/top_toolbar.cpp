@@ -2,8 +2,8 @@
 
 #include "app/native/window_control.h"
 #include "app/screens/nav_button.h"
-#include "app/serial/serial_manager.h"
-#include "app/state/app_state.h"
+#include "core/serial/serial_manager.h"
+#include "core/state/app_state.h"
 #include "app/theme.h"
 #include "app/widgets/icons.h"
 

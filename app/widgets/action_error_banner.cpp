@@ -1,6 +1,6 @@
 #include "app/widgets/action_error_banner.h"
 
-#include "app/state/app_state.h"
+#include "core/state/app_state.h"
 #include "app/theme.h"
 
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "app/widgets/device_name_dialog.h"
 
-#include "app/state/app_state.h"
+#include "core/state/app_state.h"
 #include "app/theme.h"
 #include "app/widgets/dialog_button_row.h"
 #include "app/widgets/modal_overlay.h"

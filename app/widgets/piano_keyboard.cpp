@@ -1,6 +1,6 @@
 #include "app/widgets/piano_keyboard.h"
 
-#include "app/state/app_state.h"
+#include "core/state/app_state.h"
 #include "app/widgets/piano_key.h"
 
 #include <QResizeEvent>

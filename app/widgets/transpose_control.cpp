@@ -1,6 +1,6 @@
 #include "app/widgets/transpose_control.h"
 
-#include "app/state/app_state.h"
+#include "core/state/app_state.h"
 #include "app/theme.h"
 #include "app/widgets/fitted_text.h"
 #include "app/widgets/transpose_button.h"

@@ -1,7 +1,7 @@
 #include "app/widgets/update_phase_view.h"
 
 #include "app/theme.h"
-#include "app/update/decimal_text.h"
+#include "core/update/decimal_text.h"
 #include "app/widgets/dialog_button_row.h"
 #include "app/widgets/spinner.h"
 #include "app/widgets/update_dialog.h"

@@ -4,8 +4,8 @@
 // the reader meets every type at every key. Afterwards every preset is
 // activated, which loads preset lists of any length into the buttons.
 
-#include "app/serial/serial_manager.h"
-#include "app/state/app_state.h"
+#include "core/serial/serial_manager.h"
+#include "core/state/app_state.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -4,8 +4,8 @@
 //
 // Input: one byte n, then n % 16 cut lengths (each byte + 1), then the output.
 
-#include "app/update/flasher.h"
-#include "app/update/line_splitter.h"
+#include "core/update/flasher.h"
+#include "core/update/line_splitter.h"
 
 #include <cstdint>
 #include <cstdlib>

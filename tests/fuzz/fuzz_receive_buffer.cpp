@@ -4,7 +4,7 @@
 //
 // Input: one byte n, then n % 16 cut lengths (each byte + 1), then the stream.
 
-#include "app/serial/receive_buffer.h"
+#include "core/serial/receive_buffer.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,8 +1,8 @@
 // Report lines from the device, applied to a fresh state: whatever they say,
 // transpose and octave stay in range and the lists keep their lengths.
 
-#include "app/serial/serial_manager.h"
-#include "app/state/app_state.h"
+#include "core/serial/serial_manager.h"
+#include "core/state/app_state.h"
 
 #include <cstdint>
 #include <cstdlib>

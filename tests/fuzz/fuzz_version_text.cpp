@@ -2,7 +2,7 @@
 // around the text changes nothing; and a minus sign before a text without
 // a sign of its own gives the negated value.
 
-#include "app/update/version_text.h"
+#include "core/update/version_text.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,6 +1,6 @@
 // QV_Editor's command line, read as the program reads it.
 
-#include "app/update/update_server_url.h"
+#include "core/update/update_server_url.h"
 #include "host/command_line.h"
 
 #include <QRegularExpression>

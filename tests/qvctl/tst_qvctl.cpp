@@ -2,13 +2,13 @@
 // the simulated controller behind a simulated USB port that the real
 // libserialport opens.
 
-#include "app/serial/serial_manager.h"
-#include "app/state/app_state.h"
-#include "tools/device_simulator/simulated_device.h"
-#include "tools/serial_test_bed/device_wiring.h"
-#include "tools/serial_test_bed/serial_test_bed.h"
-#include "tools/serial_test_bed/simulated_port.h"
-#include "tools/serial_test_bed/test_bed_main.h"
+#include "core/serial/serial_manager.h"
+#include "core/state/app_state.h"
+#include "simulator/simulated_device.h"
+#include "tests/support/serial_test_bed/device_wiring.h"
+#include "tests/support/serial_test_bed/serial_test_bed.h"
+#include "tests/support/serial_test_bed/simulated_port.h"
+#include "tests/support/serial_test_bed/test_bed_main.h"
 
 #include <QCoroTask>
 #include <QFile>

@@ -6,16 +6,16 @@
 // environment variable for it); where no such namespace can be made, the cases
 // that need the server are skipped.
 
-#include "app/serial/serial_manager.h"
-#include "app/state/app_state.h"
-#include "app/update/flasher.h"
-#include "tools/device_simulator/firmware_image.h"
-#include "tools/serial_test_bed/serial_test_bed.h"
-#include "tools/serial_test_bed/simulated_controller.h"
-#include "tools/serial_test_bed/test_bed_main.h"
-#include "tools/update_servers/https_fixture.h"
-#include "tools/update_servers/local_update_server.h"
-#include "tools/update_servers/mariadb_fixture.h"
+#include "core/serial/serial_manager.h"
+#include "core/state/app_state.h"
+#include "core/update/flasher.h"
+#include "simulator/firmware_image.h"
+#include "tests/support/serial_test_bed/serial_test_bed.h"
+#include "tests/support/serial_test_bed/simulated_controller.h"
+#include "tests/support/serial_test_bed/test_bed_main.h"
+#include "tests/support/update_servers/https_fixture.h"
+#include "tests/support/update_servers/local_update_server.h"
+#include "tests/support/update_servers/mariadb_fixture.h"
 
 #include <QCoroTask>
 #include <QDir>

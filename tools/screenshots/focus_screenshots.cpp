@@ -10,8 +10,8 @@
 #include "app/screens/pitch_range_and_key_row.h"
 #include "app/screens/preset_row.h"
 #include "app/screens/top_toolbar.h"
-#include "app/serial/serial_manager.h"
-#include "app/state/app_state.h"
+#include "core/serial/serial_manager.h"
+#include "core/state/app_state.h"
 #include "app/widgets/dialog_button_row.h"
 #include "app/widgets/dropdown.h"
 #include "app/widgets/focus_ring.h"
@@ -27,8 +27,8 @@
 #include "app/widgets/transpose_control.h"
 #include "app/widgets/value_edit_dialog.h"
 #include "app/widgets/value_stepper.h"
-#include "tools/device_simulator/simulated_device.h"
-#include "tools/device_simulator/simulated_port_backend.h"
+#include "simulator/simulated_device.h"
+#include "simulator/simulated_port_backend.h"
 #include "tools/screenshots/event_wait.h"
 
 #include <QApplication>

@@ -3,11 +3,11 @@
 #include "app/main.h"
 #include "app/screens/harmony_page.h"
 #include "app/screens/main_shell.h"
-#include "app/serial/serial_manager.h"
-#include "app/state/app_state.h"
+#include "core/serial/serial_manager.h"
+#include "core/state/app_state.h"
 #include "app/widgets/dropdown.h"
-#include "tools/device_simulator/simulated_device.h"
-#include "tools/device_simulator/simulated_port_backend.h"
+#include "simulator/simulated_device.h"
+#include "simulator/simulated_port_backend.h"
 
 #include <QEventLoop>
 #include <QTimer>

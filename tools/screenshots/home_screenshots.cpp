@@ -6,14 +6,14 @@
 #include "app/screens/page_canvas.h"
 #include "app/screens/pitch_range_and_key_row.h"
 #include "app/screens/preset_row.h"
-#include "app/serial/serial_manager.h"
-#include "app/state/app_state.h"
+#include "core/serial/serial_manager.h"
+#include "core/state/app_state.h"
 #include "app/widgets/preset_button.h"
 #include "app/widgets/preset_save_dialog.h"
 #include "app/widgets/step_slider.h"
 #include "app/widgets/value_edit_dialog.h"
-#include "tools/device_simulator/simulated_device.h"
-#include "tools/device_simulator/simulated_port_backend.h"
+#include "simulator/simulated_device.h"
+#include "simulator/simulated_port_backend.h"
 #include "tools/screenshots/event_wait.h"
 
 #include <QApplication>

@@ -3,12 +3,12 @@
 #include "app/main.h"
 #include "app/screens/main_shell.h"
 #include "app/screens/top_toolbar.h"
-#include "app/state/app_state.h"
-#include "app/update/flasher.h"
+#include "core/state/app_state.h"
+#include "core/update/flasher.h"
 #include "app/widgets/dialog_button_row.h"
 #include "app/widgets/update_dialog.h"
-#include "tools/device_simulator/firmware_image.h"
-#include "tools/update_servers/local_update_server.h"
+#include "simulator/firmware_image.h"
+#include "tests/support/update_servers/local_update_server.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "tools/serial_test_bed/serial_test_bed.h"
-#include "tools/serial_test_bed/simulated_controller.h"
-#include "tools/update_servers/https_fixture.h"
-#include "tools/update_servers/mariadb_fixture.h"
+#include "tests/support/serial_test_bed/serial_test_bed.h"
+#include "tests/support/serial_test_bed/simulated_controller.h"
+#include "tests/support/update_servers/https_fixture.h"
+#include "tests/support/update_servers/mariadb_fixture.h"
 
 #include <QObject>
 #include <QTemporaryDir>

@@ -5,8 +5,8 @@
 // controller. Usage: qv_watch_update [--installed VERSION] [--available VERSION]
 // [--without-esptool]
 
-#include "qvctl/interrupt_watcher.h"
-#include "tools/serial_test_bed/umockdev_launcher.h"
+#include "core/interrupt_watcher.h"
+#include "tests/support/serial_test_bed/umockdev_launcher.h"
 #include "tools/watch_update/update_rehearsal.h"
 
 #include <QApplication>

@@ -1,0 +1,81 @@
+#include "core/connection/connection_watchdog.h"
+
+#include "core/log.h"
+#include "core/serial/serial_manager.h"
+#include "core/state/app_state.h"
+
+#include <exception>
+
+namespace qv {
+
+namespace {
+
+constexpr int tickIntervalMs = 2000;
+// A plug-in or unplug brings several events within a few milliseconds.
+constexpr int eventBurstMs = 20;
+
+void logTickFailure(const QString &what)
+{
+    qCInfo(logTick).noquote() << QStringLiteral("failed: ") + what;
+}
+
+} // namespace
+
+ConnectionWatchdog::ConnectionWatchdog(SerialManager &serialManager, AppState &appState, QObject *parent)
+    : QObject(parent)
+    , m_serialManager(serialManager)
+    , m_appState(appState)
+{
+    m_timer.setTimerType(Qt::PreciseTimer);
+    m_timer.setInterval(tickIntervalMs);
+    QObject::connect(&m_timer, &QTimer::timeout, this, &ConnectionWatchdog::tick);
+    m_eventStep.setTimerType(Qt::PreciseTimer);
+    m_eventStep.setSingleShot(true);
+    m_eventStep.setInterval(eventBurstMs);
+    QObject::connect(&m_eventStep, &QTimer::timeout, this, &ConnectionWatchdog::tick);
+}
+
+void ConnectionWatchdog::start()
+{
+    m_timer.start();
+}
+
+void ConnectionWatchdog::noteDeviceEvent()
+{
+    if (!m_eventStep.isActive())
+        m_eventStep.start();
+}
+
+void ConnectionWatchdog::tick()
+{
+    // A failure ends this tick only; the next one decides afresh.
+    try {
+        if (m_serialManager.updateInProgress())
+            return;
+
+        if (m_serialManager.isConnected()) {
+            const bool present = m_serialManager.isPortStillPresent();
+            qCInfo(logTick).nospace() << "connected, isPortStillPresent=" << (present ? "true" : "false");
+            if (!present) {
+                // Started, not awaited: the task runs on by itself.
+                m_serialManager.disconnectDevice();
+                m_appState.setConnected(false);
+                qCInfo(logTick) << "disconnected due to port gone";
+            }
+            return;
+        }
+
+        if (m_serialManager.isConnecting())
+            return;
+
+        const QList<SerialPortInfo> ports = m_serialManager.findQvUsbPorts();
+        if (!ports.isEmpty())
+            m_serialManager.connect(ports.first().name, &m_appState);
+    } catch (const std::exception &error) {
+        logTickFailure(QString::fromUtf8(error.what()));
+    } catch (...) {
+        logTickFailure(QStringLiteral("unknown error"));
+    }
+}
+
+} // namespace qv

@@ -1,0 +1,17 @@
+#include "core/precise_sleep.h"
+
+#include <QCoroTimer>
+#include <QTimer>
+
+namespace qv {
+
+QCoro::Task<> sleepPrecisely(std::chrono::milliseconds duration)
+{
+    QTimer timer;
+    timer.setTimerType(Qt::PreciseTimer);
+    timer.setSingleShot(true);
+    timer.start(duration);
+    co_await timer;
+}
+
+} // namespace qv

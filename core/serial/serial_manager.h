@@ -1,0 +1,92 @@
+#pragma once
+
+#include "core/serial/port_open_error.h"
+#include "core/serial/receive_buffer.h"
+#include "core/serial/serial_connection.h"
+#include "core/serial/serial_port_backend.h"
+#include "core/serial/serial_port_info.h"
+
+#include <QCoroTask>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+namespace qv {
+
+class AppState;
+class ConnectHandshake;
+class LinkTeardown;
+
+// The single owner of the serial link with the device: finds the device among
+// the ports, runs the "CONFIG" handshake, cuts received text into lines and
+// hands them to AppState, and sends command lines.
+class SerialManager : public QObject {
+    Q_OBJECT
+
+public:
+    // Ports from libserialport.
+    explicit SerialManager(QObject *parent = nullptr);
+    explicit SerialManager(std::unique_ptr<SerialPortBackend> backend, QObject *parent = nullptr);
+    ~SerialManager() override;
+
+    QList<SerialPortInfo> listPorts();
+    QList<SerialPortInfo> findQvUsbPorts();
+    // The device-looking subset of ports, order kept.
+    static QList<SerialPortInfo> filterQvUsbPorts(const QList<SerialPortInfo> &ports);
+
+    // Completes with none when the link is established (or nothing was done
+    // because an attempt or a link already exists), else with a failure text.
+    // A port that cannot be opened gives "Could not open <port>", followed,
+    // when the system said why, by a line with the reason and what to do.
+    // Note: inside this class, Qt's connect must be spelled QObject::connect.
+    QCoro::Task<std::optional<QString>> connect(QString portName, AppState *appState);
+    // Writes text + "\n"; dropped silently while no link exists.
+    void sendCommand(const QString &text);
+    QCoro::Task<void> disconnectDevice();
+    bool isPortStillPresent();
+
+    bool isConnected() const { return m_isConnected; }
+    bool isConnecting() const { return m_isConnecting; }
+    const std::optional<QString> &portName() const { return m_portName; }
+    bool updateInProgress() const { return m_updateInProgress; }
+    // Why the last connect could not open its port, when the system said.
+    const std::optional<PortOpenError> &lastOpenError() const { return m_lastOpenError; }
+    // The configuration document line of the established link, as received.
+    const std::optional<QString> &configurationLine() const { return m_configurationLine; }
+    void setUpdateInProgress(bool inProgress) { m_updateInProgress = inProgress; }
+
+Q_SIGNALS:
+    void changed();
+    // Every non-empty trimmed received line, delivered after the receive
+    // step has finished with the chunk that carried it.
+    void lines(const QString &line);
+
+private:
+    void receive(const QByteArray &chunk);
+    void handleLine(const QString &line);
+    // Emits lines for every line received since the last broadcast, in order.
+    void broadcastReceivedLines();
+
+    std::unique_ptr<SerialPortBackend> m_backend;
+    std::unique_ptr<SerialConnection> m_connection;
+    QMetaObject::Connection m_rxSubscription;
+    std::shared_ptr<ConnectHandshake> m_handshake;
+    std::shared_ptr<LinkTeardown> m_teardown;
+    QPointer<AppState> m_appState; // receives the link's lines
+    ReceiveBuffer m_rxBuffer;
+    QStringList m_linesToBroadcast; // applied, waiting for the broadcast's turn
+    bool m_isBroadcastPosted = false;
+    std::optional<QString> m_portName;
+    std::optional<PortOpenError> m_lastOpenError;
+    std::optional<QString> m_configurationLine;
+    bool m_isConnected = false;
+    bool m_isConnecting = false;
+    bool m_updateInProgress = false;
+};
+
+} // namespace qv

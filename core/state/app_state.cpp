@@ -1,0 +1,101 @@
+#include "core/state/app_state.h"
+
+#include "core/state/confirmation_wait.h"
+
+#include <QCoroSignal>
+#include <QMetaObject>
+
+#include <chrono>
+
+namespace qv {
+
+using namespace std::chrono_literals;
+
+namespace {
+constexpr auto confirmationLimit = 2s;
+constexpr auto actionErrorLifetime = 3s;
+} // namespace
+
+AppState::AppState(SerialManager &serialManager, QObject *parent)
+    : QObject(parent)
+    , m_serialManager(serialManager)
+{
+    for (int i = 0; i < int(m_presets.size()); ++i)
+        m_presets[i].name = QStringLiteral("Preset %1").arg(i + 1);
+
+    m_actionErrorTimer.setTimerType(Qt::PreciseTimer);
+    m_actionErrorTimer.setSingleShot(true);
+    QObject::connect(&m_actionErrorTimer, &QTimer::timeout, this, [this] {
+        m_actionError.reset();
+        Q_EMIT changed();
+    });
+}
+
+AppState::~AppState() = default;
+
+bool AppState::showOctaveControl() const
+{
+    const qint64 index = m_deviceInfo.key1Index;
+    if (index < 0 || index >= m_deviceInfo.keys1.size())
+        return false;
+    static const QStringList octaveModes{
+        QStringLiteral("NONE"),           QStringLiteral("SWAM STRINGS"), QStringLiteral("SWAM BRASS"),
+        QStringLiteral("KONTAKT Script"), QStringLiteral("IN/OUT MODE"),  QStringLiteral("MPE MODE"),
+    };
+    return octaveModes.contains(m_deviceInfo.keys1.at(index), Qt::CaseSensitive);
+}
+
+void AppState::setConnected(bool connected)
+{
+    m_isConnected = connected;
+    if (!connected)
+        m_deviceInfo = DeviceInfo{};
+    Q_EMIT changed();
+}
+
+void AppState::setPresetPage(int page)
+{
+    m_presetPage = page;
+    Q_EMIT changed();
+}
+
+void AppState::resetButtonsAndDeactivatePresets()
+{
+    for (ButtonModel &button : m_buttons)
+        button = ButtonModel{};
+    for (PresetModel &preset : m_presets)
+        preset.stat = 0;
+}
+
+void AppState::showActionError(const QString &message)
+{
+    m_actionError = message;
+    m_actionErrorTimer.start(actionErrorLifetime);
+    Q_EMIT changed();
+}
+
+void AppState::clearActionError()
+{
+    m_actionErrorTimer.stop();
+    m_actionError.reset();
+}
+
+void AppState::publishPresetActivationFailure(int presetIndex)
+{
+    // Subscribers hear of it on a later turn of the event loop, after the
+    // operation that refused the preset has finished.
+    QMetaObject::invokeMethod(
+        this, [this, presetIndex] { Q_EMIT presetActivationFailures(presetIndex); }, Qt::QueuedConnection);
+}
+
+QCoro::Task<std::optional<QString>> AppState::waitForConfirmation()
+{
+    // Constructed before the first suspension: the caller's command is sent
+    // only after this coroutine has returned its task, so no reply is missed.
+    ConfirmationWait wait(m_serialManager, confirmationLimit);
+    if (!wait.isFinished())
+        co_await qCoro(&wait, &ConfirmationWait::finished);
+    co_return wait.result();
+}
+
+} // namespace qv

@@ -1,0 +1,133 @@
+#pragma once
+
+#include "core/models/button_model.h"
+#include "core/models/device_info.h"
+#include "core/models/preset_model.h"
+
+#include <QCoroTask>
+#include <QJsonObject>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <array>
+#include <optional>
+
+namespace qv {
+
+class SerialManager;
+
+// The editor's single picture of the connected device and the home of every
+// operation that changes it. Screens read it and call its operations; they
+// keep no copy of device state.
+class AppState : public QObject {
+    Q_OBJECT
+
+public:
+    // The manager is borrowed for the whole life of the state.
+    explicit AppState(SerialManager &serialManager, QObject *parent = nullptr);
+    ~AppState() override;
+
+    SerialManager &serialManager() const { return m_serialManager; }
+
+    const std::array<ButtonModel, 12> &buttons() const { return m_buttons; }
+    const std::array<PresetModel, 12> &presets() const { return m_presets; }
+    const DeviceInfo &deviceInfo() const { return m_deviceInfo; }
+    bool isConnected() const { return m_isConnected; }
+    int presetPage() const { return m_presetPage; }
+    qint64 transpose() const { return m_transpose; }
+    bool harmonyMode() const { return m_harmonyMode; }
+    const QList<qint64> &harmonyStats() const { return m_harmonyStats; }
+    const QList<qint64> &harmonyNoteIndexes() const { return m_harmonyNoteIndexes; }
+    const QList<qint64> &harmonyChannels() const { return m_harmonyChannels; }
+    qint64 octave() const { return m_octave; }
+    qint64 pitchRange() const { return m_pitchRange; }
+    const std::optional<QString> &actionError() const { return m_actionError; }
+
+    // True when the selected keyboard mode is one that offers the octave stepper.
+    bool showOctaveControl() const;
+
+    void setConnected(bool connected);
+    void setPresetPage(int page);
+
+    // The configuration document. Returns false when a field is rejected:
+    // what was applied before it stays, and no change is announced.
+    bool applyDeviceJson(const QJsonObject &document);
+    // One report line from the device.
+    void applyDeviceCommand(const QString &line);
+
+    // Edits.
+    void toggleButton(int index);
+    QCoro::Task<void> togglePreset(int index);
+    QCoro::Task<void> setButtonValue(int index, qint64 value);
+    QCoro::Task<void> incrementOctave();
+    QCoro::Task<void> decrementOctave();
+    QCoro::Task<void> incrementTranspose();
+    QCoro::Task<void> decrementTranspose();
+    void cancelTranspose();
+    void sendCancel();
+    QCoro::Task<void> setKey1(qint64 index);
+    QCoro::Task<void> refreshKey1();
+    void setPitchRange(qint64 range);
+    void setDeviceName(const QString &name);
+    QCoro::Task<void> savePreset(int index, QString name);
+    // Stores a whole preset as savePreset does, from the given values and
+    // states instead of the buttons; a name of blanks keeps the current one.
+    // Lists of other than twelve entries change and send nothing.
+    void restorePreset(int index, const QString &name, const QList<qint64> &values, const QList<qint64> &stats);
+    void setHarmonyChannel(int voice, qint64 channel);
+    void setHarmonyNote(int voice, qint64 note);
+    void setHarmonyStat(int voice, bool on);
+    void setHarmonyScale(qint64 index);
+    void setHarmonyKey(qint64 index);
+    void setHarmonyMode(bool on);
+    // All four voices at once, in one command; other than four entries
+    // change and send nothing.
+    void setHarmonyStats(const QList<qint64> &stats);
+    void setHarmonyNoteIndexes(const QList<qint64> &notes);
+    void setHarmonyChannels(const QList<qint64> &channels);
+
+Q_SIGNALS:
+    // Announced once at the end of every operation that changes visible state.
+    void changed();
+    // The index of a preset whose activation was refused or not confirmed;
+    // delivered on a later turn of the event loop.
+    void presetActivationFailures(int presetIndex);
+
+private:
+    void resetButtonsAndDeactivatePresets();
+    // Clears the buttons and every preset's activation; then, when the preset
+    // was not active, loads it into the buttons and makes it the active one.
+    // Announces nothing.
+    void togglePresetActivation(int index, bool wasActive);
+    void showActionError(const QString &message);
+    void clearActionError();
+    void publishPresetActivationFailure(int presetIndex);
+    // "PN", "PV" and "PS" for the preset as it stands.
+    void sendPreset(int index);
+    // Replaces one of the four voice lists and sends it under its word.
+    void setHarmonyVoices(QList<qint64> &field, const QList<qint64> &voices, const QString &word);
+    // "OK", "NO", or none when nothing came within two seconds.
+    QCoro::Task<std::optional<QString>> waitForConfirmation();
+    // One confirmed octave or transpose step of +1 or -1 towards limit.
+    QCoro::Task<void> confirmedStep(qint64 AppState::*field, int step, qint64 limit, QString command, QString refusal);
+
+    SerialManager &m_serialManager;
+    std::array<ButtonModel, 12> m_buttons;
+    std::array<PresetModel, 12> m_presets;
+    DeviceInfo m_deviceInfo;
+    bool m_isConnected = false;
+    int m_presetPage = 0;
+    qint64 m_transpose = 0;
+    bool m_harmonyMode = false;
+    QList<qint64> m_harmonyStats{0, 0, 0, 0};
+    QList<qint64> m_harmonyNoteIndexes{-1, -1, -1, -1};
+    QList<qint64> m_harmonyChannels{1, 1, 1, 1};
+    qint64 m_octave = 0;
+    qint64 m_pitchRange = 2;
+    std::optional<QString> m_actionError;
+    QTimer m_actionErrorTimer;
+};
+
+} // namespace qv

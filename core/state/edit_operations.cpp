@@ -1,0 +1,337 @@
+#include "core/state/app_state.h"
+
+#include "core/serial/serial_manager.h"
+
+#include <QPointer>
+#include <QStringList>
+
+namespace qv {
+
+namespace {
+
+bool isItemIndex(qint64 index)
+{
+    return index >= 0 && index < 12;
+}
+
+bool isVoiceIndex(qint64 index)
+{
+    return index >= 0 && index < 4;
+}
+
+QString joined(const QList<qint64> &numbers)
+{
+    QStringList texts;
+    texts.reserve(numbers.size());
+    for (qint64 number : numbers)
+        texts.append(QString::number(number));
+    return texts.join(QLatin1Char(' '));
+}
+
+// A name runs to the end of its command line; a line break inside it would
+// cut the command short and send the rest as a command of its own.
+QString singleLine(QString text)
+{
+    text.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return text;
+}
+
+const QString presetRefused = QStringLiteral("Preset not compatible with current keyboard mode.");
+const QString valueRefused = QStringLiteral("Scale value out of range for current keyboard mode.");
+const QString octaveRefused = QStringLiteral("Octave limit reached for current keyboard mode.");
+const QString transposeRefused = QStringLiteral("Transpose limit reached for current keyboard mode.");
+const QString notConnected = QStringLiteral("Device not connected");
+
+} // namespace
+
+void AppState::toggleButton(int index)
+{
+    if (!isItemIndex(index))
+        return;
+    ButtonModel &button = m_buttons[index];
+    button.stat = button.stat == 1 ? 0 : 1;
+    Q_EMIT changed();
+    m_serialManager.sendCommand(QStringLiteral("B %1").arg(index));
+}
+
+QCoro::Task<void> AppState::togglePreset(int index)
+{
+    if (!isItemIndex(index))
+        co_return;
+    if (!m_isConnected) {
+        showActionError(notConnected);
+        co_return;
+    }
+    const bool wasActive = m_presets[index].stat == 1;
+
+    QPointer<AppState> self(this);
+    auto confirmation = waitForConfirmation();
+    m_serialManager.sendCommand(QStringLiteral("P %1").arg(index));
+    const std::optional<QString> reply = co_await confirmation;
+    if (!self)
+        co_return;
+
+    if (reply == QLatin1String("OK")) {
+        clearActionError();
+        // Decided on the state before the command was sent: a report that
+        // changed the preset meanwhile does not turn the answer around.
+        togglePresetActivation(index, wasActive);
+        Q_EMIT changed();
+    } else if (reply == QLatin1String("NO")) {
+        resetButtonsAndDeactivatePresets();
+        showActionError(presetRefused);
+        Q_EMIT changed();
+        publishPresetActivationFailure(index);
+    } else {
+        publishPresetActivationFailure(index);
+    }
+}
+
+QCoro::Task<void> AppState::setButtonValue(int index, qint64 value)
+{
+    if (!isItemIndex(index))
+        co_return;
+    if (!m_isConnected) {
+        m_buttons[index].value = value;
+        Q_EMIT changed();
+        co_return;
+    }
+
+    QPointer<AppState> self(this);
+    auto confirmation = waitForConfirmation();
+    m_serialManager.sendCommand(QStringLiteral("BV %1 %2").arg(index).arg(value));
+    const std::optional<QString> reply = co_await confirmation;
+    if (!self)
+        co_return;
+
+    if (reply == QLatin1String("OK")) {
+        m_buttons[index].value = value;
+        clearActionError();
+        Q_EMIT changed();
+    } else if (reply == QLatin1String("NO")) {
+        showActionError(valueRefused);
+    }
+}
+
+QCoro::Task<void> AppState::confirmedStep(qint64 AppState::*field, int step, qint64 limit, QString command,
+                                          QString refusal)
+{
+    if (step > 0 ? this->*field >= limit : this->*field <= limit)
+        co_return;
+    if (!m_isConnected) {
+        this->*field += step;
+        Q_EMIT changed();
+        co_return;
+    }
+
+    QPointer<AppState> self(this);
+    auto confirmation = waitForConfirmation();
+    m_serialManager.sendCommand(command);
+    const std::optional<QString> reply = co_await confirmation;
+    if (!self)
+        co_return;
+
+    if (reply == QLatin1String("OK")) {
+        // A report during the wait may already have taken the field to its limit.
+        if (step > 0 ? this->*field < limit : this->*field > limit)
+            this->*field += step;
+        clearActionError();
+        Q_EMIT changed();
+    } else if (reply == QLatin1String("NO")) {
+        showActionError(refusal);
+    }
+}
+
+QCoro::Task<void> AppState::incrementOctave()
+{
+    return confirmedStep(&AppState::m_octave, +1, 3, QStringLiteral("TO 1"), octaveRefused);
+}
+
+QCoro::Task<void> AppState::decrementOctave()
+{
+    return confirmedStep(&AppState::m_octave, -1, -3, QStringLiteral("TO 0"), octaveRefused);
+}
+
+QCoro::Task<void> AppState::incrementTranspose()
+{
+    return confirmedStep(&AppState::m_transpose, +1, 11, QStringLiteral("T 1"), transposeRefused);
+}
+
+QCoro::Task<void> AppState::decrementTranspose()
+{
+    return confirmedStep(&AppState::m_transpose, -1, -11, QStringLiteral("T 0"), transposeRefused);
+}
+
+void AppState::cancelTranspose()
+{
+    m_transpose = 0;
+    Q_EMIT changed();
+    m_serialManager.sendCommand(QStringLiteral("TCANCEL"));
+}
+
+void AppState::sendCancel()
+{
+    resetButtonsAndDeactivatePresets();
+    Q_EMIT changed();
+    m_serialManager.sendCommand(QStringLiteral("CANCEL"));
+}
+
+QCoro::Task<void> AppState::setKey1(qint64 index)
+{
+    m_deviceInfo.key1Index = index;
+    if (m_isConnected) {
+        QPointer<AppState> self(this);
+        auto confirmation = waitForConfirmation();
+        m_serialManager.sendCommand(QStringLiteral("K 0 %1").arg(index));
+        const std::optional<QString> reply = co_await confirmation;
+        if (!self)
+            co_return;
+        if (reply == QLatin1String("NO")) {
+            m_transpose = 0;
+            for (ButtonModel &button : m_buttons)
+                button = ButtonModel{};
+        }
+    }
+    Q_EMIT changed();
+}
+
+QCoro::Task<void> AppState::refreshKey1()
+{
+    // "K 0" with a negative index is no line the device understands, and its
+    // "NO" would reset transpose and every button.
+    if (m_deviceInfo.key1Index < 0)
+        co_return;
+    co_await setKey1(m_deviceInfo.key1Index);
+}
+
+void AppState::setPitchRange(qint64 range)
+{
+    m_pitchRange = range;
+    Q_EMIT changed();
+    m_serialManager.sendCommand(QStringLiteral("PR %1").arg(range));
+}
+
+void AppState::setDeviceName(const QString &name)
+{
+    const QString trimmed = singleLine(name.trimmed());
+    if (trimmed.isEmpty())
+        return;
+    m_deviceInfo.deviceName = trimmed;
+    Q_EMIT changed();
+    m_serialManager.sendCommand(QStringLiteral("NAME ") + trimmed);
+}
+
+QCoro::Task<void> AppState::savePreset(int index, QString name)
+{
+    if (!isItemIndex(index))
+        co_return;
+    PresetModel &preset = m_presets[index];
+    const QString trimmed = name.trimmed();
+    preset.name = singleLine(trimmed.isEmpty() ? preset.name : trimmed);
+    preset.values.clear();
+    preset.stats.clear();
+    for (const ButtonModel &button : m_buttons) {
+        preset.values.append(button.value);
+        preset.stats.append(button.stat);
+    }
+    Q_EMIT changed();
+    sendPreset(index);
+}
+
+void AppState::restorePreset(int index, const QString &name, const QList<qint64> &values, const QList<qint64> &stats)
+{
+    if (!isItemIndex(index) || values.size() != 12 || stats.size() != 12)
+        return;
+    PresetModel &preset = m_presets[index];
+    const QString trimmed = name.trimmed();
+    preset.name = singleLine(trimmed.isEmpty() ? preset.name : trimmed);
+    preset.values = values;
+    preset.stats = stats;
+    Q_EMIT changed();
+    sendPreset(index);
+}
+
+void AppState::sendPreset(int index)
+{
+    const PresetModel &preset = m_presets[index];
+    // Each write completes before the next starts: sendCommand does not queue.
+    m_serialManager.sendCommand(QStringLiteral("PN %1 ").arg(index) + preset.name);
+    m_serialManager.sendCommand(QStringLiteral("PV %1 ").arg(index) + joined(preset.values));
+    m_serialManager.sendCommand(QStringLiteral("PS %1 ").arg(index) + joined(preset.stats));
+}
+
+void AppState::setHarmonyChannel(int voice, qint64 channel)
+{
+    if (!isVoiceIndex(voice))
+        return;
+    m_harmonyChannels[voice] = channel;
+    Q_EMIT changed();
+    m_serialManager.sendCommand(QStringLiteral("HChannels ") + joined(m_harmonyChannels));
+}
+
+void AppState::setHarmonyNote(int voice, qint64 note)
+{
+    if (!isVoiceIndex(voice))
+        return;
+    m_harmonyNoteIndexes[voice] = note;
+    Q_EMIT changed();
+    m_serialManager.sendCommand(QStringLiteral("HIndexes ") + joined(m_harmonyNoteIndexes));
+}
+
+void AppState::setHarmonyStat(int voice, bool on)
+{
+    if (!isVoiceIndex(voice))
+        return;
+    m_harmonyStats[voice] = on ? 1 : 0;
+    Q_EMIT changed();
+    m_serialManager.sendCommand(QStringLiteral("HStats ") + joined(m_harmonyStats));
+}
+
+void AppState::setHarmonyScale(qint64 index)
+{
+    m_deviceInfo.harmonyScaleIndex = index;
+    Q_EMIT changed();
+    m_serialManager.sendCommand(QStringLiteral("HScale %1").arg(index));
+}
+
+void AppState::setHarmonyKey(qint64 index)
+{
+    m_deviceInfo.harmonyKeyIndex = index;
+    Q_EMIT changed();
+    m_serialManager.sendCommand(QStringLiteral("HKey %1").arg(index));
+}
+
+void AppState::setHarmonyMode(bool on)
+{
+    m_harmonyMode = on;
+    Q_EMIT changed();
+    m_serialManager.sendCommand(QStringLiteral("HMode ") + (on ? QLatin1String("1") : QLatin1String("0")));
+}
+
+void AppState::setHarmonyStats(const QList<qint64> &stats)
+{
+    setHarmonyVoices(m_harmonyStats, stats, QStringLiteral("HStats "));
+}
+
+void AppState::setHarmonyNoteIndexes(const QList<qint64> &notes)
+{
+    setHarmonyVoices(m_harmonyNoteIndexes, notes, QStringLiteral("HIndexes "));
+}
+
+void AppState::setHarmonyChannels(const QList<qint64> &channels)
+{
+    setHarmonyVoices(m_harmonyChannels, channels, QStringLiteral("HChannels "));
+}
+
+void AppState::setHarmonyVoices(QList<qint64> &field, const QList<qint64> &voices, const QString &word)
+{
+    if (voices.size() != 4)
+        return;
+    field = voices;
+    Q_EMIT changed();
+    m_serialManager.sendCommand(word + joined(field));
+}
+
+} // namespace qv

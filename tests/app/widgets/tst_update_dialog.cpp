@@ -1,0 +1,325 @@
+// The firmware update from the toolbar's "Check for Update" to the
+// reconnected device, with every real part: the simulated controller on the
+// real libserialport (umockdev test bed), a MariaDB server holding the
+// version, an HTTPS server on loopback with the credentials and the image,
+// the stand-in esptool writing to the boot loader's port, and the watchdog.
+
+#include "core/log.h"
+#include "app/main.h"
+#include "app/screens/main_shell.h"
+#include "app/screens/top_toolbar.h"
+#include "core/serial/serial_manager.h"
+#include "core/state/app_state.h"
+#include "app/theme.h"
+#include "core/update/flasher.h"
+#include "app/widgets/dialog_button_row.h"
+#include "app/widgets/modal_overlay.h"
+#include "app/widgets/spinner.h"
+#include "app/widgets/update_dialog.h"
+#include "simulator/firmware_image.h"
+#include "tests/support/serial_test_bed/serial_test_bed.h"
+#include "tests/support/serial_test_bed/simulated_controller.h"
+#include "tests/support/serial_test_bed/umockdev_launcher.h"
+#include "tests/support/update_servers/https_fixture.h"
+#include "tests/support/update_servers/local_update_server.h"
+#include "tests/support/update_servers/mariadb_fixture.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+using namespace qv;
+using namespace qv::testbed;
+
+namespace {
+
+const QString kPassword = QStringLiteral("upd4te-pw");
+const QString kChipMessage = QStringLiteral("The downloaded firmware is not for this device.\nPlease contact support.");
+const QString kUpdating = QStringLiteral("Updating... do not disconnect your device");
+// Time for the watchdog's tick and the handshake.
+constexpr int kConnectTimeoutMs = 15000;
+// The switch into the boot loader may take three 4-second waits.
+constexpr int kInstallTimeoutMs = 30000;
+
+// Shown when a case fails: what the update did, step by step.
+QString logText(const QString &path)
+{
+    QFile log(path);
+    return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QStringLiteral("no update log");
+}
+
+void click(QWidget *widget)
+{
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+}
+
+} // namespace
+
+class UpdateDialogTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void busyDialogRefusesToClose();
+    void updateEndToEnd();
+    void failureIsDrawnInRed();
+
+private:
+    void serveDefaults();
+    UpdateDialog *openDialog();
+    QStringList temporaryImages() const;
+    QStringList logFiles() const;
+    QString controllerState() const;
+
+    MariaDbFixture m_database;
+    HttpsFixture m_https;
+    QTemporaryDir m_work;
+    QString m_tree; // working directory with the stand-in esptool in its development place
+    QString m_logs;
+    std::unique_ptr<SerialTestBed> m_bed;
+    std::unique_ptr<SimulatedController> m_controller;
+    std::unique_ptr<QWidget> m_window;
+    QVEditorApp *m_app = nullptr;
+    QStringList m_logLines;
+    const QByteArray m_image = sim::firmwareImage("1.3", 48 * 1024);
+};
+
+void UpdateDialogTest::initTestCase()
+{
+    QVERIFY(m_work.isValid());
+    const QString serverError = startLocalUpdateServer(m_database, m_https, kPassword);
+    QVERIFY2(serverError.isEmpty(), qPrintable(serverError));
+    m_https.trustInThisProcess();
+
+    m_tree = m_work.filePath("tree");
+    QVERIFY(QDir().mkpath(m_tree + "/tools/esptool/linux"));
+    const std::optional<QString> arch = Flasher::macArch();
+    QVERIFY(arch);
+    QVERIFY(QFile::link(QStringLiteral(FAKE_ESPTOOL_PATH), m_tree + "/tools/esptool/linux/esptool-" + *arch));
+    QVERIFY(QDir::setCurrent(m_tree));
+    qputenv("XDG_DATA_HOME", m_work.filePath("data").toLocal8Bit());
+    m_logs = m_work.filePath("data/QV_Editor/update-logs");
+    setLogObserver([this](const QString &line) { m_logLines.append(line); });
+
+    m_bed = std::make_unique<SerialTestBed>();
+    m_window = std::make_unique<QWidget>();
+    m_window->resize(1050, 620);
+    m_app = appMain(m_window.get(), AppOptions{nullptr, nullptr, m_https.url("/api/")});
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void UpdateDialogTest::serveDefaults()
+{
+    m_https.setResponse("/api/get_db_credentials", {200, "application/json", updateDatabaseCredentials(kPassword)});
+    m_https.setResponse("/api/firmware-Fetch", {200, "application/octet-stream", m_image});
+    m_database.run("DELETE FROM updates.settings; INSERT INTO updates.settings VALUES ('version_QV-12', ' 1.3 ');");
+}
+
+// A controller on version 1.2, connected by the watchdog.
+void UpdateDialogTest::init()
+{
+    serveDefaults();
+    QVERIFY(QDir::setCurrent(m_tree));
+    m_controller = std::make_unique<SimulatedController>(*m_bed);
+    m_controller->device().setFirmwareVersion("1.2");
+    m_controller->plugIn();
+    QTRY_VERIFY_WITH_TIMEOUT(m_app->appState().isConnected(), kConnectTimeoutMs);
+    QCOMPARE(m_app->appState().deviceInfo().deviceVersion, QStringLiteral("1.2"));
+}
+
+void UpdateDialogTest::cleanup()
+{
+    if (auto *dialog = m_app->findChild<UpdateDialog *>(); dialog && dialog->view()->closeButton()->isVisible())
+        click(dialog->view()->closeButton());
+    QTRY_COMPARE(m_app->findChild<UpdateDialog *>(), nullptr);
+    m_controller->unplug();
+    m_controller.reset();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_app->serialManager().isConnected() && !m_app->serialManager().isConnecting(),
+                             kConnectTimeoutMs);
+    m_app->appState().setConnected(false);
+}
+
+// Shown when a case fails, beside the update log.
+QString UpdateDialogTest::controllerState() const
+{
+    SimulatedPort *port = m_controller->port();
+    if (!port)
+        return QStringLiteral("controller unplugged");
+    QStringList rates;
+    for (int rate : port->observedBaudRates())
+        rates.append(QString::number(rate));
+    return QStringLiteral("controller on %1, line speeds set: %2").arg(port->systemName(), rates.join(", "));
+}
+
+UpdateDialog *UpdateDialogTest::openDialog()
+{
+    QToolButton *button = m_app->shell().toolbar()->checkUpdateButton();
+    if (!button->isEnabled())
+        return nullptr;
+    click(button);
+    return m_app->findChild<UpdateDialog *>();
+}
+
+QStringList UpdateDialogTest::temporaryImages() const
+{
+    return QDir(QDir::tempPath()).entryList({"qv_editor*"}, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+}
+
+QStringList UpdateDialogTest::logFiles() const
+{
+    return QDir(m_logs).entryList({"update-*.log"}, QDir::Files, QDir::Name);
+}
+
+// While checking (against a server that never answers) nothing closes the
+// dialog: no button, Escape refused, a click outside ignored.
+void UpdateDialogTest::busyDialogRefusesToClose()
+{
+    QTcpServer silent;
+    QVERIFY(silent.listen(QHostAddress::LocalHost));
+    const QUrl url(QStringLiteral("https://127.0.0.1:%1/").arg(silent.serverPort()));
+    QPointer dialog = UpdateDialog::open(m_app, m_app->serialManager(), m_app->appState(), url);
+    auto *overlay = qobject_cast<ModalOverlay *>(dialog->parentWidget());
+    QVERIFY(overlay);
+
+    QTest::keyClick(overlay, Qt::Key_Escape);
+    QTest::mouseClick(overlay, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QTest::qWait(100);
+
+    QVERIFY(dialog);
+    QCOMPARE(dialog->phase(), UpdateDialog::Phase::checking);
+    QVERIFY(dialog->view()->spinner()->isVisible());
+    QCOMPARE(dialog->view()->messageLabel()->text(), QStringLiteral("Checking for updates..."));
+    QVERIFY(!dialog->view()->closeButton()->isVisible() && !dialog->view()->confirmButtons()->isVisible());
+    QVERIFY(dialog->width() <= UpdatePhaseView::kMaximumWidth);
+    QVERIFY(qAbs(dialog->geometry().center().x() - overlay->rect().center().x()) <= 1);
+    overlay->close();
+}
+
+void UpdateDialogTest::updateEndToEnd()
+{
+    QPointer dialog = openDialog();
+    QVERIFY(dialog);
+    QStringList messages;
+    connect(dialog, &UpdateDialog::changed, this, [&messages, dialog] {
+        if (messages.value(messages.size() - 1) != dialog->message())
+            messages.append(dialog->message());
+    });
+    QTRY_COMPARE(dialog->phase(), UpdateDialog::Phase::confirm);
+
+    // The versions as the user sees them; the server's " 1.3 " is read trimmed.
+    QCOMPARE(dialog->view()->titleLabel()->text(), QStringLiteral("Update Available"));
+    const QList<QLabel *> values = dialog->view()->versionLabels();
+    QCOMPARE(values.size(), 2);
+    QCOMPARE(values.at(0)->text(), QStringLiteral("V1.2"));
+    QCOMPARE(values.at(1)->text(), QStringLiteral("V1.3"));
+    QVERIFY(values.at(1)->styleSheet().contains(QColor::fromRgb(theme::accentAmber).name(QColor::HexArgb)));
+    QCOMPARE(dialog->view()->confirmButtons()->saveButton()->text(), QStringLiteral("Update"));
+    QCOMPARE(dialog->view()->confirmButtons()->saveButton()->width(),
+             dialog->view()->confirmButtons()->cancelButton()->width());
+
+    // A click outside does not close it.
+    auto *overlay = qobject_cast<ModalOverlay *>(dialog->parentWidget());
+    QTest::mouseClick(overlay, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QVERIFY(dialog);
+
+    const int opensBefore = m_controller->device().openCount();
+    click(dialog->view()->confirmButtons()->saveButton());
+    QCOMPARE(dialog->phase(), UpdateDialog::Phase::flashing); // left at once: no second run
+    QTest::keyClick(overlay, Qt::Key_Escape);
+    QVERIFY(dialog);
+    QTRY_VERIFY(m_app->serialManager().updateInProgress());
+
+    QTRY_VERIFY_WITH_TIMEOUT(dialog->phase() != UpdateDialog::Phase::flashing, kInstallTimeoutMs);
+    QVERIFY2(dialog->phase() == UpdateDialog::Phase::success,
+             qPrintable(logText(dialog->logPath()) + controllerState()));
+    QCOMPARE(dialog->view()->titleLabel()->text(), QStringLiteral("Update Complete"));
+    QCOMPARE(dialog->message(),
+             QStringLiteral("Update successfully installed.\nYour device will reconnect automatically."));
+    QVERIFY(dialog->view()->closeButton()->isVisible());
+    QVERIFY(!m_app->serialManager().updateInProgress());
+    QCOMPARE(temporaryImages(), QStringList());
+
+    // The steps in order; esptool's lines replace each other under the fixed first line.
+    QCOMPARE(messages.mid(0, 3),
+             QStringList({"Downloading firmware...", "Restarting device in update mode...", kUpdating}));
+    const QString secondHalf = QStringLiteral("0x%1").arg(0x10000 + m_image.size() / 2, 8, 16, QLatin1Char('0'));
+    const QStringList esptoolMessages = messages.filter(kUpdating + "\n");
+    QVERIFY(esptoolMessages.contains(kUpdating + "\nWriting at 0x00010000... (50 %)"));
+    QVERIFY(esptoolMessages.contains(kUpdating + "\nWriting at " + secondHalf + "... (100 %)"));
+    QVERIFY(esptoolMessages.contains(kUpdating + "\nHard resetting via RTS pin..."));
+
+    // The watchdog connects the restarted device, which reports the new version.
+    QTRY_VERIFY_WITH_TIMEOUT(m_app->appState().isConnected(), kConnectTimeoutMs);
+    QCOMPARE(m_app->appState().deviceInfo().deviceVersion, QStringLiteral("1.3"));
+    QCOMPARE(m_controller->device().deviceInfo().deviceVersion, QStringLiteral("1.3"));
+    QVERIFY(m_controller->device().openCount() > opensBefore);
+    QCOMPARE(m_app->shell().toolbar()->deviceLabel()->text(), QStringLiteral("QV Studio"));
+    QVERIFY(m_app->shell().toolbar()->checkUpdateButton()->isEnabled());
+    QCOMPARE(dialog->phase(), UpdateDialog::Phase::success); // stays until closed
+
+    // The log names every step and esptool's output, never the password.
+    QVERIFY(m_logLines.contains("[UPDATE] ended; update log: " + dialog->logPath()));
+    const QString text = logText(dialog->logPath());
+    const QString size = QString::number(m_image.size());
+    for (const QString &step :
+         {QStringLiteral("database credentials received"), QStringLiteral("is \" 1.3 \""),
+          "download: " + size + " bytes", QStringLiteral("ports before: /dev/ttyACM0"),
+          QStringLiteral("boot port: /dev/ttyACM1"), "esptool> Wrote " + size + " bytes",
+          QStringLiteral("esptool> Leaving..."), QStringLiteral("esptool: done"), QStringLiteral("phase success")})
+        QVERIFY2(text.contains(step), qPrintable(step));
+    QVERIFY(!text.contains(kPassword));
+
+    click(dialog->view()->closeButton());
+    QTRY_VERIFY(!dialog);
+}
+
+// A failure as the dialog draws it: the red title, the message and "Close".
+// Which failure each step ends in is the sequence's business (tst_update_sequence).
+void UpdateDialogTest::failureIsDrawnInRed()
+{
+    QByteArray otherChip = m_image;
+    otherChip[12] = 2;
+    m_https.setResponse("/api/firmware-Fetch", {200, "application/octet-stream", otherChip});
+
+    QPointer dialog = openDialog();
+    QVERIFY(dialog);
+    QTRY_COMPARE(dialog->phase(), UpdateDialog::Phase::confirm);
+    click(dialog->view()->confirmButtons()->saveButton());
+    QTRY_COMPARE_WITH_TIMEOUT(dialog->phase(), UpdateDialog::Phase::failure, kInstallTimeoutMs);
+
+    QCOMPARE(dialog->view()->titleLabel()->text(), QStringLiteral("Update Failed"));
+    QVERIFY(dialog->view()->titleLabel()->styleSheet().contains(QColor::fromRgb(theme::activeRed).name()));
+    QCOMPARE(dialog->view()->messageLabel()->text(), kChipMessage);
+    QVERIFY(dialog->view()->closeButton()->isVisible());
+    QVERIFY(!dialog->view()->confirmButtons()->isVisible());
+    QVERIFY(m_app->serialManager().isConnected());
+
+    // Closable again, by a back request too.
+    auto *overlay = qobject_cast<ModalOverlay *>(dialog->parentWidget());
+    QTest::keyClick(overlay, Qt::Key_Escape);
+    QTRY_VERIFY(!dialog);
+}
+
+int main(int argc, char **argv)
+{
+    qv::testbed::runUnderUmockdev(argc, argv);
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("tst_update_dialog"));
+    UpdateDialogTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_update_dialog.moc"

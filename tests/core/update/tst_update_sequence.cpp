@@ -1,0 +1,415 @@
+// The firmware update sequence without a window, with every real part: the
+// simulated controller on the real libserialport (umockdev test bed), a
+// MariaDB server holding the version, an HTTPS server on loopback with the
+// credentials and the image, and the stand-in esptool writing to the boot
+// loader's port.
+
+#include "core/log.h"
+#include "core/serial/serial_manager.h"
+#include "core/state/app_state.h"
+#include "core/update/flasher.h"
+#include "core/update/update_sequence.h"
+#include "simulator/firmware_image.h"
+#include "tests/support/serial_test_bed/serial_test_bed.h"
+#include "tests/support/serial_test_bed/simulated_controller.h"
+#include "tests/support/serial_test_bed/test_bed_main.h"
+#include "tests/support/update_servers/https_fixture.h"
+#include "tests/support/update_servers/local_update_server.h"
+#include "tests/support/update_servers/mariadb_fixture.h"
+
+#include <QCoroTask>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace qv;
+using namespace qv::testbed;
+using namespace std::chrono_literals;
+using Phase = UpdateSequence::Phase;
+using Step = UpdateSequence::Step;
+
+namespace {
+
+const QString kPassword = QStringLiteral("upd4te-pw");
+const QString kServerMessage =
+    QStringLiteral("Could not reach the update server.\nCheck your internet connection and try again.");
+const QString kDownloadMessage =
+    QStringLiteral("Error downloading firmware.\nCheck your internet connection and try again.");
+const QString kChipMessage = QStringLiteral("The downloaded firmware is not for this device.\nPlease contact support.");
+const QString kBootMessage =
+    QStringLiteral("Could not switch the device to update mode.\nUnplug it, plug it back in and try again.");
+const QString kConnectMessage =
+    QStringLiteral("Could not connect to the device.\nPlease make sure you follow the steps correctly and try again.");
+const QString kReplug = QStringLiteral("To bring the device back, unplug it and plug it in again.");
+const QString kUpdating = QStringLiteral("Updating... do not disconnect your device");
+// The switch into the boot loader may take three 4-second waits.
+constexpr int kInstallTimeoutMs = 30000;
+
+QString logText(const QString &path)
+{
+    QFile log(path);
+    return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QStringLiteral("no update log");
+}
+
+// Which esptool the working directory offers.
+enum class Esptool { working, missing, failing };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Esptool)
+
+class UpdateSequenceTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void installsAndTheDeviceComesBack();
+    void failures_data();
+    void failures();
+    void localImageIsCheckedLikeADownload();
+    void failedCheckLogsItsCause_data();
+    void failedCheckLogsItsCause();
+    void keepsTheNewestLogs();
+
+private:
+    void connectController();
+    QStringList temporaryImages() const;
+
+    MariaDbFixture m_database;
+    HttpsFixture m_https;
+    QTemporaryDir m_work;
+    QString m_tree;    // working directory with the stand-in esptool in its development place
+    QString m_empty;   // working directory without any esptool
+    QString m_failing; // working directory with an esptool that cannot even tell its version
+    QByteArray m_path;
+    std::unique_ptr<SerialTestBed> m_bed;
+    std::unique_ptr<SimulatedController> m_controller;
+    std::unique_ptr<SerialManager> m_serialManager;
+    std::unique_ptr<AppState> m_appState;
+    const QByteArray m_image = sim::firmwareImage("1.3", 48 * 1024);
+};
+
+void UpdateSequenceTest::initTestCase()
+{
+    QVERIFY(m_work.isValid());
+    const QString serverError = startLocalUpdateServer(m_database, m_https, kPassword);
+    QVERIFY2(serverError.isEmpty(), qPrintable(serverError));
+    m_https.trustInThisProcess();
+
+    const std::optional<QString> arch = Flasher::macArch();
+    QVERIFY(arch);
+    m_tree = m_work.filePath("tree");
+    m_empty = m_work.filePath("empty");
+    m_failing = m_work.filePath("failing");
+    QVERIFY(QDir().mkpath(m_tree + "/tools/esptool/linux"));
+    QVERIFY(QDir().mkpath(m_failing + "/tools/esptool/linux"));
+    QVERIFY(QDir().mkpath(m_empty));
+    QVERIFY(QFile::link(QStringLiteral(FAKE_ESPTOOL_PATH), m_tree + "/tools/esptool/linux/esptool-" + *arch));
+    // Found, but its interpreter is not installed.
+    QFile failing(m_failing + "/tools/esptool/linux/esptool-" + *arch);
+    QVERIFY(failing.open(QIODevice::WriteOnly));
+    failing.write("#!/bin/sh\necho 'python3: not found' >&2\nexit 127\n");
+    failing.close();
+    QVERIFY(failing.setPermissions(failing.permissions() | QFileDevice::ExeOwner));
+    // No esptool on the PATH either; uname stays reachable.
+    m_path = qgetenv("PATH");
+    qputenv("PATH", "/usr/bin:/bin");
+    QVERIFY(QStandardPaths::findExecutable("esptool").isEmpty()
+            && QStandardPaths::findExecutable("esptool.py").isEmpty());
+    qputenv("XDG_DATA_HOME", m_work.filePath("data").toLocal8Bit());
+    m_bed = std::make_unique<SerialTestBed>();
+}
+
+// A controller on version 1.2, connected as the watchdog would connect it.
+void UpdateSequenceTest::init()
+{
+    m_https.setResponse("/api/get_db_credentials", {200, "application/json", updateDatabaseCredentials(kPassword)});
+    m_https.setResponse("/api/firmware-Fetch", {200, "application/octet-stream", m_image});
+    m_database.run("DELETE FROM updates.settings; INSERT INTO updates.settings VALUES ('version_QV-12', ' 1.3 ');");
+    QVERIFY(QDir::setCurrent(m_tree));
+    m_controller = std::make_unique<SimulatedController>(*m_bed);
+    m_controller->device().setFirmwareVersion("1.2");
+    m_controller->plugIn();
+    m_serialManager = std::make_unique<SerialManager>();
+    m_appState = std::make_unique<AppState>(*m_serialManager);
+    connectController();
+}
+
+void UpdateSequenceTest::connectController()
+{
+    const std::optional<QString> failure = QCoro::waitFor(m_serialManager->connect(
+        QString::fromLatin1("/dev/") + SimulatedController::kApplicationNode, m_appState.get()));
+    QVERIFY2(!failure, qPrintable(failure.value_or(QString())));
+    m_appState->setConnected(true);
+}
+
+void UpdateSequenceTest::cleanup()
+{
+    qunsetenv("FAKE_ESPTOOL_EXIT");
+    qunsetenv("FAKE_ESPTOOL_PAUSE_MS");
+    QCoro::waitFor(m_serialManager->disconnectDevice());
+    m_appState.reset();
+    m_serialManager.reset();
+    m_controller->unplug();
+    m_controller.reset();
+    QCOMPARE(SerialTestBed::openPortDescriptors(), 0);
+}
+
+QStringList UpdateSequenceTest::temporaryImages() const
+{
+    return QDir(QDir::tempPath()).entryList({"qv_editor*"}, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+}
+
+void UpdateSequenceTest::installsAndTheDeviceComesBack()
+{
+    UpdateSequence sequence(*m_serialManager, *m_appState, m_https.url("/api/"));
+    QStringList messages;
+    connect(&sequence, &UpdateSequence::changed, this, [&messages, &sequence] {
+        if (messages.value(messages.size() - 1) != sequence.message())
+            messages.append(sequence.message());
+    });
+    QSignalSpy progress(&sequence, &UpdateSequence::progress);
+
+    QCoro::waitFor(sequence.check());
+    QCOMPARE(sequence.phase(), Phase::confirm);
+    QCOMPARE(sequence.installedVersion(), 1.2);
+    QCOMPARE(sequence.availableVersion(), 1.3);
+
+    QCoro::Task<> install = sequence.install();
+    QCOMPARE(sequence.phase(), Phase::flashing);
+    QVERIFY(!m_serialManager->updateInProgress());
+    QCoro::waitFor(sequence.install()); // a second press while flashing does nothing
+    QCoro::waitFor(install);
+    QVERIFY2(sequence.phase() == Phase::success, qPrintable(logText(sequence.logPath())));
+    QCOMPARE(sequence.message(),
+             QStringLiteral("Update successfully installed.\nYour device will reconnect automatically."));
+    QCOMPARE(sequence.failedStep(), std::nullopt);
+    QVERIFY(!m_serialManager->updateInProgress());
+    QCOMPARE(temporaryImages(), QStringList());
+
+    QCOMPARE(messages.mid(0, 3),
+             QStringList({"Downloading firmware...", "Restarting device in update mode...", kUpdating}));
+    QVERIFY(messages.contains(kUpdating + "\nWriting at 0x00010000... (50 %)"));
+    QCOMPARE(progress.size(), 2);
+    QCOMPARE(progress.at(0).at(0).toInt(), 50);
+    QCOMPARE(progress.at(1).at(0).toInt(), 100);
+
+    QVERIFY(QCoro::waitFor(sequence.reconnect(15s)));
+    QCOMPARE(m_appState->deviceInfo().deviceVersion, QStringLiteral("1.3"));
+
+    const QString text = logText(sequence.logPath());
+    for (const QString &step :
+         {QStringLiteral("esptool: "), QStringLiteral("version: esptool.py v4.7.0"),
+          QStringLiteral("database credentials received"), QStringLiteral("boot port: /dev/ttyACM1"),
+          QStringLiteral("esptool: done"), QStringLiteral("phase success"),
+          QStringLiteral("reconnect: /dev/ttyACM0 reports version \"1.3\"")})
+        QVERIFY2(text.contains(step), qPrintable(step + "\n" + text));
+    QVERIFY(!text.contains(kPassword));
+}
+
+void UpdateSequenceTest::failures_data()
+{
+    QTest::addColumn<int>("credentialsStatus");
+    QTest::addColumn<bool>("versionRow");
+    QTest::addColumn<bool>("unplugFirst");
+    QTest::addColumn<int>("firmwareStatus");
+    QTest::addColumn<QByteArray>("firmware");
+    QTest::addColumn<qsizetype>("declaredLength"); // -1: the body's own
+    QTest::addColumn<bool>("ignoresTouch");
+    QTest::addColumn<int>("esptoolExit");
+    QTest::addColumn<Esptool>("esptool");
+    QTest::addColumn<bool>("unplugWhileWriting");
+    QTest::addColumn<Phase>("phase");
+    QTest::addColumn<Step>("step");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("touched"); // the device left its application
+
+    const QByteArray image = sim::firmwareImage("1.3");
+    QByteArray otherChip = image;
+    otherChip[12] = 2;
+    const auto check = Phase::checkError;
+    const auto failure = Phase::failure;
+    const auto ok = Esptool::working;
+    const qsizetype own = -1;
+    //                                  creds  row   unplug fw   body       length touch  exit esptool unplug-w
+    QTest::newRow("no credentials") << 404 << true << false << 200 << image << own << false << 0 << ok << false << check
+                                    << Step::credentials << kServerMessage << false;
+    QTest::newRow("no version") << 200 << false << false << 200 << image << own << false << 0 << ok << false << check
+                                << Step::version << kServerMessage << false;
+    QTest::newRow("device gone") << 200 << true << true << 200 << image << own << false << 0 << ok << false << failure
+                                 << Step::device << "Device is no longer connected." << false;
+    QTest::newRow("esptool missing") << 200 << true << false << 200 << image << own << false << 0 << Esptool::missing
+                                     << false << failure << Step::esptool
+                                     << "esptool was not found: see \"esptool\" in the README." << false;
+    QTest::newRow("esptool does not run")
+        << 200 << true << false << 200 << image << own << false << 0 << Esptool::failing << false << failure
+        << Step::esptool << "esptool does not run: see \"esptool\" in the README." << false;
+    QTest::newRow("404") << 200 << true << false << 404 << image << own << false << 0 << ok << false << failure
+                         << Step::download << kDownloadMessage << false;
+    QTest::newRow("truncated download") << 200 << true << false << 200 << image.left(40) << image.size() << false << 0
+                                        << ok << false << failure << Step::download << kDownloadMessage << false;
+    QTest::newRow("another chip") << 200 << true << false << 200 << otherChip << own << false << 0 << ok << false
+                                  << failure << Step::chipCheck << kChipMessage << false;
+    QTest::newRow("no boot port") << 200 << true << false << 200 << image << own << true << 0 << ok << false << failure
+                                  << Step::bootMode << kBootMessage << true;
+    QTest::newRow("esptool exit 2") << 200 << true << false << 200 << image << own << false << 2 << ok << false
+                                    << failure << Step::flash << kConnectMessage + "\n" + kReplug << true;
+    QTest::newRow("unplugged while writing") << 200 << true << false << 200 << image << own << false << 0 << ok << true
+                                             << failure << Step::flash << kConnectMessage + "\n" + kReplug << true;
+}
+
+void UpdateSequenceTest::failures()
+{
+    QFETCH(int, credentialsStatus);
+    QFETCH(bool, versionRow);
+    QFETCH(bool, unplugFirst);
+    QFETCH(int, firmwareStatus);
+    QFETCH(QByteArray, firmware);
+    QFETCH(qsizetype, declaredLength);
+    QFETCH(bool, ignoresTouch);
+    QFETCH(int, esptoolExit);
+    QFETCH(Esptool, esptool);
+    QFETCH(bool, unplugWhileWriting);
+    QFETCH(Phase, phase);
+    QFETCH(Step, step);
+    QFETCH(QString, message);
+    QFETCH(bool, touched);
+
+    m_https.setResponse("/api/get_db_credentials",
+                        {credentialsStatus, "application/json", updateDatabaseCredentials(kPassword)});
+    HttpsFixture::Response download{firmwareStatus, "application/octet-stream", firmware};
+    if (declaredLength >= 0)
+        download.declaredLength = declaredLength;
+    m_https.setResponse("/api/firmware-Fetch", download);
+    if (!versionRow)
+        m_database.run("DELETE FROM updates.settings;");
+    m_controller->setIgnoresTouch(ignoresTouch);
+    if (esptoolExit != 0)
+        qputenv("FAKE_ESPTOOL_EXIT", QByteArray::number(esptoolExit));
+    if (esptool != Esptool::working)
+        QVERIFY(QDir::setCurrent(esptool == Esptool::missing ? m_empty : m_failing));
+    const int closesBefore = m_controller->device().closeCount();
+    m_https.targets.clear();
+
+    UpdateSequence sequence(*m_serialManager, *m_appState, m_https.url("/api/"));
+    if (unplugWhileWriting) {
+        // The stand-in holds its write after the first progress line.
+        qputenv("FAKE_ESPTOOL_PAUSE_MS", "3000");
+        connect(&sequence, &UpdateSequence::progress, this, [this] {
+            if (m_controller->port())
+                QMetaObject::invokeMethod(
+                    this, [this] { m_controller->unplug(); }, Qt::QueuedConnection);
+        });
+    }
+    QCoro::waitFor(sequence.check());
+    if (phase != Phase::checkError) {
+        QCOMPARE(sequence.phase(), Phase::confirm);
+        if (unplugFirst) {
+            // As the watchdog closes the link of a vanished port.
+            m_controller->unplug();
+            QCoro::waitFor(m_serialManager->disconnectDevice());
+        }
+        QCoro::Task<> install = sequence.install();
+        QVERIFY(QTest::qWaitFor([&install] { return install.isReady(); }, kInstallTimeoutMs));
+    }
+
+    QVERIFY2(sequence.phase() == phase && sequence.message() == message, qPrintable(logText(sequence.logPath())));
+    QCOMPARE(sequence.failedStep(), std::optional<Step>(step));
+    QCOMPARE(sequence.deviceTouched(), touched);
+    QVERIFY(!m_serialManager->updateInProgress());
+    QCOMPARE(temporaryImages(), QStringList());
+    const QString log = logText(sequence.logPath());
+    QVERIFY2(log.contains("failed at step " + UpdateSequence::stepName(step) + ": "), qPrintable(log));
+    // esptool is checked before the download: without it, nothing is fetched or touched.
+    if (step == Step::esptool || unplugFirst)
+        QVERIFY(m_https.targets.filter("firmware-Fetch").isEmpty());
+    if (touched) {
+        QVERIFY(m_controller->device().closeCount() > closesBefore);
+    } else if (!unplugFirst) {
+        QCOMPARE(m_controller->device().closeCount(), closesBefore);
+        QVERIFY(m_serialManager->isConnected());
+        QVERIFY(!m_controller->isInBootLoader());
+    }
+}
+
+// An image at hand skips the server, but not esptool's check nor the chip check.
+void UpdateSequenceTest::localImageIsCheckedLikeADownload()
+{
+    QByteArray otherChip = m_image;
+    otherChip[12] = 2;
+    UpdateSequence refused(*m_serialManager, *m_appState, m_https.url("/api/"));
+    m_https.targets.clear();
+    QCoro::waitFor(refused.installImage(otherChip, QStringLiteral("other.bin")));
+    QCOMPARE(refused.phase(), Phase::failure);
+    QCOMPARE(refused.message(), kChipMessage);
+    QCOMPARE(refused.failedStep(), std::optional<Step>(Step::chipCheck));
+    QVERIFY(m_serialManager->isConnected());
+
+    UpdateSequence local(*m_serialManager, *m_appState, m_https.url("/api/"));
+    QCoro::waitFor(local.installImage(m_image, QStringLiteral("image.bin")));
+    QVERIFY2(local.phase() == Phase::success, qPrintable(logText(local.logPath())));
+    QCOMPARE(m_https.targets, QStringList());
+    QVERIFY(QCoro::waitFor(local.reconnect(15s)));
+    QCOMPARE(m_appState->deviceInfo().deviceVersion, QStringLiteral("1.3"));
+}
+
+void UpdateSequenceTest::failedCheckLogsItsCause_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("cause");
+
+    QTest::newRow("HTTP status") << 503 << QByteArray("Down for maintenance")
+                                 << "failed at step credentials: update server: no database credentials: HTTP status "
+                                    "503; the server answered \"Down for maintenance\"";
+    QTest::newRow("database refusal") << 200 << updateDatabaseCredentials(QStringLiteral("wr0ng-pw"))
+                                      << "failed at step version: update database: no version for \"version_QV-12\": "
+                                         "database login failed: Access denied for user '…'@'127.0.0.1' (using "
+                                         "password: YES)";
+}
+
+// The message stays the same; the update log and standard output say why,
+// without the credentials.
+void UpdateSequenceTest::failedCheckLogsItsCause()
+{
+    QFETCH(int, status);
+    QFETCH(QByteArray, body);
+    QFETCH(QString, cause);
+    m_https.setResponse("/api/get_db_credentials", {status, "application/json", body});
+    QStringList logLines;
+    setLogObserver([&logLines](const QString &line) { logLines.append(line); });
+
+    UpdateSequence sequence(*m_serialManager, *m_appState, m_https.url("/api/"));
+    QCoro::waitFor(sequence.check());
+    setLogObserver({});
+
+    QCOMPARE(sequence.phase(), Phase::checkError);
+    QCOMPARE(sequence.message(), kServerMessage);
+    const QString log = logText(sequence.logPath());
+    QVERIFY2(log.contains(cause), qPrintable(log));
+    QVERIFY2(logLines.filter("[UPDATE] " + cause).size() == 1, qPrintable(logLines.join('\n')));
+    for (const QString &secret : {QStringLiteral("wr0ng-pw"), kPassword, QStringLiteral("updater")})
+        QVERIFY2(!log.contains(secret) && logLines.filter(secret).isEmpty(), qPrintable(secret));
+}
+
+// More than five sequences have run by now; the newest five logs are kept.
+void UpdateSequenceTest::keepsTheNewestLogs()
+{
+    const QDir logs(m_work.filePath("data/QV_Editor/update-logs"));
+    const QStringList files = logs.entryList({"update-*.log"}, QDir::Files, QDir::Name);
+    QCOMPARE(files.size(), UpdateLog::kKeptFiles);
+    QVERIFY(QFileInfo(logs.filePath(files.constLast())).size() > 0);
+}
+
+QV_TEST_BED_MAIN(UpdateSequenceTest)
+
+#include "tst_update_sequence.moc"
