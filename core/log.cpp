@@ -38,15 +38,16 @@ std::FILE *&output()
     return stream;
 }
 
-// Writes the line without flushing; false when lines are dropped.
+// Writes the line and its break without flushing; false when lines are
+// dropped. One call, so that lines from the reader thread and the UI thread
+// never interleave: stdio locks the stream per call.
 bool write(const QString &line)
 {
     std::FILE *stream = output();
     if (!stream)
         return false;
-    const QByteArray bytes = line.toUtf8();
+    const QByteArray bytes = line.toUtf8() + '\n';
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
-    std::fputc('\n', stream);
     return true;
 }
 
