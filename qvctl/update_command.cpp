@@ -2,7 +2,6 @@
 
 #include "core/serial/serial_manager.h"
 #include "core/state/app_state.h"
-#include "core/update/decimal_text.h"
 #include "core/update/update_sequence.h"
 #include "core/update/update_server_url.h"
 #include "core/update/version_text.h"
@@ -26,11 +25,6 @@ using Step = UpdateSequence::Step;
 // The restarted controller's boot and its handshake take a few seconds.
 constexpr std::chrono::seconds kComeBackTimeout{30};
 constexpr int kBarWidth = 40;
-
-QString versionText(double version)
-{
-    return QStringLiteral("V") + shortestDecimalText(version);
-}
 
 double readVersionOf(const AppState &state)
 {

@@ -1,5 +1,7 @@
 #include "simulator/simulated_device.h"
 
+#include "core/models/step_limits.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
@@ -15,8 +17,6 @@ namespace {
 // A host that never ends its line must not grow the buffer without bound.
 constexpr qsizetype kMaxLineBytes = 64 * 1024;
 
-constexpr qint64 kTransposeLimit = 11;
-constexpr qint64 kOctaveLimit = 3;
 constexpr qint64 kRestrictedValueLimit = 24;
 constexpr qint64 kRestrictedTransposeLimit = 5;
 constexpr qint64 kRestrictedOctaveLimit = 1;

@@ -1,6 +1,7 @@
 #include "simulator/simulated_port_backend.h"
 
 #include "core/serial/libserialport_backend.h"
+#include "core/serial/usb_ids.h"
 #include "simulator/simulated_connection.h"
 
 #include <algorithm>
@@ -21,8 +22,8 @@ SerialPortInfo SimulatedPortBackend::qvUsbPortInfo(const QString &name)
     info.name = name;
     info.description = QStringLiteral("QV-USB Controller");
     info.productName = QStringLiteral("QV-USB Controller");
-    info.vendorId = 0x303A;
-    info.productId = 0x8161;
+    info.vendorId = kEspressifVendorId;
+    info.productId = kQvProductId;
     return info;
 }
 

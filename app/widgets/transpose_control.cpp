@@ -1,19 +1,15 @@
 #include "app/widgets/transpose_control.h"
 
-#include "core/state/app_state.h"
 #include "app/theme.h"
 #include "app/widgets/fitted_text.h"
 #include "app/widgets/transpose_button.h"
 #include "app/widgets/value_stepper.h"
+#include "core/models/step_limits.h"
+#include "core/state/app_state.h"
 
 #include <cmath>
 
 namespace qv {
-
-namespace {
-constexpr qint64 transposeLimit = 11;
-constexpr qint64 octaveLimit = 3;
-} // namespace
 
 TransposeControl::TransposeControl(AppState &appState, QWidget *parent)
     : QWidget(parent)
@@ -48,16 +44,17 @@ void TransposeControl::refresh()
     const qint64 octave = m_appState.octave();
     m_transpose->setValue(transpose);
     // Each button is enabled while one more step in its direction stays in range.
-    m_transpose->setDecreaseAction(transpose >= -(transposeLimit - 1)
+    m_transpose->setDecreaseAction(transpose >= -(kTransposeLimit - 1)
                                        ? std::function<void()>([this] { m_appState.decrementTranspose(); })
                                        : nullptr);
-    m_transpose->setIncreaseAction(
-        transpose <= transposeLimit - 1 ? std::function<void()>([this] { m_appState.incrementTranspose(); }) : nullptr);
+    m_transpose->setIncreaseAction(transpose <= kTransposeLimit - 1
+                                       ? std::function<void()>([this] { m_appState.incrementTranspose(); })
+                                       : nullptr);
     m_octave->setValue(octave);
     m_octave->setDecreaseAction(
-        octave >= -(octaveLimit - 1) ? std::function<void()>([this] { m_appState.decrementOctave(); }) : nullptr);
+        octave >= -(kOctaveLimit - 1) ? std::function<void()>([this] { m_appState.decrementOctave(); }) : nullptr);
     m_octave->setIncreaseAction(
-        octave <= octaveLimit - 1 ? std::function<void()>([this] { m_appState.incrementOctave(); }) : nullptr);
+        octave <= kOctaveLimit - 1 ? std::function<void()>([this] { m_appState.incrementOctave(); }) : nullptr);
 
     const bool showOctave = m_appState.showOctaveControl();
     if (showOctave != m_showsOctave) {

@@ -1,10 +1,10 @@
 #include "app/widgets/update_phase_view.h"
 
 #include "app/theme.h"
-#include "core/update/decimal_text.h"
 #include "app/widgets/dialog_button_row.h"
 #include "app/widgets/spinner.h"
 #include "app/widgets/update_dialog.h"
+#include "core/update/version_text.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -13,11 +13,6 @@
 namespace qv {
 
 namespace {
-
-QString versionText(double version)
-{
-    return QStringLiteral("V") + shortestDecimalText(version);
-}
 
 QLabel *centredLabel(QWidget *parent, int pixelSize, QFont::Weight weight)
 {

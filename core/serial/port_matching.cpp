@@ -1,12 +1,11 @@
 #include "core/serial/port_matching.h"
 
+#include "core/serial/usb_ids.h"
+
 namespace qv {
 
 namespace {
 
-constexpr int deviceVendorId = 0x303A;
-constexpr int deviceProductId = 0x8161;
-constexpr int bootLoaderProductId = 0x1001;
 const QString deviceMarker = QStringLiteral("qv-usb");
 
 } // namespace
@@ -15,9 +14,9 @@ PortMatch matchQvUsbPort(const SerialPortInfo &port)
 {
     if (!port.vendorId || !port.productId)
         return PortMatch::notUsb;
-    if (*port.vendorId != deviceVendorId)
+    if (*port.vendorId != kEspressifVendorId)
         return PortMatch::otherVendor;
-    if (*port.productId != deviceProductId && *port.productId != bootLoaderProductId)
+    if (*port.productId != kQvProductId && *port.productId != kBootLoaderProductId)
         return PortMatch::otherProduct;
     // Joined with a space so that the marker cannot be made of the end of one text and the start of the other.
     const QString text = port.productName.value_or(QString()) + u' ' + port.description;
@@ -28,7 +27,7 @@ PortMatch matchQvUsbPort(const SerialPortInfo &port)
 
 bool looksLikeBootLoader(const SerialPortInfo &port)
 {
-    return port.vendorId == deviceVendorId && port.productId == bootLoaderProductId;
+    return port.vendorId == kEspressifVendorId && port.productId == kBootLoaderProductId;
 }
 
 } // namespace qv

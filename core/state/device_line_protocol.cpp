@@ -1,5 +1,6 @@
 #include "core/state/app_state.h"
 
+#include "core/models/step_limits.h"
 #include "core/state/report_line.h"
 
 #include <algorithm>
@@ -139,7 +140,7 @@ void AppState::applyDeviceCommand(const QString &line)
     case Report::Octave: {
         const bool transpose = match->report == Report::Transpose;
         qint64 &field = transpose ? m_transpose : m_octave;
-        const qint64 limit = transpose ? 11 : 3;
+        const qint64 limit = transpose ? kTransposeLimit : kOctaveLimit;
         const QStringView digit = groups[0];
         if (digit == u"0" && field > -limit) {
             --field;

@@ -3,6 +3,7 @@
 #include "core/log.h"
 #include "core/precise_sleep.h"
 #include "core/serial/libserialport_backend.h"
+#include "core/serial/usb_ids.h"
 
 #include <QCoroFuture>
 #include <QDeadlineTimer>

@@ -19,8 +19,6 @@ public:
     static constexpr int kWaitMs = 4000;
     static constexpr int kLookIntervalMs = 300;
     static constexpr int kSettleMs = 500;
-    static constexpr int kEspressifVendorId = 0x303A;
-    static constexpr int kBootLoaderProductId = 0x1001;
 
     // Touches `portName` (when it is still listed) and waits for the boot
     // port, at most three times. `portsBefore` are the names listed while the

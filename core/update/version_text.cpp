@@ -1,5 +1,7 @@
 #include "core/update/version_text.h"
 
+#include "core/update/decimal_text.h"
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -99,6 +101,11 @@ double readVersionText(const QString &text)
     else if (error != std::errc() || end != number.data() + number.size())
         return 0;
     return negative ? -value : value;
+}
+
+QString versionText(double version)
+{
+    return QStringLiteral("V") + shortestDecimalText(version);
 }
 
 } // namespace qv

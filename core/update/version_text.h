@@ -11,4 +11,7 @@ namespace qv {
 // an optional sign). Any other text reads as 0.
 double readVersionText(const QString &text);
 
+// A version as the user sees it: "V" and its shortest decimal text ("V1.3").
+QString versionText(double version);
+
 } // namespace qv
