@@ -106,8 +106,13 @@ private:
     void publishPresetActivationFailure(int presetIndex);
     // "PN", "PV" and "PS" for the preset as it stands.
     void sendPreset(int index);
-    // Replaces one of the four voice lists and sends it under its word.
+    // Every harmony setter comes down to this: store the value, announce the
+    // change, then send the command that tells the device.
+    template <typename Value> void setHarmony(Value &field, const Value &value, const QString &command);
+    // Replaces one of the four voice lists and sends it whole under its word.
     void setHarmonyVoices(QList<qint64> &field, const QList<qint64> &voices, const QString &word);
+    // Changes one voice of such a list and sends the whole list.
+    void setHarmonyVoice(QList<qint64> &field, int voice, qint64 value, const QString &word);
     // "OK", "NO", or none when nothing came within two seconds.
     QCoro::Task<std::optional<QString>> waitForConfirmation();
     // One confirmed octave or transpose step of +1 or -1 towards limit.

@@ -1,5 +1,6 @@
 #include "core/state/app_state.h"
 
+#include "core/models/step_limits.h"
 #include "core/serial/serial_manager.h"
 
 #include <QPointer>
@@ -43,6 +44,11 @@ const QString valueRefused = QStringLiteral("Scale value out of range for curren
 const QString octaveRefused = QStringLiteral("Octave limit reached for current keyboard mode.");
 const QString transposeRefused = QStringLiteral("Transpose limit reached for current keyboard mode.");
 const QString notConnected = QStringLiteral("Device not connected");
+
+// The words that send one of the four-voice harmony lists whole.
+const QString harmonyStatsWord = QStringLiteral("HStats ");
+const QString harmonyNotesWord = QStringLiteral("HIndexes ");
+const QString harmonyChannelsWord = QStringLiteral("HChannels ");
 
 } // namespace
 
@@ -146,22 +152,22 @@ QCoro::Task<void> AppState::confirmedStep(qint64 AppState::*field, int step, qin
 
 QCoro::Task<void> AppState::incrementOctave()
 {
-    return confirmedStep(&AppState::m_octave, +1, 3, QStringLiteral("TO 1"), octaveRefused);
+    return confirmedStep(&AppState::m_octave, +1, kOctaveLimit, QStringLiteral("TO 1"), octaveRefused);
 }
 
 QCoro::Task<void> AppState::decrementOctave()
 {
-    return confirmedStep(&AppState::m_octave, -1, -3, QStringLiteral("TO 0"), octaveRefused);
+    return confirmedStep(&AppState::m_octave, -1, -kOctaveLimit, QStringLiteral("TO 0"), octaveRefused);
 }
 
 QCoro::Task<void> AppState::incrementTranspose()
 {
-    return confirmedStep(&AppState::m_transpose, +1, 11, QStringLiteral("T 1"), transposeRefused);
+    return confirmedStep(&AppState::m_transpose, +1, kTransposeLimit, QStringLiteral("T 1"), transposeRefused);
 }
 
 QCoro::Task<void> AppState::decrementTranspose()
 {
-    return confirmedStep(&AppState::m_transpose, -1, -11, QStringLiteral("T 0"), transposeRefused);
+    return confirmedStep(&AppState::m_transpose, -1, -kTransposeLimit, QStringLiteral("T 0"), transposeRefused);
 }
 
 void AppState::cancelTranspose()
@@ -262,76 +268,72 @@ void AppState::sendPreset(int index)
     m_serialManager.sendCommand(QStringLiteral("PS %1 ").arg(index) + joined(preset.stats));
 }
 
+template <typename Value> void AppState::setHarmony(Value &field, const Value &value, const QString &command)
+{
+    field = value;
+    Q_EMIT changed();
+    m_serialManager.sendCommand(command);
+}
+
 void AppState::setHarmonyChannel(int voice, qint64 channel)
 {
-    if (!isVoiceIndex(voice))
-        return;
-    m_harmonyChannels[voice] = channel;
-    Q_EMIT changed();
-    m_serialManager.sendCommand(QStringLiteral("HChannels ") + joined(m_harmonyChannels));
+    setHarmonyVoice(m_harmonyChannels, voice, channel, harmonyChannelsWord);
 }
 
 void AppState::setHarmonyNote(int voice, qint64 note)
 {
-    if (!isVoiceIndex(voice))
-        return;
-    m_harmonyNoteIndexes[voice] = note;
-    Q_EMIT changed();
-    m_serialManager.sendCommand(QStringLiteral("HIndexes ") + joined(m_harmonyNoteIndexes));
+    setHarmonyVoice(m_harmonyNoteIndexes, voice, note, harmonyNotesWord);
 }
 
 void AppState::setHarmonyStat(int voice, bool on)
 {
-    if (!isVoiceIndex(voice))
-        return;
-    m_harmonyStats[voice] = on ? 1 : 0;
-    Q_EMIT changed();
-    m_serialManager.sendCommand(QStringLiteral("HStats ") + joined(m_harmonyStats));
+    setHarmonyVoice(m_harmonyStats, voice, on ? 1 : 0, harmonyStatsWord);
 }
 
 void AppState::setHarmonyScale(qint64 index)
 {
-    m_deviceInfo.harmonyScaleIndex = index;
-    Q_EMIT changed();
-    m_serialManager.sendCommand(QStringLiteral("HScale %1").arg(index));
+    setHarmony(m_deviceInfo.harmonyScaleIndex, index, QStringLiteral("HScale %1").arg(index));
 }
 
 void AppState::setHarmonyKey(qint64 index)
 {
-    m_deviceInfo.harmonyKeyIndex = index;
-    Q_EMIT changed();
-    m_serialManager.sendCommand(QStringLiteral("HKey %1").arg(index));
+    setHarmony(m_deviceInfo.harmonyKeyIndex, index, QStringLiteral("HKey %1").arg(index));
 }
 
 void AppState::setHarmonyMode(bool on)
 {
-    m_harmonyMode = on;
-    Q_EMIT changed();
-    m_serialManager.sendCommand(QStringLiteral("HMode ") + (on ? QLatin1String("1") : QLatin1String("0")));
+    setHarmony(m_harmonyMode, on, QStringLiteral("HMode ") + (on ? QLatin1String("1") : QLatin1String("0")));
 }
 
 void AppState::setHarmonyStats(const QList<qint64> &stats)
 {
-    setHarmonyVoices(m_harmonyStats, stats, QStringLiteral("HStats "));
+    setHarmonyVoices(m_harmonyStats, stats, harmonyStatsWord);
 }
 
 void AppState::setHarmonyNoteIndexes(const QList<qint64> &notes)
 {
-    setHarmonyVoices(m_harmonyNoteIndexes, notes, QStringLiteral("HIndexes "));
+    setHarmonyVoices(m_harmonyNoteIndexes, notes, harmonyNotesWord);
 }
 
 void AppState::setHarmonyChannels(const QList<qint64> &channels)
 {
-    setHarmonyVoices(m_harmonyChannels, channels, QStringLiteral("HChannels "));
+    setHarmonyVoices(m_harmonyChannels, channels, harmonyChannelsWord);
+}
+
+void AppState::setHarmonyVoice(QList<qint64> &field, int voice, qint64 value, const QString &word)
+{
+    if (!isVoiceIndex(voice))
+        return;
+    QList<qint64> voices = field;
+    voices[voice] = value;
+    setHarmonyVoices(field, voices, word);
 }
 
 void AppState::setHarmonyVoices(QList<qint64> &field, const QList<qint64> &voices, const QString &word)
 {
     if (voices.size() != 4)
         return;
-    field = voices;
-    Q_EMIT changed();
-    m_serialManager.sendCommand(word + joined(field));
+    setHarmony(field, voices, word + joined(voices));
 }
 
 } // namespace qv
