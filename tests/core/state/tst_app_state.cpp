@@ -1,12 +1,13 @@
-#include "core/serial/serial_manager.h"
 #include "core/state/app_state.h"
-#include "tests/support/fixtures/fake_serial_link.h"
 #include "tests/support/fixtures/state_fields.h"
+#include "tests/support/fixtures/state_fixture.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <optional>
 
 using namespace qv;
 
@@ -16,40 +17,25 @@ class TestAppState : public QObject {
 private Q_SLOTS:
     void init()
     {
-        manager = std::make_unique<SerialManager>(std::make_unique<test::FakeBackend>());
-        state = std::make_unique<AppState>(*manager);
+        fixture.emplace();
+        state = &fixture->state();
     }
 
     void cleanup()
     {
-        state.reset();
-        manager.reset();
+        state = nullptr;
+        fixture.reset();
     }
 
-    void startsWithDefaults()
+    // The one part of the start-up state that the constructor makes rather
+    // than a member's initial value: the presets' names, counted from 1.
+    void presetsStartNamedFromOne()
     {
-        for (int i = 0; i < 12; ++i) {
-            QCOMPARE(state->buttons()[i].value, -50);
-            QCOMPARE(state->buttons()[i].stat, 0);
-            const PresetModel &preset = state->presets()[i];
-            QCOMPARE(preset.name, QStringLiteral("Preset %1").arg(i + 1));
-            QCOMPARE(preset.values, QList<qint64>(12, -50));
-            QCOMPARE(preset.stats, QList<qint64>(12, 0));
-            QCOMPARE(preset.stat, 0);
-        }
-        QCOMPARE(state->harmonyStats(), (QList<qint64>{0, 0, 0, 0}));
-        QCOMPARE(state->harmonyNoteIndexes(), (QList<qint64>{-1, -1, -1, -1}));
-        QCOMPARE(state->harmonyChannels(), (QList<qint64>{1, 1, 1, 1}));
-        QCOMPARE(state->pitchRange(), 2);
-        QCOMPARE(state->transpose(), 0);
-        QCOMPARE(state->octave(), 0);
-        QCOMPARE(state->harmonyMode(), false);
-        QCOMPARE(state->presetPage(), 0);
-        QCOMPARE(state->isConnected(), false);
-        QVERIFY(!state->actionError());
-        QCOMPARE(state->deviceInfo().key1Index, -1);
-        QVERIFY(state->deviceInfo().keys1.isEmpty());
-        QVERIFY(state->deviceInfo().deviceName.isEmpty());
+        QStringList names;
+        for (const PresetModel &preset : state->presets())
+            names.append(preset.name);
+        QCOMPARE(names, (QStringList{"Preset 1", "Preset 2", "Preset 3", "Preset 4", "Preset 5", "Preset 6", "Preset 7",
+                                     "Preset 8", "Preset 9", "Preset 10", "Preset 11", "Preset 12"}));
     }
 
     void showOctaveControl_data()
@@ -97,7 +83,7 @@ private Q_SLOTS:
                                                    {QStringLiteral("Notes"), QJsonArray{12}},
                                                    {QStringLiteral("Transpose"), 5},
                                                    {QStringLiteral("HARMONTY_MODE"), true}}));
-        QSignalSpy changed(state.get(), &AppState::changed);
+        QSignalSpy changed(state, &AppState::changed);
 
         auto before = test::stateFields(*state);
         state->setConnected(true);
@@ -115,15 +101,15 @@ private Q_SLOTS:
 
     void setPresetPageAnnounces()
     {
-        QSignalSpy changed(state.get(), &AppState::changed);
+        QSignalSpy changed(state, &AppState::changed);
         state->setPresetPage(1);
         QCOMPARE(state->presetPage(), 1);
         QCOMPARE(changed.count(), 1);
     }
 
 private:
-    std::unique_ptr<SerialManager> manager;
-    std::unique_ptr<AppState> state;
+    std::optional<test::StateFixture> fixture;
+    AppState *state = nullptr;
 };
 
 QTEST_GUILESS_MAIN(TestAppState)

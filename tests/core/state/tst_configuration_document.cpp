@@ -1,12 +1,13 @@
-#include "core/serial/serial_manager.h"
 #include "core/state/app_state.h"
-#include "tests/support/fixtures/fake_serial_link.h"
 #include "tests/support/fixtures/state_fields.h"
+#include "tests/support/fixtures/state_fixture.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <optional>
 
 using namespace qv;
 
@@ -45,15 +46,15 @@ class TestConfigurationDocument : public QObject {
 private Q_SLOTS:
     void init()
     {
-        manager = std::make_unique<SerialManager>(std::make_unique<test::FakeBackend>());
-        state = std::make_unique<AppState>(*manager);
+        fixture.emplace();
+        state = &fixture->state();
         QVERIFY(state->applyDeviceJson(parse(baseDocument)));
     }
 
     void cleanup()
     {
-        state.reset();
-        manager.reset();
+        state = nullptr;
+        fixture.reset();
     }
 
     void appliesFields_data()
@@ -196,7 +197,7 @@ private Q_SLOTS:
         if (identityReplaced)
             expected.insert(test::defaultIdentityFields());
         expected = test::withChanges(expected, changes);
-        QSignalSpy changed(state.get(), &AppState::changed);
+        QSignalSpy changed(state, &AppState::changed);
 
         QCOMPARE(state->applyDeviceJson(parse(document)), accepted);
         QCOMPARE(changed.count(), accepted ? 1 : 0);
@@ -228,8 +229,8 @@ private Q_SLOTS:
     }
 
 private:
-    std::unique_ptr<SerialManager> manager;
-    std::unique_ptr<AppState> state;
+    std::optional<test::StateFixture> fixture;
+    AppState *state = nullptr;
 };
 
 QTEST_GUILESS_MAIN(TestConfigurationDocument)

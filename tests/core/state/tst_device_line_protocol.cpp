@@ -1,10 +1,11 @@
-#include "core/serial/serial_manager.h"
 #include "core/state/app_state.h"
-#include "tests/support/fixtures/fake_serial_link.h"
 #include "tests/support/fixtures/state_fields.h"
+#include "tests/support/fixtures/state_fixture.h"
 
 #include <QSignalSpy>
 #include <QTest>
+
+#include <optional>
 
 using namespace qv;
 
@@ -14,14 +15,14 @@ class TestDeviceLineProtocol : public QObject {
 private Q_SLOTS:
     void init()
     {
-        manager = std::make_unique<SerialManager>(std::make_unique<test::FakeBackend>());
-        state = std::make_unique<AppState>(*manager);
+        fixture.emplace();
+        state = &fixture->state();
     }
 
     void cleanup()
     {
-        state.reset();
-        manager.reset();
+        state = nullptr;
+        fixture.reset();
     }
 
     // Each row applies its set-up lines, then one line, and names every field
@@ -167,7 +168,7 @@ private Q_SLOTS:
         for (const QString &setupLine : setup)
             state->applyDeviceCommand(setupLine);
         const auto expected = test::withChanges(test::stateFields(*state), changes);
-        QSignalSpy changed(state.get(), &AppState::changed);
+        QSignalSpy changed(state, &AppState::changed);
 
         state->applyDeviceCommand(line);
         QCOMPARE(changed.count(), announcements);
@@ -185,8 +186,8 @@ private Q_SLOTS:
     }
 
 private:
-    std::unique_ptr<SerialManager> manager;
-    std::unique_ptr<AppState> state;
+    std::optional<test::StateFixture> fixture;
+    AppState *state = nullptr;
 };
 
 QTEST_GUILESS_MAIN(TestDeviceLineProtocol)

@@ -1,13 +1,13 @@
-#include "core/serial/serial_manager.h"
 #include "core/state/app_state.h"
-#include "tests/support/fixtures/fake_serial_link.h"
 #include "tests/support/fixtures/state_fields.h"
+#include "tests/support/fixtures/state_fixture.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <functional>
+#include <optional>
 
 using namespace qv;
 using namespace std::chrono_literals;
@@ -47,6 +47,8 @@ const QMap<QString, Immediate> &immediateOperations()
         {"setHarmonyNote(1, 7)", [](AppState &s) { s.setHarmonyNote(1, 7); }},
         {"setHarmonyStat(3, true)", [](AppState &s) { s.setHarmonyStat(3, true); }},
         {"setHarmonyStat(0, false)", [](AppState &s) { s.setHarmonyStat(0, false); }},
+        {"setHarmonyNote(4, 7)", [](AppState &s) { s.setHarmonyNote(4, 7); }},
+        {"setHarmonyChannel(-1, 3)", [](AppState &s) { s.setHarmonyChannel(-1, 3); }},
         {"setHarmonyScale(2)", [](AppState &s) { s.setHarmonyScale(2); }},
         {"setHarmonyKey(5)", [](AppState &s) { s.setHarmonyKey(5); }},
         {"setHarmonyMode(true)", [](AppState &s) { s.setHarmonyMode(true); }},
@@ -105,24 +107,20 @@ class TestEditOperations : public QObject {
 private Q_SLOTS:
     void init()
     {
-        auto fakeBackend = std::make_unique<test::FakeBackend>();
-        backend = fakeBackend.get();
-        manager = std::make_unique<SerialManager>(std::move(fakeBackend));
-        state = std::make_unique<AppState>(*manager);
+        fixture.emplace();
+        state = &fixture->state();
     }
 
     void cleanup()
     {
-        if (manager->isConnected())
-            QCoro::waitFor(manager->disconnectDevice());
-        state.reset();
-        manager.reset();
+        state = nullptr;
+        fixture.reset();
     }
 
     void withoutConnectionEditsStayLocal()
     {
-        QSignalSpy changed(state.get(), &AppState::changed);
-        QSignalSpy failures(state.get(), &AppState::presetActivationFailures);
+        QSignalSpy changed(state, &AppState::changed);
+        QSignalSpy failures(state, &AppState::presetActivationFailures);
         for (const char *line : {"TO 1", "TO 1", "TO 1", "T 1", "PS 2 1 1 1 1 1 1 1 1 1 1 1 1"})
             state->applyDeviceCommand(QString::fromLatin1(line));
         changed.clear();
@@ -146,7 +144,7 @@ private Q_SLOTS:
         QCOMPARE(state->buttons()[3].stat, 1);
         QCoreApplication::processEvents();
         QCOMPARE(failures.count(), 0);
-        QVERIFY2(!backend->connection, "nothing may be sent without a link");
+        QVERIFY2(!fixture->device(), "nothing may be sent without a link");
     }
 
     void confirmedEdits_data()
@@ -220,7 +218,7 @@ private Q_SLOTS:
         QFETCH(int, announcements);
         QFETCH(int, failedPreset);
 
-        QVERIFY(connectLink());
+        QVERIFY(fixture->connect());
         for (const QString &line : setup)
             state->applyDeviceCommand(line);
         if (errorShownBefore) {
@@ -228,17 +226,17 @@ private Q_SLOTS:
             QVERIFY(state->actionError());
         }
         const auto before = test::stateFields(*state);
-        QSignalSpy changed(state.get(), &AppState::changed);
-        QSignalSpy failures(state.get(), &AppState::presetActivationFailures);
+        QSignalSpy changed(state, &AppState::changed);
+        QSignalSpy failures(state, &AppState::presetActivationFailures);
 
         auto completion = failuresAtCompletion(confirmedOperations()[operation](*state), &failures);
-        QCOMPARE(sentLines(), QStringList{command});
+        QCOMPARE(fixture->takeSentLines(), QStringList{command});
         QCoreApplication::processEvents();
         QCOMPARE(changed.count(), 0);
         QV_COMPARE_FIELDS(test::stateFields(*state), before);
 
         for (const QByteArray &chunk : reply)
-            device()->receive(chunk);
+            fixture->device()->receive(chunk);
         const qsizetype failuresWhenDone = QCoro::waitFor(completion);
 
         QV_COMPARE_FIELDS(test::stateFields(*state), test::withChanges(before, changes));
@@ -277,17 +275,17 @@ private Q_SLOTS:
         QFETCH(QByteArray, reply);
         QFETCH(QStringList, changes);
 
-        QVERIFY(connectLink());
+        QVERIFY(fixture->connect());
         for (const QString &line : QStringList(preset2Stored) + QStringList{"P 2", "T 1", "K 0 1"})
             state->applyDeviceCommand(line);
         QVERIFY(!refuseOneValue().isEmpty());
         const auto before = test::stateFields(*state);
-        QSignalSpy changed(state.get(), &AppState::changed);
+        QSignalSpy changed(state, &AppState::changed);
 
         auto task = confirmedOperations()[operation](*state);
-        QCOMPARE(sentLines(), QStringList{command});
+        QCOMPARE(fixture->takeSentLines(), QStringList{command});
         QCOMPARE(changed.count(), 0);
-        device()->receive(reply);
+        fixture->device()->receive(reply);
         QCoro::waitFor(task);
 
         QCOMPARE(changed.count(), 1);
@@ -297,13 +295,13 @@ private Q_SLOTS:
     // No keyboard mode: there is nothing to send again.
     void refreshWithoutAKeyboardModeSendsNothing()
     {
-        QVERIFY(connectLink());
+        QVERIFY(fixture->connect());
         QCOMPARE(state->deviceInfo().key1Index, -1);
-        QSignalSpy changed(state.get(), &AppState::changed);
+        QSignalSpy changed(state, &AppState::changed);
 
         auto refresh = state->refreshKey1();
         QVERIFY(refresh.isReady());
-        QCOMPARE(sentLines(), QStringList{});
+        QCOMPARE(fixture->takeSentLines(), QStringList{});
         QCOMPARE(changed.count(), 0);
     }
 
@@ -339,6 +337,8 @@ private Q_SLOTS:
                                           << QStringList{"HStats 5 0 0 1"} << QStringList{"harmonyStats=5 0 0 1"};
         QTest::newRow("harmony voice off") << QStringList{"HStats 5 0 0 0"} << "setHarmonyStat(0, false)"
                                            << QStringList{"HStats 0 0 0 0"} << QStringList{"harmonyStats=0 0 0 0"};
+        QTest::newRow("harmony note of a fifth voice") << none << "setHarmonyNote(4, 7)" << QStringList{} << none;
+        QTest::newRow("harmony channel of voice -1") << none << "setHarmonyChannel(-1, 3)" << QStringList{} << none;
         QTest::newRow("harmony scale") << none << "setHarmonyScale(2)" << QStringList{"HScale 2"}
                                        << QStringList{"harmonyScaleIndex=2"};
         QTest::newRow("harmony key") << none << "setHarmonyKey(5)" << QStringList{"HKey 5"}
@@ -382,28 +382,28 @@ private Q_SLOTS:
         QFETCH(QStringList, commands);
         QFETCH(QStringList, changes);
 
-        QVERIFY(connectLink());
+        QVERIFY(fixture->connect());
         for (const QString &line : setup)
             state->applyDeviceCommand(line);
         const auto before = test::stateFields(*state);
-        QSignalSpy changed(state.get(), &AppState::changed);
+        QSignalSpy changed(state, &AppState::changed);
 
         immediateOperations()[operation](*state);
-        QCOMPARE(sentLines(), commands);
+        QCOMPARE(fixture->takeSentLines(), commands);
         QCOMPARE(changed.count(), commands.isEmpty() ? 0 : 1);
         QV_COMPARE_FIELDS(test::stateFields(*state), test::withChanges(before, changes));
     }
 
     void stepsAtTheirLimitsSendNothing()
     {
-        QVERIFY(connectLink());
+        QVERIFY(fixture->connect());
         for (const QString &line : QStringList(3, "TO 1") + QStringList(11, "T 0"))
             state->applyDeviceCommand(line);
-        QSignalSpy changed(state.get(), &AppState::changed);
+        QSignalSpy changed(state, &AppState::changed);
 
         QCoro::waitFor(state->incrementOctave());
         QCoro::waitFor(state->decrementTranspose());
-        QCOMPARE(sentLines(), QStringList{});
+        QCOMPARE(fixture->takeSentLines(), QStringList{});
         QCOMPARE(changed.count(), 0);
         QCOMPARE(state->octave(), 3);
         QCOMPARE(state->transpose(), -11);
@@ -412,10 +412,10 @@ private Q_SLOTS:
     // Waits that are pending together all take the same first reply.
     void pendingWaitsShareOneReply()
     {
-        QVERIFY(connectLink());
+        QVERIFY(fixture->connect());
         auto octave = state->incrementOctave();
         auto transpose = state->decrementTranspose();
-        device()->receive("OK\n");
+        fixture->device()->receive("OK\n");
         QCoro::waitFor(octave);
         QCoro::waitFor(transpose);
         QCOMPARE(state->octave(), 1);
@@ -425,12 +425,12 @@ private Q_SLOTS:
     // One two-second silence for every confirmed kind at once.
     void silenceChangesNothingButPublishesThePreset()
     {
-        QVERIFY(connectLink());
+        QVERIFY(fixture->connect());
         for (const QString &line : preset2Stored)
             state->applyDeviceCommand(line);
         const auto before = test::stateFields(*state);
-        QSignalSpy changed(state.get(), &AppState::changed);
-        QSignalSpy failures(state.get(), &AppState::presetActivationFailures);
+        QSignalSpy changed(state, &AppState::changed);
+        QSignalSpy failures(state, &AppState::presetActivationFailures);
 
         QElapsedTimer clock;
         clock.start();
@@ -439,7 +439,7 @@ private Q_SLOTS:
         auto octave = state->incrementOctave();
         auto transpose = state->decrementTranspose();
         auto key = state->setKey1(3);
-        QCOMPARE(sentLines(), (QStringList{"P 2", "BV 4 -12", "TO 1", "T 0", "K 0 3"}));
+        QCOMPARE(fixture->takeSentLines(), (QStringList{"P 2", "BV 4 -12", "TO 1", "T 0", "K 0 3"}));
         QCoro::waitFor(preset);
         QCoro::waitFor(value);
         QCoro::waitFor(octave);
@@ -453,7 +453,7 @@ private Q_SLOTS:
         QCOMPARE(failures.first().first().toInt(), 2);
 
         // A late reply reaches no finished wait.
-        device()->receive("OK\nNO\n");
+        fixture->device()->receive("OK\nNO\n");
         QTest::qWait(50);
         QCOMPARE(changed.count(), 1);
         QV_COMPARE_FIELDS(test::stateFields(*state), test::withChanges(before, {"key1Index=3"}));
@@ -462,55 +462,36 @@ private Q_SLOTS:
     // A later message replaces an earlier one and lives its own three seconds.
     void actionErrorLivesThreeSecondsFromTheLatest()
     {
-        QVERIFY(connectLink());
+        QVERIFY(fixture->connect());
         QCOMPARE(refuseOneValue(), QStringLiteral("Scale value out of range for current keyboard mode."));
         QTest::qWait(1000);
 
         auto octave = state->incrementOctave();
-        device()->receive("NO\n");
+        fixture->device()->receive("NO\n");
         QCoro::waitFor(octave);
         QElapsedTimer sinceSecond;
         sinceSecond.start();
         QCOMPARE(state->actionError(), QStringLiteral("Octave limit reached for current keyboard mode."));
 
-        QSignalSpy changed(state.get(), &AppState::changed);
+        QSignalSpy changed(state, &AppState::changed);
         QTRY_VERIFY_WITH_TIMEOUT(!state->actionError(), 5000);
         QVERIFY2(sinceSecond.elapsed() >= 2900, qPrintable(QString::number(sinceSecond.elapsed())));
         QCOMPARE(changed.count(), 1);
     }
 
 private:
-    bool connectLink()
-    {
-        const std::optional<QString> failure = QCoro::waitFor(manager->connect(QStringLiteral("fake0"), state.get()));
-        if (failure || !state->isConnected() || !backend->connection)
-            return false;
-        backend->connection->writtenLines.clear();
-        return true;
-    }
-
     // Sets an action error the way a user meets one; returns its text.
     QString refuseOneValue()
     {
         auto task = state->setButtonValue(0, 99);
-        device()->receive("NO\n");
+        fixture->device()->receive("NO\n");
         QCoro::waitFor(task);
-        backend->connection->writtenLines.clear();
+        fixture->takeSentLines();
         return state->actionError().value_or(QString());
     }
 
-    test::FakeConnection *device() const { return backend->connection.data(); }
-
-    QStringList sentLines() const
-    {
-        QStringList lines = backend->connection->writtenLines;
-        backend->connection->writtenLines.clear();
-        return lines;
-    }
-
-    test::FakeBackend *backend = nullptr;
-    std::unique_ptr<SerialManager> manager;
-    std::unique_ptr<AppState> state;
+    std::optional<test::StateFixture> fixture;
+    AppState *state = nullptr;
 };
 
 QTEST_GUILESS_MAIN(TestEditOperations)
