@@ -8,8 +8,8 @@
 
 #include "core/serial/serial_manager.h"
 #include "core/state/app_state.h"
-#include "core/update/flasher.h"
 #include "simulator/firmware_image.h"
+#include "tests/support/fixtures/stand_in_esptool.h"
 #include "tests/support/serial_test_bed/serial_test_bed.h"
 #include "tests/support/serial_test_bed/simulated_controller.h"
 #include "tests/support/serial_test_bed/test_bed_main.h"
@@ -105,13 +105,11 @@ void QvctlUpdateTest::initTestCase()
     QCOMPARE(QProcess::execute("openssl", {"rehash", m_certificates}), 0);
     m_ownTrustStore = QProcess::execute("unshare", {"--mount", "true"}) == 0;
 
-    const std::optional<QString> arch = qv::Flasher::macArch();
-    QVERIFY(arch);
     m_tree = m_work.filePath("tree");
     m_empty = m_work.filePath("empty");
-    QVERIFY(QDir().mkpath(m_tree + "/tools/esptool/linux"));
+    const QString esptoolError = qv::test::placeStandInEsptool(m_tree);
+    QVERIFY2(esptoolError.isEmpty(), qPrintable(esptoolError));
     QVERIFY(QDir().mkpath(m_empty));
-    QVERIFY(QFile::link(QStringLiteral(FAKE_ESPTOOL_PATH), m_tree + "/tools/esptool/linux/esptool-" + *arch));
 
     // The test bed's folder goes to the child through the environment.
     m_bed = std::make_unique<SerialTestBed>();

@@ -3,15 +3,14 @@
 #include "app/main.h"
 #include "app/screens/main_shell.h"
 #include "app/screens/top_toolbar.h"
-#include "core/state/app_state.h"
-#include "core/update/flasher.h"
 #include "app/widgets/dialog_button_row.h"
 #include "app/widgets/update_dialog.h"
+#include "core/state/app_state.h"
 #include "simulator/firmware_image.h"
+#include "tests/support/fixtures/stand_in_esptool.h"
 #include "tests/support/update_servers/local_update_server.h"
 
 #include <QDir>
-#include <QFile>
 #include <QMetaEnum>
 #include <QPointer>
 #include <QPushButton>
@@ -83,13 +82,11 @@ QString UpdateRehearsal::start(QWidget *window)
 
     // The stand-in esptool in its place in a development tree, which the
     // editor searches under its working directory; or no esptool anywhere.
-    const std::optional<QString> arch = qv::Flasher::macArch();
-    const QString esptoolDir = m_tree.filePath(QStringLiteral("tools/esptool/linux"));
-    if (!m_tree.isValid() || !arch || !QDir().mkpath(esptoolDir) || !QDir::setCurrent(m_tree.path()))
+    if (!m_tree.isValid() || !QDir::setCurrent(m_tree.path()))
         return QStringLiteral("cannot make the development tree");
     if (m_esptool == Esptool::standIn) {
-        if (!QFile::link(QStringLiteral(FAKE_ESPTOOL_PATH), esptoolDir + QStringLiteral("/esptool-") + *arch))
-            return QStringLiteral("cannot put the stand-in esptool in place");
+        if (const QString error = qv::test::placeStandInEsptool(m_tree.path()); !error.isEmpty())
+            return error;
     } else {
         hideEsptoolOnPath();
         say(QStringLiteral("no esptool: the update must stop before the controller is touched"));

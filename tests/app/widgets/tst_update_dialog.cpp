@@ -4,19 +4,19 @@
 // version, an HTTPS server on loopback with the credentials and the image,
 // the stand-in esptool writing to the boot loader's port, and the watchdog.
 
-#include "core/log.h"
 #include "app/main.h"
 #include "app/screens/main_shell.h"
 #include "app/screens/top_toolbar.h"
-#include "core/serial/serial_manager.h"
-#include "core/state/app_state.h"
 #include "app/theme.h"
-#include "core/update/flasher.h"
 #include "app/widgets/dialog_button_row.h"
 #include "app/widgets/modal_overlay.h"
 #include "app/widgets/spinner.h"
 #include "app/widgets/update_dialog.h"
+#include "core/log.h"
+#include "core/serial/serial_manager.h"
+#include "core/state/app_state.h"
 #include "simulator/firmware_image.h"
+#include "tests/support/fixtures/stand_in_esptool.h"
 #include "tests/support/serial_test_bed/serial_test_bed.h"
 #include "tests/support/serial_test_bed/simulated_controller.h"
 #include "tests/support/serial_test_bed/umockdev_launcher.h"
@@ -104,10 +104,8 @@ void UpdateDialogTest::initTestCase()
     m_https.trustInThisProcess();
 
     m_tree = m_work.filePath("tree");
-    QVERIFY(QDir().mkpath(m_tree + "/tools/esptool/linux"));
-    const std::optional<QString> arch = Flasher::macArch();
-    QVERIFY(arch);
-    QVERIFY(QFile::link(QStringLiteral(FAKE_ESPTOOL_PATH), m_tree + "/tools/esptool/linux/esptool-" + *arch));
+    const QString esptoolError = test::placeStandInEsptool(m_tree);
+    QVERIFY2(esptoolError.isEmpty(), qPrintable(esptoolError));
     QVERIFY(QDir::setCurrent(m_tree));
     qputenv("XDG_DATA_HOME", m_work.filePath("data").toLocal8Bit());
     m_logs = m_work.filePath("data/QV_Editor/update-logs");

@@ -1,5 +1,6 @@
 #include "core/update/flasher.h"
 #include "core/update/line_splitter.h"
+#include "tests/support/fixtures/stand_in_esptool.h"
 
 #include <QCoroTask>
 #include <QDir>
@@ -150,11 +151,10 @@ void FlasherTest::initTestCase()
     m_tree = m_work.filePath("tree");
     m_empty = m_work.filePath("empty");
     m_bin = m_work.filePath("bin");
-    for (const QString &dir : {m_tmp, m_tree + "/tools/esptool/linux", m_empty, m_bin})
+    for (const QString &dir : {m_tmp, m_empty, m_bin})
         QVERIFY(QDir().mkpath(dir));
-    const std::optional<QString> arch = Flasher::macArch();
-    QVERIFY(arch);
-    QVERIFY(QFile::link(QStringLiteral(FAKE_ESPTOOL_PATH), m_tree + "/tools/esptool/linux/esptool-" + *arch));
+    const QString esptoolError = test::placeStandInEsptool(m_tree);
+    QVERIFY2(esptoolError.isEmpty(), qPrintable(esptoolError));
     const QString uname = QStandardPaths::findExecutable("uname");
     QVERIFY(!uname.isEmpty());
     QVERIFY(QFile::link(uname, m_bin + "/uname"));

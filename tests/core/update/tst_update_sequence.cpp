@@ -10,6 +10,7 @@
 #include "core/update/flasher.h"
 #include "core/update/update_sequence.h"
 #include "simulator/firmware_image.h"
+#include "tests/support/fixtures/stand_in_esptool.h"
 #include "tests/support/serial_test_bed/serial_test_bed.h"
 #include "tests/support/serial_test_bed/simulated_controller.h"
 #include "tests/support/serial_test_bed/test_bed_main.h"
@@ -110,10 +111,10 @@ void UpdateSequenceTest::initTestCase()
     m_tree = m_work.filePath("tree");
     m_empty = m_work.filePath("empty");
     m_failing = m_work.filePath("failing");
-    QVERIFY(QDir().mkpath(m_tree + "/tools/esptool/linux"));
+    const QString esptoolError = test::placeStandInEsptool(m_tree);
+    QVERIFY2(esptoolError.isEmpty(), qPrintable(esptoolError));
     QVERIFY(QDir().mkpath(m_failing + "/tools/esptool/linux"));
     QVERIFY(QDir().mkpath(m_empty));
-    QVERIFY(QFile::link(QStringLiteral(FAKE_ESPTOOL_PATH), m_tree + "/tools/esptool/linux/esptool-" + *arch));
     // Found, but its interpreter is not installed.
     QFile failing(m_failing + "/tools/esptool/linux/esptool-" + *arch);
     QVERIFY(failing.open(QIODevice::WriteOnly));
