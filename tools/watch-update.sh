@@ -3,7 +3,8 @@
 # database and HTTPS server with a test image, a simulated QV controller on
 # the real libserialport (umockdev), the stand-in esptool, and the editor,
 # which checks for the update, installs it and reconnects the controller.
-# MariaDB runs on 127.0.0.1:3306 for the while, so that port must be free.
+# MariaDB runs for the while on port 3306 of a free loopback address
+# (127.0.33.1 or the next free one), away from a server on 127.0.0.1:3306.
 # Extra arguments go to qv_watch_update, e.g. --installed 1.2 --available 1.3,
 # or --without-esptool to see the update stop before it touches the controller.
 # Ctrl-C or SIGTERM stops it and removes its temporary folders, the

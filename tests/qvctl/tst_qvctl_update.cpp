@@ -122,7 +122,8 @@ void QvctlUpdateTest::initTestCase()
 // A controller on version 1.2; the server offers 1.3.
 void QvctlUpdateTest::init()
 {
-    m_https.setResponse("/api/get_db_credentials", {200, "application/json", updateDatabaseCredentials(kPassword)});
+    m_https.setResponse("/api/get_db_credentials",
+                        {200, "application/json", updateDatabaseCredentials(m_database, kPassword)});
     m_https.setResponse("/api/firmware-Fetch", {200, "application/octet-stream", m_image});
     m_database.run("DELETE FROM updates.settings; INSERT INTO updates.settings VALUES ('version_QV-12', '1.3');");
     m_https.targets.clear();

@@ -60,11 +60,12 @@ void UpdateRehearsal::say(const QString &text)
 
 QString UpdateRehearsal::start(QWidget *window)
 {
-    say(QStringLiteral("starting MariaDB on 127.0.0.1:3306"));
+    say(QStringLiteral("starting MariaDB"));
     // A password of this run only; it lives in the two servers and the editor's memory.
     const QString password = QUuid::createUuid().toString(QUuid::WithoutBraces);
     if (const QString error = startLocalUpdateServer(m_database, m_https, password); !error.isEmpty())
         return error;
+    say(QStringLiteral("MariaDB on ") + m_database.host() + QStringLiteral(":3306"));
     // The version comes from the command line: quoted as an SQL string.
     QString version = m_availableVersion;
     version.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('\''), QLatin1String("''"));
@@ -73,7 +74,7 @@ QString UpdateRehearsal::start(QWidget *window)
     if (!error.isEmpty())
         return QStringLiteral("cannot fill the update database: ") + error;
     m_https.setResponse(QStringLiteral("/qv/get_db_credentials"),
-                        {200, "application/json", updateDatabaseCredentials(password)});
+                        {200, "application/json", updateDatabaseCredentials(m_database, password)});
     m_https.setResponse(QStringLiteral("/qv/firmware-Fetch"),
                         {200, "application/octet-stream", qv::sim::firmwareImage(m_availableVersion, 256 * 1024)});
     // Only this process trusts the server's test certificate authority.

@@ -121,7 +121,8 @@ void UpdateDialogTest::initTestCase()
 
 void UpdateDialogTest::serveDefaults()
 {
-    m_https.setResponse("/api/get_db_credentials", {200, "application/json", updateDatabaseCredentials(kPassword)});
+    m_https.setResponse("/api/get_db_credentials",
+                        {200, "application/json", updateDatabaseCredentials(m_database, kPassword)});
     m_https.setResponse("/api/firmware-Fetch", {200, "application/octet-stream", m_image});
     m_database.run("DELETE FROM updates.settings; INSERT INTO updates.settings VALUES ('version_QV-12', ' 1.3 ');");
 }

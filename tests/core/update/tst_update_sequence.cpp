@@ -133,7 +133,8 @@ void UpdateSequenceTest::initTestCase()
 // A controller on version 1.2, connected as the watchdog would connect it.
 void UpdateSequenceTest::init()
 {
-    m_https.setResponse("/api/get_db_credentials", {200, "application/json", updateDatabaseCredentials(kPassword)});
+    m_https.setResponse("/api/get_db_credentials",
+                        {200, "application/json", updateDatabaseCredentials(m_database, kPassword)});
     m_https.setResponse("/api/firmware-Fetch", {200, "application/octet-stream", m_image});
     m_database.run("DELETE FROM updates.settings; INSERT INTO updates.settings VALUES ('version_QV-12', ' 1.3 ');");
     QVERIFY(QDir::setCurrent(m_tree));
@@ -286,7 +287,7 @@ void UpdateSequenceTest::failures()
     QFETCH(bool, touched);
 
     m_https.setResponse("/api/get_db_credentials",
-                        {credentialsStatus, "application/json", updateDatabaseCredentials(kPassword)});
+                        {credentialsStatus, "application/json", updateDatabaseCredentials(m_database, kPassword)});
     HttpsFixture::Response download{firmwareStatus, "application/octet-stream", firmware};
     if (declaredLength >= 0)
         download.declaredLength = declaredLength;
@@ -372,7 +373,7 @@ void UpdateSequenceTest::failedCheckLogsItsCause_data()
     QTest::newRow("HTTP status") << 503 << QByteArray("Down for maintenance")
                                  << "failed at step credentials: update server: no database credentials: HTTP status "
                                     "503; the server answered \"Down for maintenance\"";
-    QTest::newRow("database refusal") << 200 << updateDatabaseCredentials(QStringLiteral("wr0ng-pw"))
+    QTest::newRow("database refusal") << 200 << updateDatabaseCredentials(m_database, QStringLiteral("wr0ng-pw"))
                                       << "failed at step version: update database: no version for \"version_QV-12\": "
                                          "database login failed: Access denied for user '…'@'127.0.0.1' (using "
                                          "password: YES)";

@@ -25,22 +25,6 @@ namespace {
 
 const QString kPassword = QString::fromUtf8("s3cr\u00e9t"); // not ASCII, so a wrong decoding shows
 
-QJsonObject goodCredentials()
-{
-    return QJsonObject{{"host", "127.0.0.1"}, {"user", "updater"}, {"password", kPassword}, {"database", "updates"}};
-}
-
-// The good credentials with one key changed; an undefined value removes it.
-QJsonObject credentialsWith(const QString &key, const QJsonValue &value)
-{
-    QJsonObject changed = goodCredentials();
-    if (value.isUndefined())
-        changed.remove(key);
-    else
-        changed.insert(key, value);
-    return changed;
-}
-
 QByteArray json(const QJsonObject &object)
 {
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
@@ -81,6 +65,12 @@ private Q_SLOTS:
     void cleanupTestCase();
 
 private:
+    // The reader's credentials for the fixture's database.
+    QJsonObject goodCredentials() const;
+    // The good credentials with one key changed; an undefined value removes it.
+    QJsonObject credentialsWith(const QString &key, const QJsonValue &value) const;
+    // A user without a grant on the database "updates".
+    QJsonObject ungrantedCredentials() const;
     // A service whose credentials endpoint serves `credentials` and that has loaded them.
     bool loadCredentials(UpdateServerService &service, const QJsonObject &credentials);
     int serverConnections() const;
@@ -123,6 +113,27 @@ CREATE USER 'nodb'@'127.0.0.1' IDENTIFIED BY 'nodbpw';
 void UpdateServerServiceTest::cleanupTestCase()
 {
     m_database.stop();
+}
+
+QJsonObject UpdateServerServiceTest::goodCredentials() const
+{
+    return QJsonObject{
+        {"host", m_database.host()}, {"user", "updater"}, {"password", kPassword}, {"database", "updates"}};
+}
+
+QJsonObject UpdateServerServiceTest::credentialsWith(const QString &key, const QJsonValue &value) const
+{
+    QJsonObject changed = goodCredentials();
+    if (value.isUndefined())
+        changed.remove(key);
+    else
+        changed.insert(key, value);
+    return changed;
+}
+
+QJsonObject UpdateServerServiceTest::ungrantedCredentials() const
+{
+    return QJsonObject{{"host", m_database.host()}, {"user", "nodb"}, {"password", "nodbpw"}, {"database", "updates"}};
 }
 
 bool UpdateServerServiceTest::loadCredentials(UpdateServerService &service, const QJsonObject &credentials)
@@ -247,9 +258,7 @@ void UpdateServerServiceTest::getLatestVersion_data()
     QTest::newRow("user missing") << credentialsWith("user", QJsonValue::Undefined) << "version_QV-1" << QString();
     QTest::newRow("password not text") << credentialsWith("password", 1234) << "version_QV-1" << QString();
     QTest::newRow("wrong password") << credentialsWith("password", "s3cret") << "version_QV-1" << QString();
-    QTest::newRow("database not granted")
-        << QJsonObject{{"host", "127.0.0.1"}, {"user", "nodb"}, {"password", "nodbpw"}, {"database", "updates"}}
-        << "version_QV-1" << QString();
+    QTest::newRow("database not granted") << ungrantedCredentials() << "version_QV-1" << QString();
     QTest::newRow("nothing listening") << credentialsWith("host", "127.0.0.3") << "version_QV-1" << QString();
 }
 
@@ -329,8 +338,7 @@ void UpdateServerServiceTest::failedCheckSaysWhy_data()
         << fixture << true << 200 << json(credentialsWith("password", "wrong-pw")) << label
         << QStringList{"database login failed", "Access denied for user '…'@'127.0.0.1'", "[1045]"};
     QTest::newRow("database refuses the database")
-        << fixture << true << 200
-        << json({{"host", "127.0.0.1"}, {"user", "nodb"}, {"password", "nodbpw"}, {"database", "updates"}}) << label
+        << fixture << true << 200 << json(ungrantedCredentials()) << label
         << QStringList{"database login failed", "to database 'updates'", "[1044]"};
     QTest::newRow("nothing listening") << fixture << true << 200 << json(credentialsWith("host", "127.0.0.3")) << label
                                        << QStringList{"database login failed", "127.0.0.3", "[2002]"};

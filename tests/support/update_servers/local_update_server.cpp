@@ -11,6 +11,7 @@ QString startLocalUpdateServer(MariaDbFixture &database, HttpsFixture &https, co
     QString error = database.start();
     if (!error.isEmpty())
         return error;
+    // A connection to any loopback address comes from 127.0.0.1.
     database.run(QStringLiteral(R"SQL(
 CREATE DATABASE updates CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci;
 CREATE TABLE updates.settings (label VARCHAR(191) NOT NULL, description TEXT NULL) DEFAULT CHARSET=utf8mb4;
@@ -24,9 +25,10 @@ GRANT SELECT ON updates.* TO 'updater'@'127.0.0.1';
     return https.start();
 }
 
-QByteArray updateDatabaseCredentials(const QString &password)
+QByteArray updateDatabaseCredentials(const MariaDbFixture &database, const QString &password)
 {
     return QJsonDocument(
-               QJsonObject{{"host", "127.0.0.1"}, {"user", "updater"}, {"password", password}, {"database", "updates"}})
+               QJsonObject{
+                   {"host", database.host()}, {"user", "updater"}, {"password", password}, {"database", "updates"}})
         .toJson(QJsonDocument::Compact);
 }

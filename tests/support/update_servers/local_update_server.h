@@ -12,5 +12,6 @@ class MariaDbFixture;
 // Empty on success, else what went wrong.
 QString startLocalUpdateServer(MariaDbFixture &database, HttpsFixture &https, const QString &password);
 
-// The credentials document that leads the program to that database.
-QByteArray updateDatabaseCredentials(const QString &password);
+// The credentials document that leads the program to that database, as the
+// reader with `password`.
+QByteArray updateDatabaseCredentials(const MariaDbFixture &database, const QString &password);

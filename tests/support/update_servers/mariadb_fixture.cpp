@@ -2,8 +2,8 @@
 
 #include <QDeadlineTimer>
 #include <QFile>
-#include <QTcpSocket>
-#include <QThread>
+#include <QHostAddress>
+#include <QTcpServer>
 
 #include <csignal>
 #include <sys/prctl.h>
@@ -15,11 +15,21 @@ const QString kServer = QStringLiteral("/usr/sbin/mariadbd");
 const QString kClient = QStringLiteral("/usr/bin/mariadb");
 const QString kAdmin = QStringLiteral("/usr/bin/mariadb-admin");
 
-bool portIsTaken()
+// The port the program connects to, whatever the credentials say.
+constexpr quint16 kMySqlPort = 3306;
+// Loopback addresses tried in turn: 127.0.33.1 to 127.0.33.254. Away from
+// 127.0.0.x, where developers' servers and the tests' own stand-ins sit.
+constexpr int kAddressCount = 254;
+
+QString candidateAddress(int number)
 {
-    QTcpSocket probe;
-    probe.connectToHost(QStringLiteral("127.0.0.1"), 3306);
-    return probe.waitForConnected(500);
+    return QStringLiteral("127.0.33.%1").arg(number);
+}
+
+bool portIsFreeOn(const QString &address)
+{
+    QTcpServer probe;
+    return probe.listen(QHostAddress(address), kMySqlPort);
 }
 
 } // namespace
@@ -33,27 +43,47 @@ QString MariaDbFixture::start()
 {
     if (!m_dir.isValid())
         return QStringLiteral("cannot create a temporary directory");
-    if (portIsTaken())
-        return QStringLiteral(
-            "127.0.0.1:3306 is already in use; stop the server on that port, the test needs its own there");
 
-    const QString data = m_dir.filePath(QStringLiteral("data"));
     QProcess install;
     install.setProcessChannelMode(QProcess::MergedChannels);
     install.start(kInstallDb,
-                  {"--no-defaults", "--user=root", "--datadir=" + data, "--auth-root-authentication-method=normal",
-                   "--skip-test-db", "--innodb-log-file-size=8M"});
+                  {"--no-defaults", "--user=root", "--datadir=" + m_dir.filePath("data"),
+                   "--auth-root-authentication-method=normal", "--skip-test-db", "--innodb-log-file-size=8M"});
     if (!install.waitForFinished(120000) || install.exitStatus() != QProcess::NormalExit || install.exitCode() != 0)
         return QStringLiteral("mariadb-install-db failed: ") + QString::fromLocal8Bit(install.readAll());
 
+    // Another run may take an address between the probe and the server's
+    // start: the server then ends at once, and the next address is tried.
+    for (int number = 1; number <= kAddressCount; ++number) {
+        const QString address = candidateAddress(number);
+        if (!portIsFreeOn(address))
+            continue;
+        QString error;
+        switch (serveOn(address, &error)) {
+        case Served::yes: m_host = address; return QString();
+        case Served::addressInUse: continue;
+        case Served::no: return error;
+        }
+    }
+    return QStringLiteral("port %1 is taken on every address from %2 to %3; a server that listens on all "
+                          "addresses holds it: bind that one to 127.0.0.1")
+        .arg(kMySqlPort)
+        .arg(candidateAddress(1), candidateAddress(kAddressCount));
+}
+
+MariaDbFixture::Served MariaDbFixture::serveOn(const QString &address, QString *error)
+{
     const QString errorLog = m_dir.filePath(QStringLiteral("error.log"));
+    QFile::remove(errorLog);
     m_server.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
-    m_server.start(kServer,
-                   {"--no-defaults", "--user=root", "--datadir=" + data, "--socket=" + m_dir.filePath("mysqld.sock"),
-                    "--pid-file=" + m_dir.filePath("mysqld.pid"), "--port=3306", "--bind-address=127.0.0.1",
-                    "--skip-name-resolve", "--innodb-log-file-size=8M", "--log-error=" + errorLog});
-    if (!m_server.waitForStarted())
-        return QStringLiteral("cannot start mariadbd: ") + m_server.errorString();
+    m_server.start(kServer, {"--no-defaults", "--user=root", "--datadir=" + m_dir.filePath("data"),
+                             "--socket=" + m_dir.filePath("mysqld.sock"), "--pid-file=" + m_dir.filePath("mysqld.pid"),
+                             QStringLiteral("--port=%1").arg(kMySqlPort), "--bind-address=" + address,
+                             "--skip-name-resolve", "--innodb-log-file-size=8M", "--log-error=" + errorLog});
+    if (!m_server.waitForStarted()) {
+        *error = QStringLiteral("cannot start mariadbd: ") + m_server.errorString();
+        return Served::no;
+    }
 
     const QDeadlineTimer deadline(30000);
     while (!deadline.hasExpired()) {
@@ -62,18 +92,20 @@ QString MariaDbFixture::start()
             log.open(QIODevice::ReadOnly);
             const QString text = QString::fromLocal8Bit(log.readAll());
             if (text.contains(QLatin1String("Address already in use")))
-                return QStringLiteral(
-                    "127.0.0.1:3306 is already in use; stop the server on that port, the test needs its own there");
-            return QStringLiteral("mariadbd ended early:\n") + text;
+                return Served::addressInUse;
+            *error = QStringLiteral("mariadbd ended early:\n") + text;
+            return Served::no;
         }
         QProcess ping;
         ping.start(kAdmin,
                    {"--no-defaults", "--socket=" + m_dir.filePath("mysqld.sock"), "-uroot", "--silent", "ping"});
         if (ping.waitForFinished(10000) && ping.exitStatus() == QProcess::NormalExit && ping.exitCode() == 0)
-            return QString();
+            return Served::yes;
         m_server.waitForFinished(50);
     }
-    return QStringLiteral("mariadbd did not answer within 30 s");
+    stop();
+    *error = QStringLiteral("mariadbd did not answer within 30 s");
+    return Served::no;
 }
 
 void MariaDbFixture::stop()
