@@ -3,6 +3,7 @@
 // system sends them (to the focused widget), and the lines that reach the
 // controller or the dialog that opens checked.
 
+#include "app/keyboard/focus_ring.h"
 #include "app/main.h"
 #include "app/screens/harmony_page.h"
 #include "app/screens/home_page.h"
@@ -13,12 +14,9 @@
 #include "app/screens/pitch_range_and_key_row.h"
 #include "app/screens/preset_row.h"
 #include "app/screens/top_toolbar.h"
-#include "core/serial/serial_manager.h"
-#include "core/state/app_state.h"
 #include "app/widgets/action_error_banner.h"
 #include "app/widgets/dropdown.h"
 #include "app/widgets/fitted_label.h"
-#include "app/widgets/focus_ring.h"
 #include "app/widgets/modal_overlay.h"
 #include "app/widgets/mode_button.h"
 #include "app/widgets/piano_key.h"
@@ -29,9 +27,11 @@
 #include "app/widgets/transpose_button.h"
 #include "app/widgets/transpose_control.h"
 #include "app/widgets/value_stepper.h"
-#include "tests/support/fixtures/canvas_clicks.h"
+#include "core/serial/serial_manager.h"
+#include "core/state/app_state.h"
 #include "simulator/simulated_device.h"
 #include "simulator/simulated_port_backend.h"
+#include "tests/support/fixtures/canvas_clicks.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
