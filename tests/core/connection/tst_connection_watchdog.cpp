@@ -16,7 +16,6 @@
 #include <QCoroTask>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 
 #include <memory>
 #include <stdexcept>
@@ -385,12 +384,16 @@ void ConnectionWatchdogTest::waitingMakesTheTicksDecisions()
     QCOMPARE(m_device->openCount(), 0);
     m_manager->setUpdateInProgress(false);
 
+    // The port opens from the third attempt on.
     port->setRefusingOpen(true);
-    QTimer::singleShot(500ms, port, [port] { port->setRefusingOpen(false); });
-    QVERIFY(QCoro::waitFor(m_watchdog->waitUntilConnected(5s, 100ms)));
+    connect(m_watchdog.get(), &qv::ConnectionWatchdog::attemptFailed, port, [port, &failures] {
+        if (failures.size() == 2)
+            port->setRefusingOpen(false);
+    });
+    QVERIFY(QCoro::waitFor(m_watchdog->waitUntilConnected(10s, 100ms)));
     QVERIFY(m_appState->isConnected());
     QCOMPARE(m_appState->deviceInfo().deviceName, m_device->deviceInfo().deviceName);
-    QVERIFY(failures.size() >= 2);
+    QCOMPARE(failures.size(), 2);
     for (const QList<QVariant> &failure : failures) {
         QCOMPARE(failure.at(0).toString(), port->systemName());
         QVERIFY(failure.at(1).toString().startsWith(QStringLiteral("Could not open ") + port->systemName()));
