@@ -11,10 +11,8 @@ namespace qv::ctl {
 QCoro::Task<ExitCode> runBackup(CommandLine commandLine)
 {
     DeviceSession session;
-    if (const std::optional<Failure> failure = co_await session.connect(commandLine.portName)) {
-        printError(failure->message);
-        co_return failure->code;
-    }
+    if (const std::optional<ExitCode> failed = co_await session.open(commandLine.portName))
+        co_return *failed;
     const Backup backup = backupOf(session.appState());
     co_await session.disconnect();
 

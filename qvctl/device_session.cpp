@@ -2,6 +2,7 @@
 
 #include "core/serial/serial_manager.h"
 #include "core/state/app_state.h"
+#include "qvctl/output.h"
 
 namespace qv::ctl {
 
@@ -51,6 +52,15 @@ QCoro::Task<std::optional<Failure>> DeviceSession::connect(std::optional<QString
     co_return Failure{ExitCode::noDevice,
                       m_portName + QStringLiteral(": ") + *failure
                           + QStringLiteral(": no configuration came back within 5 s of \"CONFIG\"")};
+}
+
+QCoro::Task<std::optional<ExitCode>> DeviceSession::open(std::optional<QString> portName)
+{
+    const std::optional<Failure> failure = co_await connect(std::move(portName));
+    if (!failure)
+        co_return std::nullopt;
+    printError(failure->message);
+    co_return failure->code;
 }
 
 QCoro::Task<void> DeviceSession::disconnect()

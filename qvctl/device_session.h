@@ -36,6 +36,9 @@ public:
 
     // Opens the port and reads the configuration; none on success.
     QCoro::Task<std::optional<Failure>> connect(std::optional<QString> portName);
+    // The opening of a command: connects, and when that fails prints why and
+    // gives the exit status the command ends with.
+    QCoro::Task<std::optional<ExitCode>> open(std::optional<QString> portName);
     QCoro::Task<void> disconnect();
     // False once the controller has been unplugged.
     bool isDevicePresent() const;

@@ -10,10 +10,8 @@ namespace qv::ctl {
 QCoro::Task<ExitCode> runDump(CommandLine commandLine)
 {
     DeviceSession session;
-    if (const std::optional<Failure> failure = co_await session.connect(commandLine.portName)) {
-        printError(failure->message);
-        co_return failure->code;
-    }
+    if (const std::optional<ExitCode> failed = co_await session.open(commandLine.portName))
+        co_return *failed;
     if (commandLine.json)
         printOut(session.serialManager().configurationLine().value_or(QString()) + u'\n');
     else

@@ -76,10 +76,8 @@ QCoro::Task<ExitCode> runRestore(CommandLine commandLine)
     }
 
     DeviceSession session;
-    if (const std::optional<Failure> failure = co_await session.connect(commandLine.portName)) {
-        printError(failure->message);
-        co_return failure->code;
-    }
+    if (const std::optional<ExitCode> failed = co_await session.open(commandLine.portName))
+        co_return *failed;
     writeSettings(session.appState(), *read.backup);
     const bool present = session.isDevicePresent();
     const QString portName = session.portName();

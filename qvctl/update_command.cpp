@@ -144,10 +144,8 @@ QCoro::Task<ExitCode> runUpdate(CommandLine commandLine)
     }
 
     DeviceSession session;
-    if (const std::optional<Failure> failure = co_await session.connect(commandLine.portName)) {
-        printError(failure->message);
-        co_return failure->code;
-    }
+    if (const std::optional<ExitCode> failed = co_await session.open(commandLine.portName))
+        co_return *failed;
     UpdateSequence sequence(session.serialManager(), session.appState(), serverUrl);
     sequence.writeLog(QStringLiteral("qvctl update on ") + session.portName());
 

@@ -1,5 +1,6 @@
 #include "core/update/update_sequence.h"
 
+#include "core/connection/connection_watchdog.h"
 #include "core/log.h"
 #include "core/serial/serial_manager.h"
 #include "core/state/app_state.h"
@@ -9,8 +10,6 @@
 #include "core/update/update_server_service.h"
 #include "core/update/version_text.h"
 
-#include <QCoroTimer>
-#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QMetaEnum>
 #include <QPointer>
@@ -269,27 +268,20 @@ QCoro::Task<bool> UpdateSequence::reconnect(std::chrono::milliseconds timeout)
     QPointer self(this);
     SerialManager &serialManager = m_serialManager;
     AppState &appState = m_appState;
-    const QDeadlineTimer deadline(timeout);
     m_log.write(QStringLiteral("reconnect: waiting up to %1 s for the device").arg(timeout.count() / 1000.0));
-    while (true) {
-        const QList<SerialPortInfo> ports = serialManager.findQvUsbPorts();
-        if (!ports.isEmpty()) {
-            const QString portName = ports.constFirst().name;
-            const std::optional<QString> failure = co_await serialManager.connect(portName, &appState);
-            if (!self)
-                co_return false;
-            if (!failure && serialManager.isConnected()) {
-                m_log.write(QStringLiteral("reconnect: %1 reports version \"%2\"")
-                                .arg(portName, appState.deviceInfo().deviceVersion));
-                co_return true;
-            }
-            m_log.write(QStringLiteral("reconnect: %1: %2").arg(portName, oneLine(failure.value_or(QString()))));
-        }
-        if (deadline.hasExpired())
-            break;
-        co_await QCoro::sleepFor(kReconnectLookInterval);
-        if (!self)
-            co_return false;
+    // The editor's watchdog, waited on instead of ticking.
+    ConnectionWatchdog watchdog(serialManager, appState);
+    QObject::connect(&watchdog, &ConnectionWatchdog::attemptFailed, this,
+                     [this](const QString &portName, const QString &failure) {
+                         m_log.write(QStringLiteral("reconnect: %1: %2").arg(portName, oneLine(failure)));
+                     });
+    const bool connected = co_await watchdog.waitUntilConnected(timeout, kReconnectLookInterval);
+    if (!self)
+        co_return false;
+    if (connected) {
+        m_log.write(QStringLiteral("reconnect: %1 reports version \"%2\"")
+                        .arg(serialManager.portName().value_or(QString()), appState.deviceInfo().deviceVersion));
+        co_return true;
     }
     m_failedStep = Step::reconnect;
     m_log.write(QStringLiteral("failed at step reconnect: the device did not come back"));
