@@ -11,10 +11,8 @@ namespace qv::ctl {
 QCoro::Task<ExitCode> runBackup(CommandLine commandLine)
 {
     DeviceSession session;
-    if (const std::optional<Failure> failure = co_await session.connect(commandLine.portName)) {
-        printError(failure->message);
-        co_return failure->code;
-    }
+    if (const Result<void> connected = co_await session.connect(commandLine.portName); !connected)
+        co_return reportFailure(connected.failure());
     const Backup backup = backupOf(session.appState());
     co_await session.disconnect();
 

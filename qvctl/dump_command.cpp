@@ -10,10 +10,8 @@ namespace qv::ctl {
 QCoro::Task<ExitCode> runDump(CommandLine commandLine)
 {
     DeviceSession session;
-    if (const std::optional<Failure> failure = co_await session.connect(commandLine.portName)) {
-        printError(failure->message);
-        co_return failure->code;
-    }
+    if (const Result<void> connected = co_await session.connect(commandLine.portName); !connected)
+        co_return reportFailure(connected.failure());
     if (commandLine.json)
         printOut(session.serialManager().configurationLine().value_or(QString()) + u'\n');
     else

@@ -83,10 +83,8 @@ QCoro::Task<ExitCode> runSend(CommandLine commandLine)
     }
 
     DeviceSession session;
-    if (const std::optional<Failure> failure = co_await session.connect(commandLine.portName)) {
-        printError(failure->message);
-        co_return failure->code;
-    }
+    if (const Result<void> connected = co_await session.connect(commandLine.portName); !connected)
+        co_return reportFailure(connected.failure());
     if (parsed.edit->outOfRange) {
         const QString outOfRange = parsed.edit->outOfRange(session.appState().deviceInfo());
         if (!outOfRange.isEmpty()) {

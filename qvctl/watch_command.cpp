@@ -32,10 +32,8 @@ QString timestamp()
 QCoro::Task<ExitCode> runWatch(CommandLine commandLine)
 {
     DeviceSession session;
-    if (const std::optional<Failure> failure = co_await session.connect(commandLine.portName)) {
-        printError(failure->message);
-        co_return failure->code;
-    }
+    if (const Result<void> connected = co_await session.connect(commandLine.portName); !connected)
+        co_return reportFailure(connected.failure());
 
     InterruptWatcher interrupt;
     printNote(QStringLiteral("watching \"%1\" on %2 for the lines it reports; Ctrl-C ends")

@@ -482,8 +482,8 @@ private Q_SLOTS:
 private:
     bool connectLink()
     {
-        const std::optional<QString> failure = QCoro::waitFor(manager->connect(QStringLiteral("fake0"), state.get()));
-        if (failure || !state->isConnected() || !backend->connection)
+        const Result<void> connected = QCoro::waitFor(manager->connect(QStringLiteral("fake0"), state.get()));
+        if (!connected || !state->isConnected() || !backend->connection)
             return false;
         backend->connection->writtenLines.clear();
         return true;
