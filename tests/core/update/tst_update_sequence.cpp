@@ -76,6 +76,7 @@ private Q_SLOTS:
     void failures_data();
     void failures();
     void localImageIsCheckedLikeADownload();
+    void reconnectGivesUpWhenTheDeviceStaysAway();
     void failedCheckLogsItsCause_data();
     void failedCheckLogsItsCause();
     void keepsTheNewestLogs();
@@ -362,6 +363,26 @@ void UpdateSequenceTest::localImageIsCheckedLikeADownload()
     QCOMPARE(m_https.targets, QStringList());
     QVERIFY(QCoro::waitFor(local.reconnect(15s)));
     QCOMPARE(m_appState->deviceInfo().deviceVersion, QStringLiteral("1.3"));
+}
+
+// After a written image the device never comes back: that failure, too,
+// leaves it to be plugged in again.
+void UpdateSequenceTest::reconnectGivesUpWhenTheDeviceStaysAway()
+{
+    UpdateSequence sequence(*m_serialManager, *m_appState, m_https.url("/api/"));
+    m_controller->unplug();
+    QCoro::waitFor(m_serialManager->disconnectDevice());
+
+    const Result<void> back = QCoro::waitFor(sequence.reconnect(1s));
+
+    QVERIFY(!back);
+    QCOMPARE(back.failure().kind, Step::reconnect);
+    QCOMPARE(back.failure().text,
+             "The firmware was written, but the controller did not come back within 1 s.\n" + kReplug);
+    QCOMPARE(sequence.failure()->kind, Step::reconnect);
+    QVERIFY(sequence.deviceTouched());
+    const QString log = logText(sequence.logPath());
+    QVERIFY2(log.contains("failed at step reconnect: the device did not come back"), qPrintable(log));
 }
 
 void UpdateSequenceTest::failedCheckLogsItsCause_data()
