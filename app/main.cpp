@@ -1,14 +1,14 @@
 #include "app/main.h"
 
+#include "app/keyboard/focus_ring.h"
+#include "app/keyboard/keyboard_activation.h"
 #include "app/native/window_control.h"
 #include "app/screens/main_shell.h"
 #include "app/screens/screen_stack.h"
-#include "core/serial/serial_manager.h"
-#include "core/state/app_state.h"
 #include "app/theme.h"
 #include "app/widgets/accessibility_exclusion.h"
-#include "app/widgets/focus_ring.h"
-#include "app/widgets/return_key_clicks.h"
+#include "core/serial/serial_manager.h"
+#include "core/state/app_state.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -46,7 +46,7 @@ QVEditorApp *appMain(QWidget *container, AppOptions options)
     WindowControl::attach(options.windowControl);
     excludeFromAccessibility();
     FocusRing::install();
-    ReturnKeyClicks::install();
+    KeyboardActivation::install();
 
     auto *root = new QVEditorApp(std::move(options.portBackend), std::move(options.updateServerBaseUrl), container);
     auto *layout = new QVBoxLayout(container);

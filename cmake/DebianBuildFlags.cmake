@@ -2,8 +2,13 @@
 # them to a package build: stack protector, fortified functions, format
 # checks, read-only relocations and immediate binding. The optimisation and
 # debug flags stay with the build type, and file paths are left alone so that
-# ccache can share objects between source folders.
-find_program(DPKG_BUILDFLAGS dpkg-buildflags REQUIRED)
+# ccache can share objects between source folders. Where there is no
+# dpkg-buildflags (off Debian), the build goes on with the compiler's own.
+find_program(DPKG_BUILDFLAGS dpkg-buildflags)
+if(NOT DPKG_BUILDFLAGS)
+    message(STATUS "dpkg-buildflags not found: building without Debian's hardening flags")
+    return()
+endif()
 foreach(kind CPPFLAGS CXXFLAGS LDFLAGS)
     execute_process(
         COMMAND ${CMAKE_COMMAND} -E env

@@ -11,8 +11,8 @@ namespace qv::ctl {
 QCoro::Task<ExitCode> runBackup(CommandLine commandLine)
 {
     DeviceSession session;
-    if (const Result<void> connected = co_await session.connect(commandLine.portName); !connected)
-        co_return reportFailure(connected.failure());
+    if (const std::optional<ExitCode> failed = co_await session.open(commandLine.portName))
+        co_return *failed;
     const Backup backup = backupOf(session.appState());
     co_await session.disconnect();
 

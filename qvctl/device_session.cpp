@@ -2,6 +2,7 @@
 
 #include "core/serial/serial_manager.h"
 #include "core/state/app_state.h"
+#include "qvctl/output.h"
 
 namespace qv::ctl {
 
@@ -51,6 +52,15 @@ QCoro::Task<Result<void>> DeviceSession::connect(std::optional<QString> portName
                               + QStringLiteral(": no configuration came back within 5 s of \"CONFIG\""),
                           failure.cause};
     co_return connected;
+}
+
+QCoro::Task<std::optional<ExitCode>> DeviceSession::open(std::optional<QString> portName)
+{
+    const Result<void> connected = co_await connect(std::move(portName));
+    if (connected)
+        co_return std::nullopt;
+    printError(connected.failure().text);
+    co_return exitCodeFor(connected.failure().kind);
 }
 
 QCoro::Task<void> DeviceSession::disconnect()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/failure.h"
+#include "qvctl/exit_code.h"
 
 #include <QCoroTask>
 #include <QString>
@@ -32,6 +33,9 @@ public:
     // portNotFound when no port looks like a controller or the named port is
     // not listed; otherwise SerialManager::connect's, in qvctl's words.
     QCoro::Task<Result<void>> connect(std::optional<QString> portName);
+    // The opening of a command: connects, and when that fails prints why and
+    // gives the exit status of the failure's kind.
+    QCoro::Task<std::optional<ExitCode>> open(std::optional<QString> portName);
     QCoro::Task<void> disconnect();
     // False once the controller has been unplugged.
     bool isDevicePresent() const;

@@ -10,8 +10,8 @@ namespace qv::ctl {
 QCoro::Task<ExitCode> runDump(CommandLine commandLine)
 {
     DeviceSession session;
-    if (const Result<void> connected = co_await session.connect(commandLine.portName); !connected)
-        co_return reportFailure(connected.failure());
+    if (const std::optional<ExitCode> failed = co_await session.open(commandLine.portName))
+        co_return *failed;
     if (commandLine.json)
         printOut(session.serialManager().configurationLine().value_or(QString()) + u'\n');
     else

@@ -41,12 +41,6 @@ void printError(const QString &message)
     writeMessage(message);
 }
 
-ExitCode reportFailure(const Failure &failure)
-{
-    printError(failure.text);
-    return exitCodeFor(failure.kind);
-}
-
 void printNote(const QString &message)
 {
     writeMessage(message);

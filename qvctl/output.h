@@ -1,8 +1,5 @@
 #pragma once
 
-#include "core/failure.h"
-#include "qvctl/exit_code.h"
-
 #include <QString>
 
 namespace qv::ctl {
@@ -14,9 +11,6 @@ void printOut(const QString &text);
 // Writes "qvctl: " and the message to standard error as one line: line
 // breaks inside the message become ". ".
 void printError(const QString &message);
-
-// Prints the failure's text as an error and gives the exit status of its kind.
-ExitCode reportFailure(const Failure &failure);
 
 // A word to the user that is no result, such as what a command is waiting
 // for; on standard error in the same form, so that standard output stays

@@ -67,8 +67,8 @@ QCoro::Task<ExitCode> runRestore(CommandLine commandLine)
     }
 
     DeviceSession session;
-    if (const Result<void> connected = co_await session.connect(commandLine.portName); !connected)
-        co_return reportFailure(connected.failure());
+    if (const std::optional<ExitCode> failed = co_await session.open(commandLine.portName))
+        co_return *failed;
     writeSettings(session.appState(), *read.backup);
     const bool present = session.isDevicePresent();
     const QString portName = session.portName();

@@ -83,8 +83,8 @@ QCoro::Task<ExitCode> runSend(CommandLine commandLine)
     }
 
     DeviceSession session;
-    if (const Result<void> connected = co_await session.connect(commandLine.portName); !connected)
-        co_return reportFailure(connected.failure());
+    if (const std::optional<ExitCode> failed = co_await session.open(commandLine.portName))
+        co_return *failed;
     if (parsed.edit->outOfRange) {
         const QString outOfRange = parsed.edit->outOfRange(session.appState().deviceInfo());
         if (!outOfRange.isEmpty()) {

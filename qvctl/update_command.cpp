@@ -134,8 +134,8 @@ QCoro::Task<ExitCode> runUpdate(CommandLine commandLine)
     }
 
     DeviceSession session;
-    if (const Result<void> connected = co_await session.connect(commandLine.portName); !connected)
-        co_return reportFailure(connected.failure());
+    if (const std::optional<ExitCode> failed = co_await session.open(commandLine.portName))
+        co_return *failed;
     UpdateSequence sequence(session.serialManager(), session.appState(), serverUrl);
     sequence.writeLog(QStringLiteral("qvctl update on ") + session.portName());
 

@@ -1,10 +1,10 @@
 #include "qvctl/commands.h"
 
+#include "core/interrupt_watcher.h"
 #include "core/serial/serial_manager.h"
 #include "core/state/app_state.h"
 #include "core/terminal_text.h"
 #include "qvctl/device_session.h"
-#include "core/interrupt_watcher.h"
 #include "qvctl/output.h"
 
 #include <QCoroSignal>
@@ -32,8 +32,8 @@ QString timestamp()
 QCoro::Task<ExitCode> runWatch(CommandLine commandLine)
 {
     DeviceSession session;
-    if (const Result<void> connected = co_await session.connect(commandLine.portName); !connected)
-        co_return reportFailure(connected.failure());
+    if (const std::optional<ExitCode> failed = co_await session.open(commandLine.portName))
+        co_return *failed;
 
     InterruptWatcher interrupt;
     printNote(QStringLiteral("watching \"%1\" on %2 for the lines it reports; Ctrl-C ends")

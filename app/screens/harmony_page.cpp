@@ -1,11 +1,11 @@
 #include "app/screens/harmony_page.h"
 
-#include "core/state/app_state.h"
+#include "app/keyboard/tab_order.h"
 #include "app/theme.h"
 #include "app/widgets/dropdown.h"
 #include "app/widgets/mode_button.h"
-#include "app/widgets/tab_order.h"
 #include "app/widgets/toggle_button.h"
+#include "core/state/app_state.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

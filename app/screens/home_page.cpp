@@ -1,9 +1,9 @@
 #include "app/screens/home_page.h"
 
+#include "app/keyboard/tab_order.h"
 #include "app/screens/page_arrow.h"
 #include "app/screens/pitch_range_and_key_row.h"
 #include "app/screens/preset_row.h"
-#include "core/state/app_state.h"
 #include "app/widgets/action_error_banner.h"
 #include "app/widgets/dropdown.h"
 #include "app/widgets/piano_key.h"
@@ -11,11 +11,11 @@
 #include "app/widgets/preset_button.h"
 #include "app/widgets/preset_save_dialog.h"
 #include "app/widgets/step_slider.h"
-#include "app/widgets/tab_order.h"
 #include "app/widgets/transpose_button.h"
 #include "app/widgets/transpose_control.h"
 #include "app/widgets/value_edit_dialog.h"
 #include "app/widgets/value_stepper.h"
+#include "core/state/app_state.h"
 
 #include <cmath>
 

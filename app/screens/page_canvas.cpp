@@ -1,5 +1,8 @@
 #include "app/screens/page_canvas.h"
 
+#include "app/keyboard/keys.h"
+#include "app/keyboard/tab_order.h"
+
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QKeyEvent>
@@ -34,48 +37,33 @@ PageCanvas::PageCanvas(QWidget *page, QWidget *parent)
     m_pageProxy->setPos(0, 0);
 }
 
-QList<QWidget *> PageCanvas::tabStops() const
+QList<QWidget *> PageCanvas::pageTabStops() const
 {
-    QList<QWidget *> stops;
-    QWidget *page = m_pageProxy->widget();
-    if (!page)
-        return stops;
-    for (QWidget *widget = page->nextInFocusChain(); widget && widget != page; widget = widget->nextInFocusChain()) {
-        if (page->isAncestorOf(widget) && widget->isVisibleTo(page) && widget->isEnabled()
-            && (widget->focusPolicy() & Qt::TabFocus) && !widget->focusProxy())
-            stops.append(widget);
-    }
-    return stops;
+    const QWidget *page = m_pageProxy->widget();
+    return page ? tabStops(page) : QList<QWidget *>();
 }
 
-bool PageCanvas::focusNextPrevOnPage(bool next)
+bool PageCanvas::focusNextPrevOnPage(bool forwards)
 {
-    const QList<QWidget *> stops = tabStops();
-    QWidget *page = m_pageProxy->widget();
-    const qsizetype at = hasFocus() && page ? stops.indexOf(page->focusWidget()) : -1;
-    qsizetype target = 0;
-    if (at < 0)
-        target = next ? 0 : stops.size() - 1;
-    else
-        target = next ? at + 1 : at - 1;
-    if (target < 0 || target >= stops.size())
+    const QWidget *page = m_pageProxy->widget();
+    QWidget *next = nextTabStop(pageTabStops(), hasFocus() && page ? page->focusWidget() : nullptr, forwards);
+    if (!next)
         return false;
-    stops.at(target)->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    next->setFocus(forwards ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;
 }
 
 bool PageCanvas::event(QEvent *event)
 {
     if (event->type() == QEvent::KeyPress) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        const std::optional<bool> forwards = keys::tabForwards(*static_cast<QKeyEvent *>(event));
         // An open list of the page (its own item in the scene) keeps its keys.
         const QGraphicsItem *focusItem = scene()->focusItem();
         const bool pageHasKeys = !focusItem || focusItem == m_pageProxy;
-        if (tab && pageHasKeys && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-            const bool next = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
-            if (!focusNextPrevOnPage(next))
-                QWidget::focusNextPrevChild(next);
+        if (forwards && pageHasKeys) {
+            // Past the page's first or last control, on to the widgets around the view.
+            if (!focusNextPrevOnPage(*forwards))
+                QWidget::focusNextPrevChild(*forwards);
             event->accept();
             return true;
         }
@@ -88,7 +76,7 @@ void PageCanvas::focusInEvent(QFocusEvent *event)
     QGraphicsView::focusInEvent(event);
     // Tab from the toolbar starts at the page's first control, Shift+Tab at its last.
     if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) {
-        const QList<QWidget *> stops = tabStops();
+        const QList<QWidget *> stops = pageTabStops();
         if (!stops.isEmpty())
             (event->reason() == Qt::TabFocusReason ? stops.first() : stops.last())->setFocus(event->reason());
     }

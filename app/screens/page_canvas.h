@@ -39,10 +39,10 @@ protected:
 private:
     void endHold();
     // The page's controls that Tab reaches, in focus-chain order.
-    QList<QWidget *> tabStops() const;
+    QList<QWidget *> pageTabStops() const;
     // Moves the focus to the next or previous control of the page; false
     // past the page's last or first control.
-    bool focusNextPrevOnPage(bool next);
+    bool focusNextPrevOnPage(bool forwards);
 
     QGraphicsProxyWidget *m_pageProxy = nullptr;
 

@@ -1,7 +1,7 @@
 #include "app/screens/preset_row.h"
 
-#include "core/state/app_state.h"
 #include "app/widgets/preset_button.h"
+#include "core/state/app_state.h"
 
 #include <cmath>
 
@@ -16,8 +16,9 @@ PresetRow::PresetRow(AppState &appState, int rowOffset, std::function<void(int p
     for (int position = 0; position < 3; ++position) {
         auto *button = new PresetButton(appState, rowOffset + position, this);
         // The actions read the index that the button shows at the moment of the click.
-        button->setClickAction([this, button] { m_appState.togglePreset(button->presetIndex()); });
-        button->setSecondaryClickAction([openSaveDialog, button] {
+        connect(button, &QAbstractButton::clicked, this,
+                [this, button] { m_appState.togglePreset(button->presetIndex()); });
+        connect(button, &SecondaryClickButton::secondaryClicked, this, [openSaveDialog, button] {
             if (openSaveDialog)
                 openSaveDialog(button->presetIndex());
         });

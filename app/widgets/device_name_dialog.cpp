@@ -1,12 +1,13 @@
 #include "app/widgets/device_name_dialog.h"
 
-#include "core/state/app_state.h"
 #include "app/theme.h"
 #include "app/widgets/dialog_button_row.h"
 #include "app/widgets/modal_overlay.h"
+#include "core/state/app_state.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace qv {
@@ -40,7 +41,6 @@ DeviceNameDialog::DeviceNameDialog(AppState &appState, const QString &currentNam
     layout->addWidget(m_nameField);
     layout->addWidget(m_buttons);
 
-    connect(m_nameField, &QLineEdit::returnPressed, this, &DeviceNameDialog::save);
     connect(m_buttons, &DialogButtonRow::saveClicked, this, &DeviceNameDialog::save);
     connect(m_buttons, &DialogButtonRow::cancelClicked, this, &DeviceNameDialog::finished);
 }
@@ -49,6 +49,8 @@ DeviceNameDialog *DeviceNameDialog::open(QWidget *host, AppState &appState, cons
 {
     auto *dialog = new DeviceNameDialog(appState, currentName);
     auto *overlay = new ModalOverlay(host, dialog, ModalOverlay::OutsideClick::cancels);
+    // Enter in the name field saves.
+    overlay->setDefaultButton(dialog->buttons()->saveButton());
     connect(dialog, &DeviceNameDialog::finished, overlay, &ModalOverlay::close);
     dialog->m_nameField->setFocus();
     return dialog;

@@ -7,7 +7,6 @@
 #include <QCursor>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
-#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QWheelEvent>
@@ -180,17 +179,6 @@ bool Dropdown::eventFilter(QObject *watched, QEvent *event)
         m_stillPointer.reset();
     }
     return QComboBox::eventFilter(watched, event);
-}
-
-void Dropdown::keyPressEvent(QKeyEvent *event)
-{
-    // Return and Enter open the list, as a click does.
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !view()->isVisible()) {
-        event->accept();
-        showPopup();
-        return;
-    }
-    QComboBox::keyPressEvent(event);
 }
 
 void Dropdown::paintEvent(QPaintEvent *)

@@ -49,7 +49,6 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     // Scrolling over the page must not change a device setting.
     void wheelEvent(QWheelEvent *event) override;

@@ -3,12 +3,16 @@
 #include <QPointer>
 #include <QWidget>
 
+class QAbstractButton;
+
 namespace qv {
+
+class DialogKeyboard;
 
 // Shows a dialog panel modally over a host widget (the application's root):
 // a dark scrim takes every click outside the panel and the panel sits in the
-// centre. It is modal for the keyboard too: while it is the topmost overlay,
-// the focus cycles among the panel's controls (Tab never leaves it) and no
+// centre. It is modal for the keyboard too (see DialogKeyboard): while it is
+// the topmost overlay, the focus cycles among the panel's controls and no
 // key press reaches a control behind it. The overlay deletes itself, and
 // the panel with it, when closed, and gives the focus back to where it was.
 class ModalOverlay : public QWidget {
@@ -19,9 +23,10 @@ public:
 
     // Takes ownership of panel and shows at once.
     ModalOverlay(QWidget *host, QWidget *panel, OutsideClick outsideClick);
-    ~ModalOverlay() override;
 
     QWidget *panel() const { return m_panel; }
+    // Return or Enter that no control of the panel takes clicks button.
+    void setDefaultButton(QAbstractButton *button);
 
 public Q_SLOTS:
     void close();
@@ -37,24 +42,18 @@ protected:
     bool focusNextPrevChild(bool next) override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void layoutPanel();
     void cancel();
     void escape();
-    bool isTopmost() const;
-    // The panel's controls that Tab may reach, in focus-chain order.
-    QList<QWidget *> tabStops() const;
-    // Whether a key event for watched would reach something outside this overlay.
-    bool isBehind(QObject *watched) const;
 
     QPointer<QWidget> m_host;
-    // The focus goes back here when the overlay closes.
-    QPointer<QWidget> m_focusBefore;
     QWidget *m_panel;
     OutsideClick m_outsideClick;
     bool m_closing = false;
+    // Made before the overlay shows, so that it sees where the focus was.
+    DialogKeyboard *m_keyboard;
 };
 
 } // namespace qv

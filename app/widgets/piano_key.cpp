@@ -17,7 +17,7 @@ constexpr qreal labelMargin = 3;
 } // namespace
 
 PianoKey::PianoKey(bool isWhite, QWidget *parent)
-    : TapTarget(parent)
+    : SecondaryClickButton(parent)
     , m_isWhite(isWhite)
 {
 }
@@ -58,7 +58,7 @@ void PianoKey::paintEvent(QPaintEvent *)
     painter.drawRoundedRect(body.translated(0, depth), radius, radius);
 
     QColor fill = fillColour();
-    if (isPressed())
+    if (isDown())
         fill = m_isWhite && !isLit() ? fill.darker(110) : fill.lighter(125);
     painter.setBrush(fill);
     painter.drawRoundedRect(body, radius, radius);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/widgets/tap_target.h"
+#include "app/widgets/secondary_click_button.h"
 
 #include <QColor>
 
@@ -9,7 +9,7 @@ namespace qv {
 // One key of the on-screen octave: white or black, lit red while its button
 // is on, labelled with the button's value. Its geometry is set by the
 // keyboard; it fills its widget, the shadow included.
-class PianoKey : public TapTarget {
+class PianoKey : public SecondaryClickButton {
     Q_OBJECT
 
 public:

@@ -1,7 +1,7 @@
 #include "app/widgets/piano_keyboard.h"
 
-#include "core/state/app_state.h"
 #include "app/widgets/piano_key.h"
+#include "core/state/app_state.h"
 
 #include <QResizeEvent>
 
@@ -31,11 +31,11 @@ PianoKeyboard::PianoKeyboard(AppState &appState, KeyAction clickAction, KeyActio
             if (isWhiteKey(i) != white)
                 continue;
             auto *key = new PianoKey(white, this);
-            key->setClickAction([clickAction, i] {
+            connect(key, &QAbstractButton::clicked, this, [clickAction, i] {
                 if (clickAction)
                     clickAction(i);
             });
-            key->setSecondaryClickAction([secondaryClickAction, i] {
+            connect(key, &SecondaryClickButton::secondaryClicked, this, [secondaryClickAction, i] {
                 if (secondaryClickAction)
                     secondaryClickAction(i);
             });

@@ -1,8 +1,8 @@
 #include "app/widgets/preset_button.h"
 
-#include "core/state/app_state.h"
 #include "app/theme.h"
 #include "app/widgets/fitted_text.h"
+#include "core/state/app_state.h"
 
 #include <QPainter>
 #include <QTimer>
@@ -20,7 +20,7 @@ constexpr qreal radius = 10;
 } // namespace
 
 PresetButton::PresetButton(AppState &appState, int presetIndex, QWidget *parent)
-    : TapTarget(parent)
+    : SecondaryClickButton(parent)
     , m_appState(appState)
     , m_presetIndex(presetIndex)
 {
@@ -114,9 +114,9 @@ void PresetButton::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF body = QRectF(rect()).adjusted(cellMarginX, cellMarginY, -cellMarginX, -cellMarginY);
     QColor fill = colour();
-    if (isPressed())
+    if (isDown())
         fill = fill.darker(115);
-    else if (isHovered())
+    else if (underMouse())
         fill = fill.lighter(108);
     painter.setPen(Qt::NoPen);
     painter.setBrush(fill);

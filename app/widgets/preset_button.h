@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/widgets/tap_target.h"
+#include "app/widgets/secondary_click_button.h"
 
 #include <QColor>
 
@@ -13,7 +13,7 @@ class AppState;
 // or unconfirmed activation. The button at a screen position stays the same
 // object when the preset page turns; only its preset index changes, and a
 // flash that runs carries on at the same position.
-class PresetButton : public TapTarget {
+class PresetButton : public SecondaryClickButton {
     Q_OBJECT
 
 public:

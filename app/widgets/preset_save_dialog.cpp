@@ -1,12 +1,11 @@
 #include "app/widgets/preset_save_dialog.h"
 
-#include "core/state/app_state.h"
 #include "app/theme.h"
 #include "app/widgets/dialog_button_row.h"
 #include "app/widgets/fitted_text.h"
 #include "app/widgets/icons.h"
 #include "app/widgets/modal_overlay.h"
-#include "app/widgets/tap_target.h"
+#include "core/state/app_state.h"
 
 #include <QAbstractButton>
 #include <QHBoxLayout>
@@ -26,16 +25,18 @@ constexpr int columns = 6;
 constexpr qreal cellGap = 4;
 constexpr int nameHeight = 40;
 
-// The name as plain text, drawn literally and scaled down to fit. F2
-// starts editing too, as it renames elsewhere.
-class NameText : public TapTarget {
+// The name as plain text, drawn literally and scaled down to fit; a click
+// starts editing. F2 does too, as it renames elsewhere.
+class NameText : public QAbstractButton {
 public:
     NameText(QLineEdit *field, QWidget *parent)
-        : TapTarget(parent)
+        : QAbstractButton(parent)
         , m_field(field)
     {
         setFixedHeight(nameHeight);
+        setFocusPolicy(Qt::TabFocus);
         setCursor(Qt::IBeamCursor);
+        setAttribute(Qt::WA_Hover);
     }
 
 protected:
@@ -47,14 +48,14 @@ protected:
                 click();
             return;
         }
-        TapTarget::keyPressEvent(event);
+        QAbstractButton::keyPressEvent(event);
     }
 
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        if (isHovered()) {
+        if (underMouse()) {
             painter.setPen(Qt::NoPen);
             painter.setBrush(QColor(255, 255, 255, 14));
             painter.drawRoundedRect(QRectF(rect()), 8, 8);
@@ -172,9 +173,7 @@ PresetSaveDialog::PresetSaveDialog(AppState &appState, int presetIndex, QWidget 
     editLayout->addWidget(m_nameField, 1);
     editLayout->addWidget(m_checkMark, 0, Qt::AlignVCenter);
 
-    auto *nameText = new NameText(m_nameField, this);
-    nameText->setClickAction([this] { setEditing(true); });
-    m_nameText = nameText;
+    m_nameText = new NameText(m_nameField, this);
     // Made after the name, so that Tab reaches the name first.
     m_buttons = new DialogButtonRow(this);
 
@@ -187,6 +186,7 @@ PresetSaveDialog::PresetSaveDialog(AppState &appState, int presetIndex, QWidget 
     layout->addWidget(m_buttons);
     m_editRow->hide();
 
+    connect(m_nameText, &QAbstractButton::clicked, this, [this] { setEditing(true); });
     connect(m_nameField, &QLineEdit::returnPressed, this, [this] { setEditing(false); });
     connect(m_checkMark, &QAbstractButton::clicked, this, [this] { setEditing(false); });
     connect(m_buttons, &DialogButtonRow::saveClicked, this, [this] { save(); });

@@ -34,7 +34,7 @@ public:
 
     QLineEdit *nameField() const { return m_nameField; }
     // The name as plain text; a click on it starts editing.
-    QWidget *nameText() const { return m_nameText; }
+    QAbstractButton *nameText() const { return m_nameText; }
     QAbstractButton *checkMark() const { return m_checkMark; }
     // The grid of the twelve values; cell i's rectangle in its coordinates.
     QWidget *valueGrid() const { return m_grid; }
@@ -53,7 +53,7 @@ private:
     bool m_editing = false;
     bool m_saving = false;
     QLineEdit *m_nameField;
-    QWidget *m_nameText;
+    QAbstractButton *m_nameText;
     QWidget *m_editRow;
     QAbstractButton *m_checkMark;
     QWidget *m_grid;

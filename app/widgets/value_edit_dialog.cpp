@@ -1,10 +1,10 @@
 #include "app/widgets/value_edit_dialog.h"
 
-#include "core/state/app_state.h"
 #include "app/theme.h"
 #include "app/widgets/dialog_button_row.h"
 #include "app/widgets/icons.h"
 #include "app/widgets/modal_overlay.h"
+#include "core/state/app_state.h"
 
 #include <QAbstractButton>
 #include <QGridLayout>
@@ -137,6 +137,7 @@ ValueEditDialog *ValueEditDialog::open(QWidget *host, AppState &appState, int bu
 {
     auto *dialog = new ValueEditDialog(appState, buttonIndex, startingValue);
     auto *overlay = new ModalOverlay(host, dialog, ModalOverlay::OutsideClick::cancels);
+    overlay->setDefaultButton(dialog->buttons()->saveButton());
     connect(dialog, &ValueEditDialog::finished, overlay, &ModalOverlay::close);
     dialog->setFocus(Qt::OtherFocusReason);
     return dialog;
@@ -156,10 +157,8 @@ void ValueEditDialog::keyPressEvent(QKeyEvent *event)
         toggleSign();
     else if (key == Qt::Key_Backspace || key == Qt::Key_Delete)
         clear();
-    else if (key == Qt::Key_Return || key == Qt::Key_Enter)
-        save();
     else {
-        // Escape goes on to the overlay, which cancels.
+        // Enter and Escape go on to the overlay: "Save" is its default button.
         QFrame::keyPressEvent(event);
         return;
     }

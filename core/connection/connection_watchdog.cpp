@@ -4,6 +4,10 @@
 #include "core/serial/serial_manager.h"
 #include "core/state/app_state.h"
 
+#include <QCoroTimer>
+#include <QDeadlineTimer>
+#include <QPointer>
+
 #include <exception>
 
 namespace qv {
@@ -48,10 +52,35 @@ void ConnectionWatchdog::noteDeviceEvent()
 
 void ConnectionWatchdog::tick()
 {
-    // A failure ends this tick only; the next one decides afresh.
+    decide();
+}
+
+QCoro::Task<bool> ConnectionWatchdog::waitUntilConnected(std::chrono::milliseconds timeout,
+                                                         std::chrono::milliseconds interval)
+{
+    QPointer self(this);
+    const QDeadlineTimer deadline(timeout);
+    while (true) {
+        if (std::optional<QCoro::Task<>> started = decide())
+            co_await *started;
+        if (!self)
+            co_return false;
+        if (m_serialManager.isConnected())
+            co_return true;
+        if (deadline.hasExpired())
+            co_return false;
+        co_await QCoro::sleepFor(interval);
+        if (!self)
+            co_return false;
+    }
+}
+
+std::optional<QCoro::Task<>> ConnectionWatchdog::decide()
+{
+    // A failure ends this decision only; the next one decides afresh.
     try {
         if (m_serialManager.updateInProgress())
-            return;
+            return std::nullopt;
 
         if (m_serialManager.isConnected()) {
             const bool present = m_serialManager.isPortStillPresent();
@@ -62,20 +91,29 @@ void ConnectionWatchdog::tick()
                 m_appState.setConnected(false);
                 qCInfo(logTick) << "disconnected due to port gone";
             }
-            return;
+            return std::nullopt;
         }
 
         if (m_serialManager.isConnecting())
-            return;
+            return std::nullopt;
 
         const QList<SerialPortInfo> ports = m_serialManager.findQvUsbPorts();
         if (!ports.isEmpty())
-            m_serialManager.connect(ports.first().name, &m_appState);
+            return attempt(ports.first().name);
     } catch (const std::exception &error) {
         logTickFailure(QString::fromUtf8(error.what()));
     } catch (...) {
         logTickFailure(QStringLiteral("unknown error"));
     }
+    return std::nullopt;
+}
+
+QCoro::Task<> ConnectionWatchdog::attempt(QString portName)
+{
+    QPointer self(this);
+    const Result<void> connected = co_await m_serialManager.connect(portName, &m_appState);
+    if (self && !connected)
+        Q_EMIT attemptFailed(portName, connected.failure());
 }
 
 } // namespace qv

@@ -194,12 +194,7 @@ QCoro::Task<Result<void>> SerialManager::connect(QString portName, AppState *app
         << "result for " << portName << ": " << (outcome ? QStringLiteral("null") : outcome.failure().text);
 
     if (!outcome) {
-        QObject::disconnect(m_rxSubscription);
-        m_rxSubscription = {};
-        m_handshake.reset();
-        m_appState.clear();
-        m_configurationLine.reset();
-        co_await connection->close();
+        co_await closeLink(connection.get());
         if (!self)
             co_return outcome;
         m_isConnected = false;
@@ -284,19 +279,13 @@ QCoro::Task<void> SerialManager::disconnectDevice()
     } else {
         auto teardown = std::make_shared<LinkTeardown>();
         m_teardown = teardown;
-        QObject::disconnect(m_rxSubscription);
-        m_rxSubscription = {};
-        m_handshake.reset();
-        m_appState.clear();
         // The closing connection stays in place until it is closed, so that
         // isPortStillPresent keeps answering for it; m_teardown keeps a second
         // teardown from closing it again.
-        if (m_connection)
-            co_await m_connection->close();
+        co_await closeLink(m_connection.get());
         if (self) {
             m_connection.reset();
             m_portName.reset();
-            m_configurationLine.reset();
             m_teardown.reset();
         }
         // Also when the manager went away meanwhile: a teardown waiting for
@@ -307,6 +296,17 @@ QCoro::Task<void> SerialManager::disconnectDevice()
     }
     m_isConnected = false;
     Q_EMIT changed();
+}
+
+QCoro::Task<void> SerialManager::closeLink(SerialConnection *connection)
+{
+    QObject::disconnect(m_rxSubscription);
+    m_rxSubscription = {};
+    m_handshake.reset();
+    m_appState.clear();
+    m_configurationLine.reset();
+    if (connection)
+        co_await connection->close();
 }
 
 bool SerialManager::isPortStillPresent()

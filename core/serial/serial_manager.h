@@ -72,6 +72,9 @@ private:
     void handleLine(const QString &line);
     // Emits lines for every line received since the last broadcast, in order.
     void broadcastReceivedLines();
+    // Ends a link, or an attempt that made none: the receive step stops and
+    // the connection, if there is one, is closed.
+    QCoro::Task<void> closeLink(SerialConnection *connection);
 
     std::unique_ptr<SerialPortBackend> m_backend;
     std::unique_ptr<SerialConnection> m_connection;

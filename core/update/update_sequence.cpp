@@ -1,5 +1,6 @@
 #include "core/update/update_sequence.h"
 
+#include "core/connection/connection_watchdog.h"
 #include "core/log.h"
 #include "core/serial/serial_manager.h"
 #include "core/state/app_state.h"
@@ -10,8 +11,6 @@
 #include "core/update/update_server_service.h"
 #include "core/update/version_text.h"
 
-#include <QCoroTimer>
-#include <QDeadlineTimer>
 #include <QMetaEnum>
 #include <QPointer>
 #include <QRegularExpression>
@@ -258,7 +257,6 @@ QCoro::Task<Result<void>> UpdateSequence::reconnect(std::chrono::milliseconds ti
     QPointer self(this);
     SerialManager &serialManager = m_serialManager;
     AppState &appState = m_appState;
-    const QDeadlineTimer deadline(timeout);
     const QString waited = QString::number(timeout.count() / 1000.0);
     const Failure notBack{Failure::Kind::reconnect,
                           QStringLiteral("The firmware was written, but the controller did not come back within %1 "
@@ -267,26 +265,19 @@ QCoro::Task<Result<void>> UpdateSequence::reconnect(std::chrono::milliseconds ti
                               + failureText::replugHint,
                           QStringLiteral("the device did not come back")};
     m_log.write(QStringLiteral("reconnect: waiting up to %1 s for the device").arg(waited));
-    while (true) {
-        const QList<SerialPortInfo> ports = serialManager.findQvUsbPorts();
-        if (!ports.isEmpty()) {
-            const QString portName = ports.constFirst().name;
-            const Result<void> connected = co_await serialManager.connect(portName, &appState);
-            if (!self)
-                co_return notBack;
-            if (connected && serialManager.isConnected()) {
-                m_log.write(QStringLiteral("reconnect: %1 reports version \"%2\"")
-                                .arg(portName, appState.deviceInfo().deviceVersion));
-                co_return {};
-            }
-            m_log.write(QStringLiteral("reconnect: %1: %2")
-                            .arg(portName, connected ? QString() : oneLine(connected.failure().text)));
-        }
-        if (deadline.hasExpired())
-            break;
-        co_await QCoro::sleepFor(kReconnectLookInterval);
-        if (!self)
-            co_return notBack;
+    // The editor's watchdog, waited on instead of ticking.
+    ConnectionWatchdog watchdog(serialManager, appState);
+    QObject::connect(&watchdog, &ConnectionWatchdog::attemptFailed, this,
+                     [this](const QString &portName, const Failure &failure) {
+                         m_log.write(QStringLiteral("reconnect: %1: %2").arg(portName, oneLine(failure.text)));
+                     });
+    const bool connected = co_await watchdog.waitUntilConnected(timeout, kReconnectLookInterval);
+    if (!self)
+        co_return notBack;
+    if (connected) {
+        m_log.write(QStringLiteral("reconnect: %1 reports version \"%2\"")
+                        .arg(serialManager.portName().value_or(QString()), appState.deviceInfo().deviceVersion));
+        co_return {};
     }
     recordFailure(notBack);
     co_return notBack;

@@ -3,6 +3,7 @@
 // system sends them (to the focused widget), and the lines that reach the
 // controller or the dialog that opens checked.
 
+#include "app/keyboard/focus_ring.h"
 #include "app/main.h"
 #include "app/screens/harmony_page.h"
 #include "app/screens/home_page.h"
@@ -13,12 +14,9 @@
 #include "app/screens/pitch_range_and_key_row.h"
 #include "app/screens/preset_row.h"
 #include "app/screens/top_toolbar.h"
-#include "core/serial/serial_manager.h"
-#include "core/state/app_state.h"
 #include "app/widgets/action_error_banner.h"
 #include "app/widgets/dropdown.h"
 #include "app/widgets/fitted_label.h"
-#include "app/widgets/focus_ring.h"
 #include "app/widgets/modal_overlay.h"
 #include "app/widgets/mode_button.h"
 #include "app/widgets/piano_key.h"
@@ -29,9 +27,11 @@
 #include "app/widgets/transpose_button.h"
 #include "app/widgets/transpose_control.h"
 #include "app/widgets/value_stepper.h"
-#include "tests/support/fixtures/canvas_clicks.h"
+#include "core/serial/serial_manager.h"
+#include "core/state/app_state.h"
 #include "simulator/simulated_device.h"
 #include "simulator/simulated_port_backend.h"
+#include "tests/support/fixtures/canvas_clicks.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -64,6 +64,7 @@ private Q_SLOTS:
     void keySequencesFromAFreshlyConnectedWindow_data();
     void keySequencesFromAFreshlyConnectedWindow();
     void heldArrowKeySendsThePitchRangeOnceWhenLetGo();
+    void heldReturnClicksOnce();
     void ringFollowsTheKeyboardAndNotTheMouse();
 
 private:
@@ -253,6 +254,7 @@ void KeyboardUseTest::keySequencesFromAFreshlyConnectedWindow_data()
     row("TRP CANCEL", "Tab*11 Space", "TCANCEL");
     row("TRP -", "Tab*12 Return", "T 0");
     row("TRP +", "Tab*13 Space", "T 1");
+    row("TRP + with the keypad's Enter", "Tab*13 Num+Enter", "T 1");
     row("OCT -", "Tab*14 Return", "TO 0");
     row("OCT +", "Tab*15 Space", "TO 1");
     row("SCALE CANCEL", "Tab*16 Return", "CANCEL");
@@ -262,6 +264,7 @@ void KeyboardUseTest::keySequencesFromAFreshlyConnectedWindow_data()
     row("Shift+F10 on a preset opens its save dialog", "Tab*18 Shift+F10", "", "qv::PresetSaveDialog");
     row("preset renamed with F2 and saved", "Tab*17 Menu Tab F2 'Pad' Return Tab*2 Return", "PN 0 Pad");
     row("preset renamed with Enter, Escape keeps it", "Tab*17 Menu Tab Return 'Pad' Return Escape", "");
+    row("preset save dialog: Cancel gives the focus back to its preset", "Tab*17 Menu Tab*2 Return Space", "P 0");
     row("right arrow, then the first preset of page 2", "Tab*23 Return Tab*7 Space", "P 6");
     row("right arrow, then back with the left one", "Tab*23 Return Return Shift+Tab*6 Space", "P 0");
     row("first key", "Tab*24 Space", "B 0");
@@ -271,6 +274,7 @@ void KeyboardUseTest::keySequencesFromAFreshlyConnectedWindow_data()
     row("keypad: sign, two digits, Enter", "Tab*24 Shift+F10 - 1 2 Return", "BV 0 12");
     // The keypad's typed keys go through its display rules in tst_value_edit_dialog.
     row("keypad: Escape cancels", "Tab*24 Menu 5 Escape", "");
+    row("keypad: Escape gives the focus back to its key", "Tab*24 Menu 5 Escape Space", "B 0");
     row("keypad: Tab to Save", "Tab*24 Menu 8 Tab*15 Space", "BV 0 -8");
     row("keypad: Space and Enter press a focused key", "Tab*24 Menu Tab*8 Space Return Tab*7 Return", "BV 0 -77");
     row("keypad: Tab to Cancel", "Tab*24 Menu 8 Tab*14 Return", "");
@@ -315,6 +319,23 @@ void KeyboardUseTest::heldArrowKeySendsThePitchRangeOnceWhenLetGo()
     QTest::sendKeyEvent(QTest::KeyAction::Release, QApplication::focusWidget(), Qt::Key_Right, QString(),
                         Qt::NoModifier);
     QTRY_COMPARE(newLines(), QStringList{QStringLiteral("PR 6")});
+}
+
+void KeyboardUseTest::heldReturnClicksOnce()
+{
+    press(QStringLiteral("Tab*13"));
+    QCOMPARE(focused(), home().transposeControl()->transposeStepper()->increaseButton());
+    QTest::sendKeyEvent(QTest::KeyAction::Press, QApplication::focusWidget(), Qt::Key_Return, QString(),
+                        Qt::NoModifier);
+    for (int i = 0; i < 3; ++i) {
+        QKeyEvent repeated(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(QApplication::focusWidget(), &repeated);
+    }
+    QTest::sendKeyEvent(QTest::KeyAction::Release, QApplication::focusWidget(), Qt::Key_Return, QString(),
+                        Qt::NoModifier);
+    QTRY_VERIFY(!newLines().isEmpty());
+    QTest::qWait(200);
+    QCOMPARE(newLines(), QStringList{QStringLiteral("T 1")});
 }
 
 void KeyboardUseTest::ringFollowsTheKeyboardAndNotTheMouse()

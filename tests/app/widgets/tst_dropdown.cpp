@@ -1,6 +1,7 @@
 // The shared drop-down on a stretched page canvas, opened and chosen from
 // through the view the way a user clicks it.
 
+#include "app/keyboard/keyboard_activation.h"
 #include "app/screens/page_canvas.h"
 #include "app/theme.h"
 #include "app/widgets/dropdown.h"
@@ -61,6 +62,8 @@ private:
 void DropdownTest::initTestCase()
 {
     theme::apply(*qApp);
+    // Return opens a list as Space does; the editor installs this at start.
+    KeyboardActivation::install();
 }
 
 void DropdownTest::init()

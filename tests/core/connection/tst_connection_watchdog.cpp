@@ -2,8 +2,8 @@
 // simulated USB ports. Ticks are called directly except where the timer is
 // what is being tested.
 
-#include "core/log.h"
 #include "core/connection/connection_watchdog.h"
+#include "core/log.h"
 #include "core/serial/serial_manager.h"
 #include "core/serial/serial_port_backend.h"
 #include "core/serial/tty_hotplug_monitor.h"
@@ -20,6 +20,7 @@
 #include <memory>
 #include <stdexcept>
 
+using namespace std::chrono_literals;
 using qv::testbed::PortDescriptor;
 using qv::testbed::SerialTestBed;
 using qv::testbed::SimulatedPort;
@@ -68,6 +69,7 @@ private Q_SLOTS:
     void withoutEventsTheTicksDecide();
     void deviceEventsConnectAndDisconnectBetweenTicks();
     void aBurstOfEventsMakesOneDecision();
+    void waitingMakesTheTicksDecisions();
 
 private:
     SimulatedPort *plugDevice(const QString &node = QStringLiteral("ttyACM0"));
@@ -366,6 +368,40 @@ void ConnectionWatchdogTest::aBurstOfEventsMakesOneDecision()
         m_watchdog->noteDeviceEvent();
     QTest::qWait(200);
     QCOMPARE(m_tickLog, QStringList{QStringLiteral("[TICK] connected, isPortStillPresent=true")});
+}
+
+// Waited on instead of ticking: each attempt is waited for, a failed one is
+// told and tried again, and an update still freezes every decision.
+void ConnectionWatchdogTest::waitingMakesTheTicksDecisions()
+{
+    QSignalSpy failures(m_watchdog.get(), &qv::ConnectionWatchdog::attemptFailed);
+    QVERIFY(!QCoro::waitFor(m_watchdog->waitUntilConnected(300ms, 100ms)));
+
+    SimulatedPort *port = plugDevice();
+    m_manager->setUpdateInProgress(true);
+    QVERIFY(!QCoro::waitFor(m_watchdog->waitUntilConnected(300ms, 100ms)));
+    QVERIFY(!port->isHostOpen());
+    QCOMPARE(m_device->openCount(), 0);
+    m_manager->setUpdateInProgress(false);
+
+    // The port opens from the third attempt on.
+    port->setRefusingOpen(true);
+    connect(m_watchdog.get(), &qv::ConnectionWatchdog::attemptFailed, port, [port, &failures] {
+        if (failures.size() == 2)
+            port->setRefusingOpen(false);
+    });
+    QVERIFY(QCoro::waitFor(m_watchdog->waitUntilConnected(10s, 100ms)));
+    QVERIFY(m_appState->isConnected());
+    QCOMPARE(m_appState->deviceInfo().deviceName, m_device->deviceInfo().deviceName);
+    QCOMPARE(failures.size(), 2);
+    for (const QList<QVariant> &failure : failures) {
+        QCOMPARE(failure.at(0).toString(), port->systemName());
+        const auto told = failure.at(1).value<qv::Failure>();
+        QCOMPARE(told.kind, qv::Failure::Kind::portBusy);
+        QVERIFY(told.text.startsWith(QStringLiteral("Could not open ") + port->systemName()));
+    }
+    QCOMPARE(configRequests(*m_device), 1);
+    QVERIFY(m_tickLog.isEmpty());
 }
 
 QV_TEST_BED_MAIN(ConnectionWatchdogTest)

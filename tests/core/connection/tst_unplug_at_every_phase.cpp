@@ -3,8 +3,8 @@
 // stays open, the state is what it should be, and the watchdog connects the
 // device again within two ticks of its coming back.
 
-#include "core/log.h"
 #include "core/connection/connection_watchdog.h"
+#include "core/log.h"
 #include "core/serial/serial_manager.h"
 #include "core/state/app_state.h"
 #include "core/update/boot_mode.h"
@@ -86,13 +86,19 @@ private Q_SLOTS:
     void cleanup();
 
     void duringTheSettleOrTheHandshake();
-    void whileIdle();
-    void duringAConfirmationWait();
-    void duringSavePresetsWrites();
-    void duringTheTouch();
-    void duringTheFlash();
+    void pulledOutAndBack_data();
+    void pulledOutAndBack();
 
 private:
+    // A phase, from a fresh editor to the device pulled out and its loss
+    // dealt with; ends with the device's port gone.
+    using PullOut = void (UnplugAtEveryPhaseTest::*)(Link &link);
+    void whileIdle(Link &link);
+    void duringAConfirmationWait(Link &link);
+    void duringSavePresetsWrites(Link &link);
+    void duringTheTouch(Link &link);
+    void duringTheFlash(Link &link);
+
     SimulatedPort *plugDevice(Link &link, const QString &node = QStringLiteral("ttyACM0"));
     void connectByTick(Link &link);
     bool reconnectsWithinTwoTicks(Link &link);
@@ -202,9 +208,42 @@ void UnplugAtEveryPhaseTest::duringTheSettleOrTheHandshake()
     }
 }
 
-void UnplugAtEveryPhaseTest::whileIdle()
+void UnplugAtEveryPhaseTest::pulledOutAndBack_data()
 {
+    QTest::addColumn<PullOut>("pullOut");
+
+    QTest::newRow("while idle") << PullOut(&UnplugAtEveryPhaseTest::whileIdle);
+    QTest::newRow("during a confirmation wait") << PullOut(&UnplugAtEveryPhaseTest::duringAConfirmationWait);
+    QTest::newRow("during the save preset writes") << PullOut(&UnplugAtEveryPhaseTest::duringSavePresetsWrites);
+    QTest::newRow("during the touch") << PullOut(&UnplugAtEveryPhaseTest::duringTheTouch);
+    QTest::newRow("during the flash") << PullOut(&UnplugAtEveryPhaseTest::duringTheFlash);
+}
+
+// Whatever the phase, no port stays open, and the device that comes back is
+// connected within two ticks, once an update that held the port lets go,
+// with its own data shown again.
+void UnplugAtEveryPhaseTest::pulledOutAndBack()
+{
+    QFETCH(PullOut, pullOut);
     Link link;
+    (this->*pullOut)(link);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(SerialTestBed::openPortDescriptors(), 0);
+
+    plugDevice(link);
+    if (link.manager.updateInProgress()) {
+        link.watchdog.tick();
+        QVERIFY(!link.manager.isConnecting());
+        link.manager.setUpdateInProgress(false);
+    }
+    QVERIFY(reconnectsWithinTwoTicks(link));
+    // Also where the editor kept an edit that the device never got.
+    QCOMPARE(link.state.presets()[3].name, link.device.presets()[3].name);
+}
+
+void UnplugAtEveryPhaseTest::whileIdle(Link &link)
+{
     SimulatedPort *port = plugDevice(link);
     connectByTick(link);
 
@@ -212,16 +251,12 @@ void UnplugAtEveryPhaseTest::whileIdle()
     dropWithTheNextTick(link);
     link.watchdog.tick();
     QVERIFY(!link.manager.isConnecting());
-
-    plugDevice(link);
-    QVERIFY(reconnectsWithinTwoTicks(link));
 }
 
 // The tick notices the loss while the wait runs; the wait still ends by
 // its own time-out, and the unconfirmed preset is reported, nothing changed.
-void UnplugAtEveryPhaseTest::duringAConfirmationWait()
+void UnplugAtEveryPhaseTest::duringAConfirmationWait(Link &link)
 {
-    Link link;
     SimulatedPort *port = plugDevice(link);
     connectByTick(link);
     link.device.setConfirmations(SimulatedDevice::Confirmations::Unanswered);
@@ -237,16 +272,12 @@ void UnplugAtEveryPhaseTest::duringAConfirmationWait()
     QCOMPARE(failures.first().first().toInt(), 1);
     QCOMPARE(link.state.presets()[1].stat, presetBefore);
     QVERIFY(!link.state.actionError());
-
-    plugDevice(link);
-    QVERIFY(reconnectsWithinTwoTicks(link));
 }
 
 // The three writes meet a port that has gone: the preset is saved here
 // only, and after the reconnection the device's own preset is shown again.
-void UnplugAtEveryPhaseTest::duringSavePresetsWrites()
+void UnplugAtEveryPhaseTest::duringSavePresetsWrites(Link &link)
 {
-    Link link;
     SimulatedPort *port = plugDevice(link);
     connectByTick(link);
 
@@ -256,17 +287,12 @@ void UnplugAtEveryPhaseTest::duringSavePresetsWrites()
     QCOMPARE(link.state.presets()[3].name, QStringLiteral("Lead"));
     dropWithTheNextTick(link);
     QVERIFY(link.device.receivedLines().filter(QStringLiteral("PN 3")).isEmpty());
-
-    plugDevice(link);
-    QVERIFY(reconnectsWithinTwoTicks(link));
-    QCOMPARE(link.state.presets()[3].name, link.device.presets()[3].name);
 }
 
 // The update has closed the link; the device drops off its port while the
 // touch is under way and its boot loader shows up half a second later.
-void UnplugAtEveryPhaseTest::duringTheTouch()
+void UnplugAtEveryPhaseTest::duringTheTouch(Link &link)
 {
-    Link link;
     SimulatedPort *port = plugDevice(link);
     connectByTick(link);
     link.manager.setUpdateInProgress(true);
@@ -287,15 +313,12 @@ void UnplugAtEveryPhaseTest::duringTheTouch()
     link.watchdog.tick();
     QVERIFY(!link.manager.isConnecting());
 
-    // The device goes back to its application and the update lets go.
+    // The device goes back to its application.
     m_bed->unplug(bootPort);
-    plugDevice(link);
-    link.manager.setUpdateInProgress(false);
-    QVERIFY(reconnectsWithinTwoTicks(link));
 }
 
 // The boot loader's port goes while esptool writes to it.
-void UnplugAtEveryPhaseTest::duringTheFlash()
+void UnplugAtEveryPhaseTest::duringTheFlash(Link &link)
 {
     QTemporaryDir tree;
     QVERIFY(tree.isValid());
@@ -311,7 +334,6 @@ void UnplugAtEveryPhaseTest::duringTheFlash()
     qputenv("TMPDIR", tree.filePath(QStringLiteral("tmp")).toLocal8Bit());
 
     qputenv("FAKE_ESPTOOL_PAUSE_MS", "3000");
-    Link link;
     link.manager.setUpdateInProgress(true);
     SimulatedPort *bootPort = m_bed->plug(PortDescriptor::bootLoader());
     bool pulled = false;
@@ -337,13 +359,6 @@ void UnplugAtEveryPhaseTest::duringTheFlash()
     QVERIFY2(!lines.filter(QStringLiteral("stopped answering")).isEmpty(), qPrintable(lines.join(u'\n')));
     QCOMPARE(QDir(tree.filePath(QStringLiteral("tmp"))).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
              QStringList());
-    QCOMPARE(SerialTestBed::openPortDescriptors(), 0);
-
-    plugDevice(link);
-    link.watchdog.tick();
-    QVERIFY(!link.manager.isConnecting());
-    link.manager.setUpdateInProgress(false);
-    QVERIFY(reconnectsWithinTwoTicks(link));
 }
 
 QV_TEST_BED_MAIN(UnplugAtEveryPhaseTest)
