@@ -294,10 +294,10 @@ int main(int argc, char *argv[])
     Editor editor;
     RepaintClock clock(&editor.window, editor.app->shell().canvas()->viewport());
 
-    const std::optional<QString> failure =
+    const Result<void> connected =
         QCoro::waitFor(editor.app->serialManager().connect(portName, &editor.app->appState()));
-    if (failure) {
-        printUnmeasured(repaintFigure, QStringLiteral("≤ 2 ms"), *failure);
+    if (!connected) {
+        printUnmeasured(repaintFigure, QStringLiteral("≤ 2 ms"), connected.failure().text);
         return 1;
     }
     runEventLoopFor(500ms);

@@ -133,14 +133,14 @@ int main(int argc, char *argv[])
 {
     QCoreApplication application(argc, argv);
     Link link;
-    std::optional<QString> failure;
+    std::optional<Result<void>> connected;
     {
         SilencedStandardOutput silenced;
-        failure = QCoro::waitFor(link.manager->connect(QStringLiteral("bench-qv-usb"), link.state.get()));
+        connected = QCoro::waitFor(link.manager->connect(QStringLiteral("bench-qv-usb"), link.state.get()));
     }
     const QString figure = QStringLiteral("receive step, 1 KB chunks to applied reports");
-    if (failure) {
-        printUnmeasured(figure, QStringLiteral("≥ 20× the link"), *failure);
+    if (!*connected) {
+        printUnmeasured(figure, QStringLiteral("≥ 20× the link"), connected->failure().text);
         return 1;
     }
 

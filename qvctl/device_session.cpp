@@ -14,22 +14,24 @@ DeviceSession::DeviceSession()
 
 DeviceSession::~DeviceSession() = default;
 
-QCoro::Task<std::optional<Failure>> DeviceSession::connect(std::optional<QString> portName)
+QCoro::Task<Result<void>> DeviceSession::connect(std::optional<QString> portName)
 {
     if (portName) {
         m_portName = *portName;
     } else {
         const QList<SerialPortInfo> found = m_serialManager->findQvUsbPorts();
         if (found.isEmpty())
-            co_return Failure{ExitCode::noDevice,
+            co_return Failure{Failure::Kind::portNotFound,
                               QStringLiteral("no QV controller found (\"qvctl ports\" shows every port and why it is "
-                                             "not taken)")};
+                                             "not taken)"),
+                              QStringLiteral("no port looks like a QV controller")};
         m_portName = found.constFirst().name;
     }
 
-    const std::optional<QString> failure = co_await m_serialManager->connect(m_portName, m_appState.get());
-    if (!failure)
-        co_return std::nullopt;
+    Result<void> connected = co_await m_serialManager->connect(m_portName, m_appState.get());
+    if (connected)
+        co_return connected;
+    const Failure &failure = connected.failure();
     if (portName) {
         // A mistyped name reads better as that than as a controller gone.
         const QList<SerialPortInfo> ports = m_serialManager->listPorts();
@@ -37,30 +39,28 @@ QCoro::Task<std::optional<Failure>> DeviceSession::connect(std::optional<QString
         for (const SerialPortInfo &port : ports)
             names.append(port.name);
         if (!names.contains(m_portName))
-            co_return Failure{ExitCode::noDevice,
+            co_return Failure{Failure::Kind::portNotFound,
                               QStringLiteral("no such port: %1 (%2)")
                                   .arg(m_portName, names.isEmpty() ? QStringLiteral("there are no serial ports")
                                                                    : QStringLiteral("the ports are ")
-                                                                         + names.join(QStringLiteral(", ")))};
+                                                                         + names.join(QStringLiteral(", "))),
+                              failure.cause};
     }
-    const std::optional<PortOpenError> &openError = m_serialManager->lastOpenError();
-    if (openError && openError->kind == PortOpenError::Kind::busy)
-        co_return Failure{ExitCode::portBusy, *failure};
-    if (openError || failure->startsWith(QLatin1String("Could not open ")))
-        co_return Failure{ExitCode::noDevice, *failure};
-    // The port opened but no configuration document came back.
-    co_return Failure{ExitCode::noDevice,
-                      m_portName + QStringLiteral(": ") + *failure
-                          + QStringLiteral(": no configuration came back within 5 s of \"CONFIG\"")};
+    if (failure.kind == Failure::Kind::noAnswer)
+        co_return Failure{failure.kind,
+                          m_portName + QStringLiteral(": ") + failure.text
+                              + QStringLiteral(": no configuration came back within 5 s of \"CONFIG\""),
+                          failure.cause};
+    co_return connected;
 }
 
 QCoro::Task<std::optional<ExitCode>> DeviceSession::open(std::optional<QString> portName)
 {
-    const std::optional<Failure> failure = co_await connect(std::move(portName));
-    if (!failure)
+    const Result<void> connected = co_await connect(std::move(portName));
+    if (connected)
         co_return std::nullopt;
-    printError(failure->message);
-    co_return failure->code;
+    printError(connected.failure().text);
+    co_return exitCodeFor(connected.failure().kind);
 }
 
 QCoro::Task<void> DeviceSession::disconnect()

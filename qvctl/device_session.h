@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/failure.h"
 #include "qvctl/exit_code.h"
 
 #include <QCoroTask>
@@ -15,12 +16,6 @@ class SerialManager;
 
 namespace qv::ctl {
 
-// Why a command could not go on: the exit status and the one line to print.
-struct Failure {
-    ExitCode code;
-    QString message;
-};
-
 // One link to the controller for one command, made the way the editor makes
 // it: its SerialManager and an AppState that takes the configuration and the
 // reports, on the named port or on the first that looks like a controller.
@@ -34,10 +29,12 @@ public:
     SerialManager &serialManager() const { return *m_serialManager; }
     AppState &appState() const { return *m_appState; }
 
-    // Opens the port and reads the configuration; none on success.
-    QCoro::Task<std::optional<Failure>> connect(std::optional<QString> portName);
+    // Opens the port and reads the configuration. A failure of kind
+    // portNotFound when no port looks like a controller or the named port is
+    // not listed; otherwise SerialManager::connect's, in qvctl's words.
+    QCoro::Task<Result<void>> connect(std::optional<QString> portName);
     // The opening of a command: connects, and when that fails prints why and
-    // gives the exit status the command ends with.
+    // gives the exit status of the failure's kind.
     QCoro::Task<std::optional<ExitCode>> open(std::optional<QString> portName);
     QCoro::Task<void> disconnect();
     // False once the controller has been unplugged.

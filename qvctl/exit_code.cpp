@@ -35,6 +35,30 @@ QString meaning(ExitCode code)
 
 } // namespace
 
+ExitCode exitCodeFor(Failure::Kind kind)
+{
+    using Kind = Failure::Kind;
+    switch (kind) {
+    case Kind::portBusy: return ExitCode::portBusy;
+    case Kind::portNotFound:
+    case Kind::portDenied:
+    case Kind::portGone:
+    case Kind::portNotOpened:
+    case Kind::noAnswer: return ExitCode::noDevice;
+    case Kind::credentials:
+    case Kind::version:
+    case Kind::download: return ExitCode::updateServer;
+    case Kind::device: return ExitCode::deviceGone;
+    case Kind::esptool: return ExitCode::noEsptool;
+    case Kind::chipCheck: return ExitCode::notForDevice;
+    case Kind::disconnect:
+    case Kind::bootMode:
+    case Kind::flash:
+    case Kind::reconnect: return ExitCode::updateFailed;
+    }
+    return ExitCode::updateFailed;
+}
+
 QString exitCodeHelp(const QList<ExitCode> &codes)
 {
     QString text = QStringLiteral("Exit status:\n");

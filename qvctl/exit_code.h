@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/failure.h"
+
 #include <QList>
 #include <QString>
 
@@ -20,6 +22,9 @@ enum class ExitCode {
     noEsptool = 10,    // esptool is missing or does not run; the controller was not touched
     updateFailed = 11, // the update failed after the controller left its firmware, or it did not come back
 };
+
+// The exit status of a command that ended in a failure of this kind.
+ExitCode exitCodeFor(Failure::Kind kind);
 
 // The exit statuses with their meanings, one a line, for --help.
 QString exitCodeHelp(const QList<ExitCode> &codes);

@@ -1,6 +1,5 @@
 #include "qvctl/commands.h"
 
-#include "core/serial/serial_manager.h"
 #include "core/state/app_state.h"
 #include "core/terminal_text.h"
 #include "qvctl/backup_check.h"
@@ -31,14 +30,6 @@ void writeSettings(AppState &state, const Backup &backup)
     state.setHarmonyChannels(backup.harmonyChannels);
 }
 
-bool isListed(const QString &portName)
-{
-    SerialManager lister;
-    const QList<SerialPortInfo> ports = lister.listPorts();
-    return std::any_of(ports.begin(), ports.end(),
-                       [&portName](const SerialPortInfo &port) { return port.name == portName; });
-}
-
 // What a restore wrote, for the user who asked for it.
 QString writtenSummary(const Backup &backup, const QString &file, const QString &portName)
 {
@@ -52,12 +43,12 @@ QString writtenSummary(const Backup &backup, const QString &file, const QString 
         .arg(backup.harmonyMode ? QStringLiteral("on") : QStringLiteral("off"));
 }
 
-Failure wentAway(const QString &portName)
+ExitCode wentAway(const QString &portName)
 {
-    return Failure{ExitCode::deviceGone,
-                   QStringLiteral("the controller on %1 went away during the restore; some settings may not have "
-                                  "been written")
-                       .arg(portName)};
+    printError(QStringLiteral("the controller on %1 went away during the restore; some settings may not have been "
+                              "written")
+                   .arg(portName));
+    return ExitCode::deviceGone;
 }
 
 } // namespace
@@ -82,22 +73,24 @@ QCoro::Task<ExitCode> runRestore(CommandLine commandLine)
     const bool present = session.isDevicePresent();
     const QString portName = session.portName();
     co_await session.disconnect();
-    if (!present) {
-        const Failure failure = wentAway(portName);
-        printError(failure.message);
-        co_return failure.code;
-    }
+    if (!present)
+        co_return wentAway(portName);
 
     // A fresh link asks for the configuration again, which shows what the
     // controller kept.
     DeviceSession check;
-    if (std::optional<Failure> failure = co_await check.connect(portName)) {
-        if (!isListed(portName))
-            failure = wentAway(portName);
-        else
-            failure->message = QStringLiteral("cannot read the configuration back: ") + failure->message;
-        printError(failure->message);
-        co_return failure->code;
+    if (const Result<void> readBack = co_await check.connect(portName); !readBack) {
+        const Failure &failure = readBack.failure();
+        switch (failure.kind) {
+        case Failure::Kind::portGone:
+        case Failure::Kind::portNotFound:
+            // The controller vanished between the writes and the read-back:
+            // it went away during the restore.
+            co_return wentAway(portName);
+        default:
+            printError(QStringLiteral("cannot read the configuration back: ") + failure.text);
+            co_return exitCodeFor(failure.kind);
+        }
     }
     const QStringList notTaken = settingsNotTaken(*read.backup, backupOf(check.appState()));
     co_await check.disconnect();

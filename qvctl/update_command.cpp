@@ -20,7 +20,6 @@ namespace qv::ctl {
 namespace {
 
 using Phase = UpdateSequence::Phase;
-using Step = UpdateSequence::Step;
 
 // The restarted controller's boot and its handshake take a few seconds.
 constexpr std::chrono::seconds kComeBackTimeout{30};
@@ -45,13 +44,13 @@ public:
     {
         if (m_sequence.phase() != Phase::flashing)
             return;
-        // esptool's own lines go to the update log; the first line is the step.
-        const QString step = m_sequence.message().section(u'\n', 0, 0);
-        if (step.isEmpty() || step == m_lastStep)
+        // esptool's own lines go to the update log; the status says the step.
+        const QString &status = m_sequence.status();
+        if (status.isEmpty() || status == m_lastStatus)
             return;
-        m_lastStep = step;
+        m_lastStatus = status;
         endBar();
-        printOut(step + u'\n');
+        printOut(status + u'\n');
     }
 
     void onProgress(int percent)
@@ -77,7 +76,7 @@ public:
 private:
     const UpdateSequence &m_sequence;
     const bool m_onTerminal;
-    QString m_lastStep;
+    QString m_lastStatus;
     bool m_barShown = false;
 };
 
@@ -92,29 +91,14 @@ bool userConfirms(const QString &question)
            || answer.compare(QLatin1String("yes"), Qt::CaseInsensitive) == 0;
 }
 
-ExitCode exitCodeFor(Step step)
+// Prints why the sequence failed, with the step and where its log is.
+ExitCode failed(const UpdateSequence &sequence)
 {
-    switch (step) {
-    case Step::credentials:
-    case Step::version:
-    case Step::download: return ExitCode::updateServer;
-    case Step::device: return ExitCode::deviceGone;
-    case Step::esptool: return ExitCode::noEsptool;
-    case Step::chipCheck: return ExitCode::notForDevice;
-    case Step::disconnect:
-    case Step::bootMode:
-    case Step::flash:
-    case Step::reconnect: break;
-    }
-    return ExitCode::updateFailed;
-}
-
-ExitCode failed(const UpdateSequence &sequence, const QString &message)
-{
-    const Step step = sequence.failedStep().value_or(Step::flash);
+    const Failure failure = sequence.failure().value_or(Failure{Failure::Kind::flash, sequence.message(), QString()});
     const QString log = sequence.logPath().isEmpty() ? QStringLiteral("none could be written") : sequence.logPath();
-    printError(QStringLiteral("%1\nFailed step: %2; update log: %3").arg(message, UpdateSequence::stepName(step), log));
-    return exitCodeFor(step);
+    printError(
+        QStringLiteral("%1\nFailed step: %2; update log: %3").arg(failure.text, Failure::kindName(failure.kind), log));
+    return exitCodeFor(failure.kind);
 }
 
 } // namespace
@@ -158,7 +142,7 @@ QCoro::Task<ExitCode> runUpdate(CommandLine commandLine)
     } else {
         co_await sequence.check();
         if (sequence.phase() == Phase::checkError) {
-            const ExitCode code = failed(sequence, sequence.message());
+            const ExitCode code = failed(sequence);
             co_await session.disconnect();
             co_return code;
         }
@@ -191,18 +175,14 @@ QCoro::Task<ExitCode> runUpdate(CommandLine commandLine)
         co_await sequence.install();
     report.endBar();
     if (sequence.phase() != Phase::success) {
-        const ExitCode code = failed(sequence, sequence.message());
+        const ExitCode code = failed(sequence);
         co_await session.disconnect();
         co_return code;
     }
 
     printOut(QStringLiteral("Update successfully installed; waiting for the controller to come back.\n"));
-    if (!co_await sequence.reconnect(kComeBackTimeout)) {
-        co_return failed(sequence, QStringLiteral("The firmware was written, but the controller did not come back "
-                                                  "within %1 s.\n%2")
-                                       .arg(kComeBackTimeout.count())
-                                       .arg(UpdateSequence::kReplugHint));
-    }
+    if (const Result<void> back = co_await sequence.reconnect(kComeBackTimeout); !back)
+        co_return failed(sequence);
     printOut(QStringLiteral("Installed  %1 (the controller is back on %2)\n")
                  .arg(versionText(readVersionOf(session.appState())),
                       session.serialManager().portName().value_or(QString())));

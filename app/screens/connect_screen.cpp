@@ -216,17 +216,17 @@ QCoro::Task<void> ConnectScreen::connectTo(QString portName)
 
     // The manager and the state belong to the root and outlive this screen.
     SerialManager &serialManager = m_serialManager;
-    const std::optional<QString> outcome = co_await serialManager.connect(portName, &m_appState);
+    const Result<void> connected = co_await serialManager.connect(portName, &m_appState);
 
     // An attempt that outlives the screen is no longer its business.
     if (!self || self->m_closed)
         co_return;
-    if (!outcome) {
+    if (connected) {
         close();
         co_return;
     }
     m_busy = false;
-    m_errorText = outcome;
+    m_errorText = connected.failure().text;
     redraw();
 }
 

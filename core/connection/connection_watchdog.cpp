@@ -111,9 +111,9 @@ std::optional<QCoro::Task<>> ConnectionWatchdog::decide()
 QCoro::Task<> ConnectionWatchdog::attempt(QString portName)
 {
     QPointer self(this);
-    const std::optional<QString> failure = co_await m_serialManager.connect(portName, &m_appState);
-    if (self && failure)
-        Q_EMIT attemptFailed(portName, *failure);
+    const Result<void> connected = co_await m_serialManager.connect(portName, &m_appState);
+    if (self && !connected)
+        Q_EMIT attemptFailed(portName, connected.failure());
 }
 
 } // namespace qv

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/failure.h"
+
 #include <QCoroTask>
 #include <QObject>
 #include <QString>
@@ -38,7 +40,7 @@ public:
 
 Q_SIGNALS:
     // A connect attempt that a decision started ended without a link.
-    void attemptFailed(const QString &portName, const QString &failure);
+    void attemptFailed(const QString &portName, const qv::Failure &failure);
 
 private:
     // The connect attempt the decision started, if it started one.

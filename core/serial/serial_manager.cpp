@@ -25,18 +25,40 @@ namespace {
 constexpr auto settleDelay = 300ms;
 constexpr auto handshakeTimeout = 5s;
 
+Failure::Kind openFailureKind(const std::optional<PortOpenError> &error)
+{
+    if (!error)
+        return Failure::Kind::portNotOpened;
+    switch (error->kind) {
+    case PortOpenError::Kind::permissionDenied: return Failure::Kind::portDenied;
+    case PortOpenError::Kind::busy: return Failure::Kind::portBusy;
+    case PortOpenError::Kind::gone: return Failure::Kind::portGone;
+    case PortOpenError::Kind::other: break;
+    }
+    return Failure::Kind::portNotOpened;
+}
+
 // "Could not open " + the port, and under it, when the system said why,
 // what that means and what to do. Both lines go to the log as well.
-QString openFailureText(const QString &portName, const std::optional<PortOpenError> &error)
+Failure openFailure(const QString &portName, const std::optional<PortOpenError> &error)
 {
     QString text = QStringLiteral("Could not open ") + portName;
     qCInfo(logConnect).noquote() << text;
+    QString cause = QStringLiteral("the system gave no reason");
     if (error) {
         const QString help = portAccessHelp(portName, *error);
         qCInfo(logConnect).noquote() << help;
         text += u'\n' + help;
+        cause = QStringLiteral("%1 (error %2)").arg(error->systemMessage).arg(error->systemErrorCode);
     }
-    return text;
+    return Failure{openFailureKind(error), text, cause};
+}
+
+Failure noAnswer()
+{
+    return Failure{Failure::Kind::noAnswer, QStringLiteral("Not a compatible device"),
+                   QStringLiteral("no configuration document within %1 s of \"CONFIG\"")
+                       .arg(std::chrono::seconds(handshakeTimeout).count())};
 }
 
 } // namespace
@@ -54,7 +76,7 @@ public:
         timer.setSingleShot(true);
     }
 
-    void complete(std::optional<QString> result)
+    void complete(Result<void> result)
     {
         if (isDone)
             return;
@@ -64,7 +86,7 @@ public:
         Q_EMIT completed();
     }
 
-    QCoro::Task<std::optional<QString>> result()
+    QCoro::Task<Result<void>> result()
     {
         if (!isDone)
             co_await qCoro(this, &ConnectHandshake::completed);
@@ -73,7 +95,7 @@ public:
 
     QTimer timer;
     bool isDone = false;
-    std::optional<QString> outcome;
+    Result<void> outcome;
 
 Q_SIGNALS:
     void completed();
@@ -120,14 +142,13 @@ QList<SerialPortInfo> SerialManager::filterQvUsbPorts(const QList<SerialPortInfo
     return found;
 }
 
-QCoro::Task<std::optional<QString>> SerialManager::connect(QString portName, AppState *appState)
+QCoro::Task<Result<void>> SerialManager::connect(QString portName, AppState *appState)
 {
     if (m_isConnecting || m_isConnected)
-        co_return std::nullopt;
+        co_return {};
 
     QPointer<SerialManager> self(this);
     m_isConnecting = true;
-    m_lastOpenError.reset();
     m_configurationLine.reset();
     Q_EMIT changed();
 
@@ -138,10 +159,9 @@ QCoro::Task<std::optional<QString>> SerialManager::connect(QString portName, App
         opened = PortOpenResult{};
     }
     if (!self)
-        co_return std::nullopt;
+        co_return {};
     if (!opened.connection) {
-        m_lastOpenError = opened.error;
-        const QString failure = openFailureText(portName, opened.error);
+        Failure failure = openFailure(portName, opened.error);
         m_isConnecting = false;
         Q_EMIT changed();
         co_return failure;
@@ -151,7 +171,7 @@ QCoro::Task<std::optional<QString>> SerialManager::connect(QString portName, App
     // Nobody listens yet: whatever the device sends now is dropped.
     co_await sleepPrecisely(settleDelay);
     if (!self)
-        co_return std::nullopt;
+        co_return {};
 
     auto handshake = std::make_shared<ConnectHandshake>();
     m_handshake = handshake;
@@ -163,17 +183,17 @@ QCoro::Task<std::optional<QString>> SerialManager::connect(QString portName, App
     qCInfo(logConnect).nospace() << "wrote CONFIG, ok=" << (written ? "true" : "false");
 
     QObject::connect(&handshake->timer, &QTimer::timeout, handshake.get(),
-                     [h = handshake.get()] { h->complete(QStringLiteral("Not a compatible device")); });
+                     [h = handshake.get()] { h->complete(noAnswer()); });
     handshake->timer.start(handshakeTimeout);
 
-    const std::optional<QString> outcome = co_await handshake->result();
+    const Result<void> outcome = co_await handshake->result();
     if (!self)
         co_return outcome;
     m_isConnecting = false;
     qCInfo(logConnect).noquote().nospace()
-        << "result for " << portName << ": " << outcome.value_or(QStringLiteral("null"));
+        << "result for " << portName << ": " << (outcome ? QStringLiteral("null") : outcome.failure().text);
 
-    if (outcome) {
+    if (!outcome) {
         co_await closeLink(connection.get());
         if (!self)
             co_return outcome;
@@ -188,7 +208,7 @@ QCoro::Task<std::optional<QString>> SerialManager::connect(QString portName, App
     if (m_appState)
         m_appState->setConnected(true);
     Q_EMIT changed();
-    co_return std::nullopt;
+    co_return {};
 }
 
 void SerialManager::receive(const QByteArray &chunk)
@@ -219,7 +239,7 @@ void SerialManager::handleLine(const QString &line)
         if (error.error == QJsonParseError::NoError && document.isObject() && appState
             && appState->applyDeviceJson(document.object())) {
             m_configurationLine = line;
-            handshake->complete(std::nullopt);
+            handshake->complete({});
             return;
         }
     }

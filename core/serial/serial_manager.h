@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/serial/port_open_error.h"
+#include "core/failure.h"
 #include "core/serial/receive_buffer.h"
 #include "core/serial/serial_connection.h"
 #include "core/serial/serial_port_backend.h"
@@ -39,12 +39,15 @@ public:
     // The device-looking subset of ports, order kept.
     static QList<SerialPortInfo> filterQvUsbPorts(const QList<SerialPortInfo> &ports);
 
-    // Completes with none when the link is established (or nothing was done
-    // because an attempt or a link already exists), else with a failure text.
-    // A port that cannot be opened gives "Could not open <port>", followed,
-    // when the system said why, by a line with the reason and what to do.
+    // Succeeds when the link is established, or when nothing was done
+    // because an attempt or a link already exists. A port that cannot be
+    // opened fails with the kind of refusal (portDenied, portBusy, portGone,
+    // portNotOpened) and the text "Could not open <port>", followed, when the
+    // system said why, by a line with the reason and what to do; a port that
+    // gives no configuration in time fails with noAnswer and "Not a compatible
+    // device".
     // Note: inside this class, Qt's connect must be spelled QObject::connect.
-    QCoro::Task<std::optional<QString>> connect(QString portName, AppState *appState);
+    QCoro::Task<Result<void>> connect(QString portName, AppState *appState);
     // Writes text + "\n"; dropped silently while no link exists.
     void sendCommand(const QString &text);
     QCoro::Task<void> disconnectDevice();
@@ -54,8 +57,6 @@ public:
     bool isConnecting() const { return m_isConnecting; }
     const std::optional<QString> &portName() const { return m_portName; }
     bool updateInProgress() const { return m_updateInProgress; }
-    // Why the last connect could not open its port, when the system said.
-    const std::optional<PortOpenError> &lastOpenError() const { return m_lastOpenError; }
     // The configuration document line of the established link, as received.
     const std::optional<QString> &configurationLine() const { return m_configurationLine; }
     void setUpdateInProgress(bool inProgress) { m_updateInProgress = inProgress; }
@@ -85,7 +86,6 @@ private:
     QStringList m_linesToBroadcast; // applied, waiting for the broadcast's turn
     bool m_isBroadcastPosted = false;
     std::optional<QString> m_portName;
-    std::optional<PortOpenError> m_lastOpenError;
     std::optional<QString> m_configurationLine;
     bool m_isConnected = false;
     bool m_isConnecting = false;

@@ -4,6 +4,7 @@
 #include "core/precise_sleep.h"
 #include "core/serial/libserialport_backend.h"
 #include "core/serial/usb_ids.h"
+#include "core/update/failure_texts.h"
 
 #include <QCoroFuture>
 #include <QDeadlineTimer>
@@ -83,35 +84,48 @@ void touchBlocking(const QString &portName)
     sp_free_port(port);
 }
 
+Failure noBootPort(const QString &cause)
+{
+    return Failure{Failure::Kind::bootMode, failureText::noBootPort, QStringLiteral("boot port: ") + cause};
+}
+
 } // namespace
 
-QCoro::Task<std::optional<QString>> BootMode::enterBootMode(QString portName, QStringList portsBefore)
+QCoro::Task<Result<QString>> BootMode::enterBootMode(QString portName, QStringList portsBefore)
 {
     co_return co_await enterBootMode(std::move(portName), std::move(portsBefore), &systemPorts());
 }
 
-QCoro::Task<std::optional<QString>> BootMode::waitForBootPort(QStringList portsBefore, QString portName)
+QCoro::Task<Result<QString>> BootMode::waitForBootPort(QStringList portsBefore, QString portName)
 {
     co_return co_await waitForBootPort(std::move(portsBefore), std::move(portName), &systemPorts());
 }
 
-QCoro::Task<std::optional<QString>> BootMode::enterBootMode(QString portName, QStringList portsBefore, BootPorts *ports)
+QCoro::Task<Result<QString>> BootMode::enterBootMode(QString portName, QStringList portsBefore, BootPorts *ports,
+                                                     BootTiming timing)
 {
-    for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        if (ports->portNames().contains(portName))
+    int touches = 0;
+    for (int attempt = 0; attempt < timing.attempts; ++attempt) {
+        if (ports->portNames().contains(portName)) {
             co_await ports->touch1200(portName);
-        const std::optional<QString> bootPort = co_await waitForBootPort(portsBefore, portName, ports);
+            ++touches;
+        }
+        Result<QString> bootPort = co_await waitForBootPort(portsBefore, portName, ports, timing);
         if (bootPort)
             co_return bootPort;
     }
-    co_return std::nullopt;
+    co_return noBootPort(QStringLiteral("none after %1 attempts; %2")
+                             .arg(timing.attempts)
+                             .arg(touches == 0
+                                      ? QStringLiteral("%1 was never listed, so it was not touched").arg(portName)
+                                      : QStringLiteral("%1 was touched %2 times").arg(portName).arg(touches)));
 }
 
-QCoro::Task<std::optional<QString>> BootMode::waitForBootPort(QStringList portsBefore, QString portName,
-                                                              BootPorts *ports)
+QCoro::Task<Result<QString>> BootMode::waitForBootPort(QStringList portsBefore, QString portName, BootPorts *ports,
+                                                       BootTiming timing)
 {
     const std::optional<int> initialProductId = ports->productId(portName);
-    const QDeadlineTimer deadline(kWaitMs);
+    const QDeadlineTimer deadline(timing.wait);
     while (!deadline.hasExpired()) {
         const QStringList present = ports->portNames();
         QStringList newPorts;
@@ -120,7 +134,7 @@ QCoro::Task<std::optional<QString>> BootMode::waitForBootPort(QStringList portsB
                 newPorts.append(name);
         }
         if (!newPorts.isEmpty()) {
-            co_await sleepPrecisely(std::chrono::milliseconds(kSettleMs));
+            co_await sleepPrecisely(timing.settle);
             for (const QString &name : newPorts) {
                 if (ports->vendorId(name) == kEspressifVendorId)
                     co_return name;
@@ -130,13 +144,15 @@ QCoro::Task<std::optional<QString>> BootMode::waitForBootPort(QStringList portsB
         if (present.contains(portName)) {
             const std::optional<int> product = ports->productId(portName);
             if (product == kBootLoaderProductId && product != initialProductId) {
-                co_await sleepPrecisely(std::chrono::milliseconds(kSettleMs));
+                co_await sleepPrecisely(timing.settle);
                 co_return portName;
             }
         }
-        co_await sleepPrecisely(std::chrono::milliseconds(kLookIntervalMs));
+        co_await sleepPrecisely(timing.lookInterval);
     }
-    co_return std::nullopt;
+    co_return noBootPort(QStringLiteral("no new port, and %1 not back as the boot loader, within %2 ms")
+                             .arg(portName)
+                             .arg(timing.wait.count()));
 }
 
 QCoro::Task<> BootMode::touch1200(QString portName)

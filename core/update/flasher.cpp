@@ -1,5 +1,6 @@
 #include "core/update/flasher.h"
 
+#include "core/update/failure_texts.h"
 #include "core/update/line_splitter.h"
 
 #include <QCoreApplication>
@@ -38,9 +39,35 @@ public:
     FlashRunningFlag &operator=(const FlashRunningFlag &) = delete;
 };
 
-FlashResult failure(const QString &text)
+bool esptoolIsMissing()
 {
-    return FlashResult{false, text};
+    const std::optional<QString> path = Flasher::esptoolPath();
+    return !path || !QFileInfo(*path).isFile();
+}
+
+// The device waits in its boot loader: whatever went wrong, the user is told
+// how to bring it back.
+Failure writeFailed(const QString &cause)
+{
+    return Failure{Failure::Kind::flash, failureText::flashFailed + u'\n' + failureText::replugHint, cause};
+}
+
+// esptool could not be run at all; the user is told when that is because it is missing.
+Failure esptoolNotRun(const QString &cause)
+{
+    const QString missing = esptoolIsMissing() ? failureText::esptoolMissing + u'\n' : QString();
+    return Failure{Failure::Kind::flash, failureText::flashFailed + u'\n' + missing + failureText::replugHint,
+                   QStringLiteral("esptool: ") + cause};
+}
+
+Failure esptoolMissing(const QString &cause)
+{
+    return Failure{Failure::Kind::esptool, failureText::esptoolMissing, cause};
+}
+
+Failure esptoolDoesNotRun(const QString &cause)
+{
+    return Failure{Failure::Kind::esptool, failureText::esptoolDoesNotRun, cause};
 }
 
 std::optional<QString> saveImage(const QString &path, const QByteArray &image)
@@ -97,27 +124,27 @@ bool Flasher::matchesChip(const QByteArray &image)
     return byteAt(0) == 0xE9 && byteAt(12) + 256 * byteAt(13) == 9;
 }
 
-QCoro::Task<FlashResult> Flasher::flash(QByteArray image, LineCallback onLine, QString bootPort)
+QCoro::Task<Result<void>> Flasher::flash(QByteArray image, LineCallback onLine, QString bootPort)
 {
     if (s_flashRunning)
-        co_return failure(QStringLiteral("another firmware write is running"));
+        co_return esptoolNotRun(QStringLiteral("another firmware write is running"));
     const FlashRunningFlag running;
 
     // A directory of our own: a fixed name in the shared temporary directory
     // could be taken over by another local user with a link.
     const QTemporaryDir directory(QDir::tempPath() + QStringLiteral("/qv_editor-XXXXXX"));
     if (!directory.isValid())
-        co_return failure(QStringLiteral("could not create a temporary directory: ") + directory.errorString());
+        co_return esptoolNotRun(QStringLiteral("could not create a temporary directory: ") + directory.errorString());
     const QString imagePath = directory.filePath(QString::fromLatin1(kImageFileName));
     // Flushing a multi-megabyte image to disk would stall the window.
     QFuture<std::optional<QString>> saved = QtConcurrent::run(saveImage, imagePath, image);
     co_await saved;
     if (const std::optional<QString> writeError = saved.result())
-        co_return failure(QStringLiteral("could not save the firmware image: ") + *writeError);
+        co_return esptoolNotRun(QStringLiteral("could not save the firmware image: ") + *writeError);
 
     const std::optional<QString> program = esptoolPath();
     if (!program)
-        co_return failure(QStringLiteral("could not determine the processor architecture"));
+        co_return esptoolNotRun(QStringLiteral("could not determine the processor architecture"));
 
     QProcess process;
     process.setProgram(*program);
@@ -145,9 +172,10 @@ QCoro::Task<FlashResult> Flasher::flash(QByteArray image, LineCallback onLine, Q
         co_await qCoro(process).waitForFinished(std::chrono::milliseconds(-1));
 
     if (process.error() == QProcess::FailedToStart)
-        co_return failure(QStringLiteral("could not start esptool at %1: %2").arg(*program, process.errorString()));
+        co_return esptoolNotRun(
+            QStringLiteral("could not start esptool at %1: %2").arg(*program, process.errorString()));
     if (process.error() == QProcess::ReadError)
-        co_return failure(QStringLiteral("could not read esptool's output: ") + process.errorString());
+        co_return esptoolNotRun(QStringLiteral("could not read esptool's output: ") + process.errorString());
 
     // Whatever the child wrote last is buffered by now.
     deliver(outputLines.feed(process.readAllStandardOutput()));
@@ -156,40 +184,40 @@ QCoro::Task<FlashResult> Flasher::flash(QByteArray image, LineCallback onLine, Q
         if (const std::optional<QString> last = lines->finish())
             deliver({*last});
     }
-    co_return FlashResult{process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0, std::nullopt};
+    if (process.exitStatus() != QProcess::NormalExit)
+        co_return writeFailed(QStringLiteral("esptool: crashed"));
+    if (process.exitCode() != 0)
+        co_return writeFailed(QStringLiteral("esptool: failed with exit code %1").arg(process.exitCode()));
+    co_return {};
 }
 
-QCoro::Task<EsptoolCheck> Flasher::checkEsptool()
+QCoro::Task<Result<QString>> Flasher::checkEsptool()
 {
-    using Outcome = EsptoolCheck::Outcome;
     const std::optional<QString> program = esptoolPath();
     if (!program)
-        co_return EsptoolCheck{Outcome::missing, QStringLiteral("could not determine the processor architecture")};
+        co_return esptoolMissing(QStringLiteral("could not determine the processor architecture"));
     if (!QFileInfo(*program).isFile())
-        co_return EsptoolCheck{Outcome::missing,
-                               QStringLiteral("no esptool at %1, nor esptool or esptool.py on the PATH").arg(*program)};
+        co_return esptoolMissing(
+            QStringLiteral("no esptool at %1, nor esptool or esptool.py on the PATH").arg(*program));
 
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(*program, {QStringLiteral("version")}, QIODevice::ReadOnly);
     if (!co_await hasStarted(process))
-        co_return EsptoolCheck{Outcome::doesNotRun,
-                               QStringLiteral("%1 does not start: %2").arg(*program, process.errorString())};
+        co_return esptoolDoesNotRun(QStringLiteral("%1 does not start: %2").arg(*program, process.errorString()));
     if (!co_await qCoro(process).waitForFinished(kVersionTimeout)) {
         process.kill();
         process.waitForFinished();
-        co_return EsptoolCheck{
-            Outcome::doesNotRun,
-            QStringLiteral("%1 version: no end within %2 s").arg(*program).arg(kVersionTimeout.count())};
+        co_return esptoolDoesNotRun(
+            QStringLiteral("%1 version: no end within %2 s").arg(*program).arg(kVersionTimeout.count()));
     }
     const QString output = QString::fromUtf8(process.readAll()).simplified();
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        co_return EsptoolCheck{Outcome::doesNotRun,
-                               QStringLiteral("%1 version: exit code %2, output \"%3\"")
-                                   .arg(*program)
-                                   .arg(process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1)
-                                   .arg(output)};
-    co_return EsptoolCheck{Outcome::runs, QStringLiteral("%1 version: %2").arg(*program, output)};
+        co_return esptoolDoesNotRun(QStringLiteral("%1 version: exit code %2, output \"%3\"")
+                                        .arg(*program)
+                                        .arg(process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1)
+                                        .arg(output));
+    co_return QStringLiteral("%1 version: %2").arg(*program, output);
 }
 
 std::optional<QString> Flasher::esptoolPath()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/failure.h"
+
 #include <QByteArray>
 #include <QCoroTask>
 #include <QString>
@@ -10,19 +12,6 @@
 #include <optional>
 
 namespace qv {
-
-// How a firmware write ended.
-struct FlashResult {
-    bool written = false;         // esptool ended with exit code 0
-    std::optional<QString> error; // set when the image could not be saved or esptool not found, started or read
-};
-
-// Whether esptool is there and runs, found before anything touches the device.
-struct EsptoolCheck {
-    enum class Outcome { runs, missing, doesNotRun };
-    Outcome outcome = Outcome::missing;
-    QString detail; // the path and what went wrong, or the version it printed
-};
 
 // Writes a firmware image to a device in its boot loader by running esptool
 // as a child process, and checks whether an image is built for the ESP32-S3.
@@ -41,13 +30,18 @@ public:
 
     // Saves the image in a private temporary directory, runs esptool on
     // `bootPort` and passes each line that it prints to `onLine` on the UI
-    // loop. The directory is removed before the result is yielded. Only one
-    // write runs at a time; a second one meanwhile fails with an error.
-    static QCoro::Task<FlashResult> flash(QByteArray image, LineCallback onLine, QString bootPort);
+    // loop. The directory is removed before the result is yielded. Success
+    // when esptool ended with exit code 0; else a failure of kind `flash`,
+    // also when the image could not be saved or esptool could not be found,
+    // started or read. Only one write runs at a time; a second one meanwhile
+    // fails.
+    static QCoro::Task<Result<void>> flash(QByteArray image, LineCallback onLine, QString bootPort);
 
     // Finds esptool and runs its "version" command, which must end with
-    // status 0 within kVersionTimeout.
-    static QCoro::Task<EsptoolCheck> checkEsptool();
+    // status 0 within kVersionTimeout: the path and the version it printed,
+    // or a failure of kind `esptool` whose text says whether esptool is
+    // missing or does not run.
+    static QCoro::Task<Result<QString>> checkEsptool();
 
     // The first esptool found: the bundled build beside the executable, the
     // development tree's build under the working directory, then "esptool" or

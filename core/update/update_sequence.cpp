@@ -6,11 +6,11 @@
 #include "core/state/app_state.h"
 #include "core/update/boot_mode.h"
 #include "core/update/decimal_text.h"
+#include "core/update/failure_texts.h"
 #include "core/update/flasher.h"
 #include "core/update/update_server_service.h"
 #include "core/update/version_text.h"
 
-#include <QFileInfo>
 #include <QMetaEnum>
 #include <QPointer>
 #include <QRegularExpression>
@@ -21,21 +21,9 @@ namespace qv {
 
 namespace {
 
-const QString kServerUnreachable =
-    QStringLiteral("Could not reach the update server.\nCheck your internet connection and try again.");
-const QString kNoDevice = QStringLiteral("Device is no longer connected.");
 const QString kDownloading = QStringLiteral("Downloading firmware...");
-const QString kDownloadFailed =
-    QStringLiteral("Error downloading firmware.\nCheck your internet connection and try again.");
-const QString kWrongChip = QStringLiteral("The downloaded firmware is not for this device.\nPlease contact support.");
 const QString kRestarting = QStringLiteral("Restarting device in update mode...");
-const QString kNoBootPort =
-    QStringLiteral("Could not switch the device to update mode.\nUnplug it, plug it back in and try again.");
 const QString kUpdating = QStringLiteral("Updating... do not disconnect your device");
-const QString kFlashFailed =
-    QStringLiteral("Could not connect to the device.\nPlease make sure you follow the steps correctly and try again.");
-const QString kEsptoolMissing = QStringLiteral("esptool was not found: see \"esptool\" in the README.");
-const QString kEsptoolDoesNotRun = QStringLiteral("esptool does not run: see \"esptool\" in the README.");
 const QString kSucceeded = QStringLiteral("Update successfully installed.\nYour device will reconnect automatically.");
 
 constexpr std::chrono::milliseconds kReconnectLookInterval{300};
@@ -57,18 +45,20 @@ private:
     SerialManager &m_serialManager;
 };
 
-bool esptoolIsMissing()
+// An unexpected error (an exception) while the device is handed over, in
+// the words of the step's own failure.
+Failure unexpectedFailure(Failure::Kind step, const QString &cause)
 {
-    const std::optional<QString> path = Flasher::esptoolPath();
-    return !path || !QFileInfo(*path).isFile();
+    if (step == Failure::Kind::flash)
+        return Failure{step, failureText::flashFailed + u'\n' + failureText::replugHint, cause};
+    return Failure{step, failureText::noBootPort, cause};
 }
 
-// The failure text of a step past the point where the device is handed over.
-QString handOverFailure(UpdateSequence::Step step)
+// The failure with what the sequence was doing before its cause, for the log.
+Failure inContext(Failure failure, const QString &context)
 {
-    if (step == UpdateSequence::Step::flash)
-        return kFlashFailed + QLatin1Char('\n') + UpdateSequence::kReplugHint;
-    return kNoBootPort;
+    failure.cause = context + failure.cause;
+    return failure;
 }
 
 QString oneLine(const QString &text)
@@ -77,8 +67,6 @@ QString oneLine(const QString &text)
 }
 
 } // namespace
-
-const QString UpdateSequence::kReplugHint = QStringLiteral("To bring the device back, unplug it and plug it in again.");
 
 UpdateSequence::UpdateSequence(SerialManager &serialManager, AppState &appState, const QUrl &updateServerBaseUrl,
                                QObject *parent)
@@ -94,9 +82,17 @@ UpdateSequence::UpdateSequence(SerialManager &serialManager, AppState &appState,
 
 UpdateSequence::~UpdateSequence() = default;
 
-QString UpdateSequence::stepName(Step step)
+bool UpdateSequence::deviceTouched() const
 {
-    return QString::fromLatin1(QMetaEnum::fromType<Step>().valueToKey(int(step)));
+    // The steps from the switch into the boot loader on.
+    if (!m_failure)
+        return false;
+    switch (m_failure->kind) {
+    case Failure::Kind::bootMode:
+    case Failure::Kind::flash:
+    case Failure::Kind::reconnect: return true;
+    default: return false;
+    }
 }
 
 QCoro::Task<> UpdateSequence::check()
@@ -111,22 +107,20 @@ QCoro::Task<> UpdateSequence::check()
     m_log.write(QStringLiteral("check: model \"%1\", installed version \"%2\" (read as %3)")
                     .arg(info.deviceModel, info.deviceVersion, shortestDecimalText(m_installedVersion)));
 
-    const bool credentialsLoaded = co_await m_service->loadDbCredentials();
+    const Result<void> credentials = co_await m_service->loadDbCredentials();
     if (!self)
         co_return;
-    if (!credentialsLoaded) {
-        fail(Step::credentials, kServerUnreachable,
-             QStringLiteral("update server: no database credentials: ") + m_service->lastFailure());
+    if (!credentials) {
+        fail(inContext(credentials.failure(), QStringLiteral("update server: no database credentials: ")));
         co_return;
     }
     m_log.write(QStringLiteral("update server: database credentials received"));
 
-    const std::optional<QString> latestText = co_await m_service->getLatestVersion(label);
+    const Result<QString> latestText = co_await m_service->getLatestVersion(label);
     if (!self)
         co_return;
     if (!latestText) {
-        fail(Step::version, kServerUnreachable,
-             QStringLiteral("update database: no version for \"%1\": %2").arg(label, m_service->lastFailure()));
+        fail(inContext(latestText.failure(), QStringLiteral("update database: no version for \"%1\": ").arg(label)));
         co_return;
     }
     const double latest = readVersionText(latestText->trimmed());
@@ -174,44 +168,45 @@ QCoro::Task<> UpdateSequence::runInstall(std::optional<QByteArray> localImage)
                     .arg(model, localImage ? QStringLiteral("of the image") : shortestDecimalText(m_availableVersion),
                          port.value_or(QStringLiteral("none"))));
     if (!port) {
-        fail(Step::device, kNoDevice, QStringLiteral("no device port"));
+        fail(Failure{Failure::Kind::device, failureText::noDevice, QStringLiteral("no device port")});
         co_return;
     }
     setPhase(Phase::flashing, localImage ? QString() : kDownloading);
 
     // Before the download and long before the device is touched: without a
     // working esptool the device would be left in its boot loader.
-    const EsptoolCheck esptool = co_await Flasher::checkEsptool();
+    const Result<QString> esptool = co_await Flasher::checkEsptool();
     if (!self)
         co_return;
-    if (esptool.outcome != EsptoolCheck::Outcome::runs) {
-        fail(Step::esptool, esptool.outcome == EsptoolCheck::Outcome::missing ? kEsptoolMissing : kEsptoolDoesNotRun,
-             esptool.detail);
+    if (!esptool) {
+        fail(esptool.failure());
         co_return;
     }
-    m_log.write(QStringLiteral("esptool: ") + esptool.detail);
+    m_log.write(QStringLiteral("esptool: ") + *esptool);
 
     QByteArray image;
     if (localImage) {
         image = std::move(*localImage);
     } else {
-        const std::optional<QByteArray> downloaded = co_await m_service->getFirmware(model, m_availableVersion);
+        Result<QByteArray> downloaded = co_await m_service->getFirmware(model, m_availableVersion);
         if (!self)
             co_return;
         if (!downloaded) {
-            fail(Step::download, kDownloadFailed, QStringLiteral("download: no image: ") + m_service->lastFailure());
+            fail(inContext(downloaded.failure(), QStringLiteral("download: no image: ")));
             co_return;
         }
-        image = *downloaded;
+        image = std::move(downloaded).value();
         m_log.write(QStringLiteral("download: %1 bytes").arg(image.size()));
     }
     if (!Flasher::matchesChip(image)) {
-        fail(Step::chipCheck, kWrongChip, QStringLiteral("image header: not for the ESP32-S3"));
+        fail(Failure{Failure::Kind::chipCheck, failureText::wrongChip,
+                     QStringLiteral("image header: not for the ESP32-S3")});
         co_return;
     }
 
     const UpdateInProgress updateInProgress(serialManager);
-    Step step = Step::disconnect;
+    // The step under way, whose failure an unexpected error becomes.
+    Failure::Kind step = Failure::Kind::disconnect;
     try {
         const QStringList portsBefore = BootMode::portNames();
         m_log.write(QStringLiteral("ports before: ") + portsBefore.join(QStringLiteral(", ")));
@@ -222,76 +217,77 @@ QCoro::Task<> UpdateSequence::runInstall(std::optional<QByteArray> localImage)
         m_log.write(QStringLiteral("connection closed"));
         setMessage(kRestarting);
 
-        step = Step::bootMode;
-        m_deviceTouched = true;
-        const std::optional<QString> bootPort = co_await BootMode::enterBootMode(*port, portsBefore);
+        step = Failure::Kind::bootMode;
+        const Result<QString> bootPort = co_await BootMode::enterBootMode(*port, portsBefore);
         if (!self)
             co_return;
         if (!bootPort) {
-            fail(Step::bootMode, kNoBootPort,
-                 QStringLiteral("boot port: none after %1 attempts").arg(BootMode::kAttempts));
+            fail(bootPort.failure());
             co_return;
         }
         m_log.write(QStringLiteral("boot port: ") + *bootPort);
         setMessage(kUpdating);
 
-        step = Step::flash;
+        step = Failure::Kind::flash;
         const Flasher::LineCallback onLine = [self](const QString &line) {
             if (self)
                 self->showEsptoolLine(line);
         };
-        const FlashResult result = co_await Flasher::flash(image, onLine, *bootPort);
+        const Result<void> written = co_await Flasher::flash(image, onLine, *bootPort);
         if (!self)
             co_return;
-        if (result.written && !result.error) {
-            m_log.write(QStringLiteral("esptool: done"));
-            setPhase(Phase::success, kSucceeded);
-            endLog();
-        } else if (result.error) {
-            const QString hint = esptoolIsMissing() ? kEsptoolMissing + QLatin1Char('\n') : QString();
-            fail(Step::flash, kFlashFailed + QLatin1Char('\n') + hint + kReplugHint,
-                 QStringLiteral("esptool: ") + *result.error);
-        } else {
-            fail(Step::flash, handOverFailure(Step::flash), QStringLiteral("esptool: failed"));
+        if (!written) {
+            fail(written.failure());
+            co_return;
         }
+        m_log.write(QStringLiteral("esptool: done"));
+        setPhase(Phase::success, kSucceeded);
+        endLog();
     } catch (const std::exception &error) {
         if (self)
-            fail(step, handOverFailure(step), QStringLiteral("unexpected error: ") + QString::fromUtf8(error.what()));
+            fail(unexpectedFailure(step, QStringLiteral("unexpected error: ") + QString::fromUtf8(error.what())));
     } catch (...) {
         if (self)
-            fail(step, handOverFailure(step), QStringLiteral("unexpected error"));
+            fail(unexpectedFailure(step, QStringLiteral("unexpected error")));
     }
 }
 
-QCoro::Task<bool> UpdateSequence::reconnect(std::chrono::milliseconds timeout)
+QCoro::Task<Result<void>> UpdateSequence::reconnect(std::chrono::milliseconds timeout)
 {
     QPointer self(this);
     SerialManager &serialManager = m_serialManager;
     AppState &appState = m_appState;
-    m_log.write(QStringLiteral("reconnect: waiting up to %1 s for the device").arg(timeout.count() / 1000.0));
+    const QString waited = QString::number(timeout.count() / 1000.0);
+    const Failure notBack{Failure::Kind::reconnect,
+                          QStringLiteral("The firmware was written, but the controller did not come back within %1 "
+                                         "s.\n")
+                                  .arg(waited)
+                              + failureText::replugHint,
+                          QStringLiteral("the device did not come back")};
+    m_log.write(QStringLiteral("reconnect: waiting up to %1 s for the device").arg(waited));
     // The editor's watchdog, waited on instead of ticking.
     ConnectionWatchdog watchdog(serialManager, appState);
     QObject::connect(&watchdog, &ConnectionWatchdog::attemptFailed, this,
-                     [this](const QString &portName, const QString &failure) {
-                         m_log.write(QStringLiteral("reconnect: %1: %2").arg(portName, oneLine(failure)));
+                     [this](const QString &portName, const Failure &failure) {
+                         m_log.write(QStringLiteral("reconnect: %1: %2").arg(portName, oneLine(failure.text)));
                      });
     const bool connected = co_await watchdog.waitUntilConnected(timeout, kReconnectLookInterval);
     if (!self)
-        co_return false;
+        co_return notBack;
     if (connected) {
         m_log.write(QStringLiteral("reconnect: %1 reports version \"%2\"")
                         .arg(serialManager.portName().value_or(QString()), appState.deviceInfo().deviceVersion));
-        co_return true;
+        co_return {};
     }
-    m_failedStep = Step::reconnect;
-    m_log.write(QStringLiteral("failed at step reconnect: the device did not come back"));
-    co_return false;
+    recordFailure(notBack);
+    co_return notBack;
 }
 
 void UpdateSequence::setPhase(Phase phase, const QString &message)
 {
     m_phase = phase;
     m_message = message;
+    m_status = message;
     m_log.write(QStringLiteral("phase %1: %2")
                     .arg(QString::fromLatin1(QMetaEnum::fromType<Phase>().valueToKey(int(phase))), oneLine(message)));
     Q_EMIT changed();
@@ -300,19 +296,25 @@ void UpdateSequence::setPhase(Phase phase, const QString &message)
 void UpdateSequence::setMessage(const QString &message)
 {
     m_message = message;
+    m_status = message;
     m_log.write(QStringLiteral("message: ") + oneLine(message));
     Q_EMIT changed();
 }
 
-void UpdateSequence::fail(Step step, const QString &message, const QString &detail)
+void UpdateSequence::fail(const Failure &failure)
 {
-    m_failedStep = step;
-    const QString failure = QStringLiteral("failed at step %1: %2").arg(stepName(step), detail);
-    m_log.write(failure);
-    qCInfo(logUpdate).noquote() << failure;
-    const bool checking = step == Step::credentials || step == Step::version;
-    setPhase(checking ? Phase::checkError : Phase::failure, message);
+    recordFailure(failure);
+    const bool checking = failure.kind == Failure::Kind::credentials || failure.kind == Failure::Kind::version;
+    setPhase(checking ? Phase::checkError : Phase::failure, failure.text);
     endLog();
+}
+
+void UpdateSequence::recordFailure(const Failure &failure)
+{
+    m_failure = failure;
+    const QString line = QStringLiteral("failed at step %1: %2").arg(Failure::kindName(failure.kind), failure.cause);
+    m_log.write(line);
+    qCInfo(logUpdate).noquote() << line;
 }
 
 void UpdateSequence::showEsptoolLine(const QString &line)

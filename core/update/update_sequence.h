@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/failure.h"
 #include "core/update/update_log.h"
 
 #include <QByteArray>
@@ -30,21 +31,6 @@ public:
     enum class Phase { checking, upToDate, checkError, confirm, flashing, success, failure };
     Q_ENUM(Phase)
 
-    // The steps, in the order in which they run; a failure names its own.
-    enum class Step {
-        credentials,
-        version,
-        device,
-        esptool,
-        download,
-        chipCheck,
-        disconnect,
-        bootMode,
-        flash,
-        reconnect
-    };
-    Q_ENUM(Step)
-
     UpdateSequence(SerialManager &serialManager, AppState &appState, const QUrl &updateServerBaseUrl,
                    QObject *parent = nullptr);
     ~UpdateSequence() override;
@@ -57,29 +43,29 @@ public:
     // anything else has run. `source` names it in the log.
     QCoro::Task<> installImage(QByteArray image, QString source);
     // After a success: connects the restarted device again and reads its
-    // configuration; false when it did not come back within `timeout`. The
-    // editor's watchdog does this by itself.
-    QCoro::Task<bool> reconnect(std::chrono::milliseconds timeout);
+    // configuration; a failure of kind `reconnect` when it did not come back
+    // within `timeout`. The editor's watchdog does this by itself.
+    QCoro::Task<Result<void>> reconnect(std::chrono::milliseconds timeout);
 
     Phase phase() const { return m_phase; }
+    // What the dialog shows: the status, and while esptool writes, its latest line under it.
     const QString &message() const { return m_message; }
+    // What the sequence is doing, or how it ended, without esptool's lines.
+    const QString &status() const { return m_status; }
     double installedVersion() const { return m_installedVersion; }
     // Set when the phase becomes `confirm`.
     double availableVersion() const { return m_availableVersion; }
     // The server's newest version once the check has read it, also when it is not newer.
     std::optional<double> latestVersion() const { return m_latestVersion; }
-    // The step that failed, once the phase is `checkError` or `failure`.
-    std::optional<Step> failedStep() const { return m_failedStep; }
-    // Whether the device was switched away from its application: a failure
-    // after that leaves it to be unplugged and plugged in again.
-    bool deviceTouched() const { return m_deviceTouched; }
+    // Why the sequence failed, once the phase is `checkError` or `failure`,
+    // or once `reconnect` failed. Its kind is the step that failed; its text
+    // is the message.
+    const std::optional<Failure> &failure() const { return m_failure; }
+    // Whether the failure left the device away from its application, to be
+    // unplugged and plugged in again.
+    bool deviceTouched() const;
     QString logPath() const { return m_log.path(); }
     void writeLog(const QString &text) { m_log.write(text); }
-
-    static QString stepName(Step step);
-
-    // Added to every failure after the device left its application.
-    static const QString kReplugHint;
 
 Q_SIGNALS:
     // The phase or the message changed.
@@ -91,7 +77,9 @@ private:
     QCoro::Task<> runInstall(std::optional<QByteArray> image);
     void setPhase(Phase phase, const QString &message);
     void setMessage(const QString &message);
-    void fail(Step step, const QString &message, const QString &detail);
+    void fail(const Failure &failure);
+    // Keeps the failure and writes its log line, "failed at step <kind>: <cause>".
+    void recordFailure(const Failure &failure);
     void showEsptoolLine(const QString &line);
     // The sequence has reached a phase it does not leave by itself.
     void endLog();
@@ -103,12 +91,12 @@ private:
 
     Phase m_phase = Phase::checking;
     QString m_message;
+    QString m_status;
     double m_installedVersion = 0;
     double m_availableVersion = 0;
     std::optional<double> m_latestVersion;
-    std::optional<Step> m_failedStep;
+    std::optional<Failure> m_failure;
     bool m_started = false;
-    bool m_deviceTouched = false;
 };
 
 } // namespace qv

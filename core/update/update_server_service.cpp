@@ -8,6 +8,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -133,51 +134,45 @@ UpdateServerService::UpdateServerService(QUrl baseUrl, QObject *parent)
 {
 }
 
-QCoro::Task<bool> UpdateServerService::loadDbCredentials()
+QCoro::Task<Result<void>> UpdateServerService::loadDbCredentials()
 {
-    if (m_baseUrl.isEmpty()) {
-        m_lastFailure = kNoServer;
-        co_return false;
-    }
+    const auto failure = [](QString cause) {
+        return Failure{Failure::Kind::credentials, failureText::serverUnreachable, cause};
+    };
+    if (m_baseUrl.isEmpty())
+        co_return failure(kNoServer);
     QPointer self(this);
-    QString failure;
+    QString cause;
     const std::optional<HttpAnswer> answer =
-        co_await httpGet(m_baseUrl.resolved(QUrl(QStringLiteral("get_db_credentials"))), failure);
-    if (!self)
-        co_return false;
-    m_lastFailure = failure;
+        co_await httpGet(m_baseUrl.resolved(QUrl(QStringLiteral("get_db_credentials"))), cause);
     if (!answer)
-        co_return false;
+        co_return failure(cause);
 
     // The body holds the credentials: none of it goes into a failure text.
     const std::optional<QString> text = decodeResponseText(answer->body, answer->contentType);
-    if (!text) {
-        m_lastFailure = QStringLiteral("the credentials come in an unknown charset: Content-Type \"%1\"")
-                            .arg(QString::fromLatin1(answer->contentType));
-        co_return false;
-    }
+    if (!text)
+        co_return failure(QStringLiteral("the credentials come in an unknown charset: Content-Type \"%1\"")
+                              .arg(QString::fromLatin1(answer->contentType)));
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(text->toUtf8(), &error);
-    if (error.error != QJsonParseError::NoError) {
-        m_lastFailure = QStringLiteral("the credentials are not JSON (%1, in an answer of %2 bytes)")
-                            .arg(error.errorString())
-                            .arg(answer->body.size());
-        co_return false;
-    }
-    if (!document.isObject()) {
-        m_lastFailure = QStringLiteral("the credentials are JSON but not an object");
-        co_return false;
-    }
+    if (error.error != QJsonParseError::NoError)
+        co_return failure(QStringLiteral("the credentials are not JSON (%1, in an answer of %2 bytes)")
+                              .arg(error.errorString())
+                              .arg(answer->body.size()));
+    if (!document.isObject())
+        co_return failure(QStringLiteral("the credentials are JSON but not an object"));
+    if (!self)
+        co_return failure(QStringLiteral("the service was dropped meanwhile"));
     m_credentials = document.object();
-    co_return true;
+    co_return {};
 }
 
-QCoro::Task<std::optional<QString>> UpdateServerService::getLatestVersion(QString label)
+QCoro::Task<Result<QString>> UpdateServerService::getLatestVersion(QString label)
 {
     DatabaseAction<QString> action = [label](QSqlDatabase &database, QString &failure) {
         return latestVersionQuery(database, label, failure);
     };
-    co_return co_await withConnection(std::move(action));
+    co_return co_await withConnection(Failure::Kind::version, std::move(action));
 }
 
 QUrl UpdateServerService::firmwareUrl(const QString &model, double version) const
@@ -191,24 +186,19 @@ QUrl UpdateServerService::firmwareUrl(const QString &model, double version) cons
     return url;
 }
 
-QCoro::Task<std::optional<QByteArray>> UpdateServerService::getFirmware(QString model, double version)
+QCoro::Task<Result<QByteArray>> UpdateServerService::getFirmware(QString model, double version)
 {
-    if (m_baseUrl.isEmpty()) {
-        m_lastFailure = kNoServer;
-        co_return std::nullopt;
-    }
-    QPointer self(this);
-    QString failure;
-    const std::optional<HttpAnswer> answer = co_await httpGet(firmwareUrl(model, version), failure);
-    if (!self)
-        co_return std::nullopt;
-    m_lastFailure = failure;
+    const auto failure = [](QString cause) {
+        return Failure{Failure::Kind::download, failureText::downloadFailed, cause};
+    };
+    if (m_baseUrl.isEmpty())
+        co_return failure(kNoServer);
+    QString cause;
+    const std::optional<HttpAnswer> answer = co_await httpGet(firmwareUrl(model, version), cause);
     if (!answer)
-        co_return std::nullopt;
-    if (answer->body.isEmpty()) {
-        m_lastFailure = QStringLiteral("the firmware answer is empty");
-        co_return std::nullopt;
-    }
+        co_return failure(cause);
+    if (answer->body.isEmpty())
+        co_return failure(QStringLiteral("the firmware answer is empty"));
     co_return answer->body;
 }
 

@@ -1,14 +1,15 @@
 #pragma once
 
+#include "core/failure.h"
 #include "core/update/database_connection.h"
 #include "core/update/database_login.h"
+#include "core/update/failure_texts.h"
 
 #include <QByteArray>
 #include <QCoroFuture>
 #include <QCoroTask>
 #include <QJsonObject>
 #include <QObject>
-#include <QPointer>
 #include <QSqlDatabase>
 #include <QString>
 #include <QUrl>
@@ -23,8 +24,9 @@ namespace qv {
 // The firmware update's client of the update server: fetches the database
 // credentials over HTTPS, reads the newest version for a model from the
 // server's MySQL database and downloads firmware images. Every operation
-// completes on the UI loop and turns every failure into a negative result,
-// whose cause lastFailure() keeps for the logs.
+// completes on the UI loop; a failure names its cause (name resolution, TLS,
+// HTTP status, credentials, the database's refusal) in the server's own words
+// where it gave any, never with the credentials.
 class UpdateServerService : public QObject {
     Q_OBJECT
 public:
@@ -32,71 +34,64 @@ public:
     // or empty when none is set.
     explicit UpdateServerService(QUrl baseUrl, QObject *parent = nullptr);
 
-    // Yes when the credentials were fetched and stored; a failure keeps the old ones.
-    QCoro::Task<bool> loadDbCredentials();
+    // Success when the credentials were fetched and stored; a failure (of
+    // kind `credentials`) keeps the old ones.
+    QCoro::Task<Result<void>> loadDbCredentials();
 
-    // The description of the row with this label; none when there is no such
-    // row, its description is NULL or anything fails.
-    QCoro::Task<std::optional<QString>> getLatestVersion(QString label);
+    // The description of the row with this label; a failure of kind
+    // `version` when there is no such row, its description is NULL or
+    // anything fails.
+    QCoro::Task<Result<QString>> getLatestVersion(QString label);
 
-    // The image exactly as served; none unless the answer is 200 with a body.
-    QCoro::Task<std::optional<QByteArray>> getFirmware(QString model, double version);
+    // The image exactly as served; a failure of kind `download` unless the
+    // answer is 200 with a body.
+    QCoro::Task<Result<QByteArray>> getFirmware(QString model, double version);
 
     // An action on an open connection: its value, or none with the reason
     // written to `failure`.
     template <typename T> using DatabaseAction = std::function<std::optional<T>(QSqlDatabase &, QString &failure)>;
 
     // Runs `action` on a worker thread with a connection of its own that is
-    // closed afterwards on every path. None when there are no usable
-    // credentials, the login fails or the action answers none.
-    template <typename T> QCoro::Task<std::optional<T>> withConnection(DatabaseAction<T> action);
-
-    // Why the last operation answered no or none: the cause (name
-    // resolution, TLS, HTTP status, credentials, the database's refusal) in
-    // the server's own words where it gave any, never with the credentials.
-    // Empty after a success.
-    const QString &lastFailure() const { return m_lastFailure; }
+    // closed afterwards on every path. A failure of kind `kind` when there
+    // are no usable credentials, the login fails or the action answers none.
+    template <typename T> QCoro::Task<Result<T>> withConnection(Failure::Kind kind, DatabaseAction<T> action);
 
 private:
     QUrl firmwareUrl(const QString &model, double version) const;
 
     QUrl m_baseUrl;
     std::optional<QJsonObject> m_credentials; // kept in memory only, never logged
-    QString m_lastFailure;
 };
 
 // `text` with the login's user name and password blotted out: the database
 // server repeats the user name in its refusals.
 QString withoutCredentials(QString text, const DatabaseLogin &login);
 
-template <typename T> QCoro::Task<std::optional<T>> UpdateServerService::withConnection(DatabaseAction<T> action)
+template <typename T>
+QCoro::Task<Result<T>> UpdateServerService::withConnection(Failure::Kind kind, DatabaseAction<T> action)
 {
-    QPointer self(this);
-    if (!m_credentials) {
-        m_lastFailure = QStringLiteral("no database credentials");
-        co_return std::nullopt;
-    }
+    const auto failure = [kind](QString cause) { return Failure{kind, failureText::serverUnreachable, cause}; };
+    if (!m_credentials)
+        co_return failure(QStringLiteral("no database credentials"));
     QString problem;
     const std::optional<DatabaseLogin> login = databaseLoginFrom(*m_credentials, &problem);
-    if (!login) {
-        m_lastFailure = problem;
-        co_return std::nullopt;
-    }
+    if (!login)
+        co_return failure(problem);
 
     using Outcome = std::pair<std::optional<T>, QString>;
     auto work = [login = *login, action = std::move(action)]() -> Outcome {
         DatabaseConnection connection(login);
         if (!connection.isOpen())
             return {std::nullopt, withoutCredentials(connection.failure(), login)};
-        QString failure;
-        std::optional<T> value = action(connection.database(), failure);
-        return {std::move(value), withoutCredentials(failure, login)};
+        QString cause;
+        std::optional<T> value = action(connection.database(), cause);
+        return {std::move(value), withoutCredentials(cause, login)};
     };
     QFuture<Outcome> result = QtConcurrent::run(std::move(work));
     Outcome outcome = co_await result;
-    if (self)
-        m_lastFailure = outcome.first ? QString() : outcome.second;
-    co_return std::move(outcome.first);
+    if (!outcome.first)
+        co_return failure(outcome.second);
+    co_return std::move(*outcome.first);
 }
 
 } // namespace qv

@@ -114,6 +114,7 @@ private Q_SLOTS:
     void restoreRefusesABadFileBeforeWriting();
     void restoreReportsWhatDidNotTake();
     void restoreNoticesTheControllerGoingAway();
+    void restoreReadBackOfAVanishedPortIsTheControllerGoingAway();
 
 private:
     QString path(const QString &name) const { return m_files.filePath(name); }
@@ -438,7 +439,7 @@ void QvctlTest::portHeldByAnotherProgramIsSaidSo()
     std::unique_ptr<QProcess> watch;
     QString holder;
     if (heldByEditor) {
-        QCOMPARE(QCoro::waitFor(editorLink.connect(m_port->systemName(), &editorState)), std::nullopt);
+        QVERIFY(QCoro::waitFor(editorLink.connect(m_port->systemName(), &editorState)));
         QFile comm(QStringLiteral("/proc/self/comm"));
         QVERIFY(comm.open(QIODevice::ReadOnly));
         holder = QStringLiteral("\"%1\" (process %2)")
@@ -709,6 +710,28 @@ void QvctlTest::restoreNoticesTheControllerGoingAway()
              QStringLiteral("qvctl: the controller on /dev/ttyACM0 went away during the restore; some settings "
                             "may not have been written\n"));
     QVERIFY(!m_port->isPlugged());
+}
+
+// The controller's node goes as soon as the restore's link is made: the
+// writes still reach it through the open port, and the port is still listed
+// when the read-back finds it gone. That is the controller going away too.
+void QvctlTest::restoreReadBackOfAVanishedPortIsTheControllerGoingAway()
+{
+    const QJsonObject backup = backupNow();
+    QVERIFY(!backup.isEmpty());
+    const QString node = m_bed->rootDir() + QStringLiteral("/dev/") + m_port->descriptor().node;
+    connect(m_device.get(), &SimulatedDevice::lineReceived, this, [&node](const QString &line) {
+        if (line == u"CONFIG")
+            QVERIFY(QFile::remove(node));
+    });
+
+    const Run run = qvctl({QStringLiteral("restore"), path(QStringLiteral("now.json"))});
+    QVERIFY2(run.exitCode == 6, qPrintable(describe(run)));
+    QCOMPARE(run.err,
+             QStringLiteral("qvctl: the controller on /dev/ttyACM0 went away during the restore; some settings "
+                            "may not have been written\n"));
+    QCOMPARE(m_device->receivedLines().count(QStringLiteral("CONFIG")), 2); // the backup's and the restore's
+    QVERIFY(m_device->receivedLines().size() > 2);
 }
 
 QV_TEST_BED_MAIN(QvctlTest)

@@ -345,7 +345,7 @@ void QvctlUpdateTest::refusesWhileTheEditorHoldsThePort()
 {
     qv::SerialManager editorLink;
     qv::AppState editorState(editorLink);
-    QCOMPARE(QCoro::waitFor(editorLink.connect(m_controller->port()->systemName(), &editorState)), std::nullopt);
+    QVERIFY(QCoro::waitFor(editorLink.connect(m_controller->port()->systemName(), &editorState)));
 
     for (const QStringList &arguments : {QStringList{"update", "--check"}, QStringList{"update", "--yes"}}) {
         const Run run = qvctl(arguments);

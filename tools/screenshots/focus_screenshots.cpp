@@ -111,7 +111,7 @@ bool saveFocusShots(const QDir &dir)
     window.activateWindow();
     auto device = std::make_shared<sim::SimulatedDevice>();
     backend.plug({sim::SimulatedPortBackend::qvUsbPortInfo(port), device, true});
-    bool ok = !QCoro::waitFor(app->serialManager().connect(port, &app->appState())).has_value();
+    bool ok = QCoro::waitFor(app->serialManager().connect(port, &app->appState())).succeeded();
     // A lit key and an active preset, to show the ring on red.
     app->appState().toggleButton(4);
     QCoro::waitFor(app->appState().togglePreset(1));

@@ -42,7 +42,7 @@ bool saveHarmonyScreenshots(const std::function<bool(QWidget *window, const QStr
 
     auto device = std::make_shared<qv::sim::SimulatedDevice>();
     backend.plug({qv::sim::SimulatedPortBackend::qvUsbPortInfo(port), device, true});
-    ok &= !QCoro::waitFor(app->serialManager().connect(port, &app->appState())).has_value();
+    ok &= QCoro::waitFor(app->serialManager().connect(port, &app->appState())).succeeded();
     pause(300);
     ok &= save(&window, QStringLiteral("harmony_connected.png"));
 

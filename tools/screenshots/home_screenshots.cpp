@@ -92,7 +92,7 @@ bool saveHomePageShots(const QDir &dir)
 
     // "CHORD MODE" has no octave stepper.
     device->setKeyboardMode(device->keyboardModes().indexOf(QStringLiteral("CHORD MODE")));
-    if (QCoro::waitFor(app->serialManager().connect(port, &state)))
+    if (!QCoro::waitFor(app->serialManager().connect(port, &state)))
         return false;
     device->sendReport(QStringLiteral("PR 5"));
     processUntil([&state] { return state.pitchRange() == 5; }, 2000);

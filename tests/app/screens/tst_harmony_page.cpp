@@ -80,7 +80,7 @@ void HarmonyPageTest::connectDevice()
 {
     m_device = std::make_shared<sim::SimulatedDevice>();
     m_ports->plug({sim::SimulatedPortBackend::qvUsbPortInfo(qvPort), m_device, true});
-    QCOMPARE(QCoro::waitFor(m_app->serialManager().connect(qvPort, &m_app->appState())), std::nullopt);
+    QVERIFY(QCoro::waitFor(m_app->serialManager().connect(qvPort, &m_app->appState())));
     QVERIFY(m_app->appState().isConnected());
 }
 

@@ -183,7 +183,7 @@ void HomePageTest::cleanup()
 
 void HomePageTest::connectDevice()
 {
-    QCOMPARE(QCoro::waitFor(m_app->serialManager().connect(qvPort, &state())), std::nullopt);
+    QVERIFY(QCoro::waitFor(m_app->serialManager().connect(qvPort, &state())));
     QVERIFY(state().isConnected());
     markLines();
 }

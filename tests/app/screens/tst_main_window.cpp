@@ -205,7 +205,7 @@ void MainWindowTest::toolbarConnectedThenDisconnectedThenReconnectedByTheWatchdo
 void MainWindowTest::emptyDeviceNameReadsConnectedAndOpensAnEmptyDialog()
 {
     plugDevice();
-    QCOMPARE(QCoro::waitFor(m_app->serialManager().connect(qvPort, &m_app->appState())), std::nullopt);
+    QVERIFY(QCoro::waitFor(m_app->serialManager().connect(qvPort, &m_app->appState())));
     QJsonObject document = m_device->configDocument();
     document.insert(QStringLiteral("Device name"), QString());
     m_app->appState().applyDeviceJson(document);
@@ -271,7 +271,7 @@ void MainWindowTest::toolbarScrollsInsteadOfSqueezingWhenNarrow()
 void MainWindowTest::deviceNameIsShownAsItIsAndTheToolbarMakesRoomForIt()
 {
     plugDevice();
-    QCOMPARE(QCoro::waitFor(m_app->serialManager().connect(qvPort, &m_app->appState())), std::nullopt);
+    QVERIFY(QCoro::waitFor(m_app->serialManager().connect(qvPort, &m_app->appState())));
     // Just wide enough for the row with the device's first name.
     const int rowWidth = toolbar().widget()->sizeHint().width();
     m_window->resize(m_window->width() - toolbar().width() + rowWidth + 10, m_window->height());

@@ -396,7 +396,9 @@ void ConnectionWatchdogTest::waitingMakesTheTicksDecisions()
     QCOMPARE(failures.size(), 2);
     for (const QList<QVariant> &failure : failures) {
         QCOMPARE(failure.at(0).toString(), port->systemName());
-        QVERIFY(failure.at(1).toString().startsWith(QStringLiteral("Could not open ") + port->systemName()));
+        const auto told = failure.at(1).value<qv::Failure>();
+        QCOMPARE(told.kind, qv::Failure::Kind::portBusy);
+        QVERIFY(told.text.startsWith(QStringLiteral("Could not open ") + port->systemName()));
     }
     QCOMPARE(configRequests(*m_device), 1);
     QVERIFY(m_tickLog.isEmpty());

@@ -184,8 +184,12 @@ void UnplugAtEveryPhaseTest::duringTheSettleOrTheHandshake()
     QVERIFY(settling.manager.isConnecting());
     m_bed->unplug(settlingPort);
 
-    QCOMPARE(QCoro::waitFor(settleAttempt), std::optional<QString>(notCompatible));
-    QCOMPARE(QCoro::waitFor(handshakeAttempt), std::optional<QString>(notCompatible));
+    for (QCoro::Task<qv::Result<void>> *attempt : {&settleAttempt, &handshakeAttempt}) {
+        const qv::Result<void> outcome = QCoro::waitFor(*attempt);
+        QVERIFY(!outcome);
+        QCOMPARE(outcome.failure().kind, qv::Failure::Kind::noAnswer);
+        QCOMPARE(outcome.failure().text, notCompatible);
+    }
     QCOMPARE(m_log.count(QStringLiteral("[CONNECT] wrote CONFIG, ok=false")), 1);
     QCOMPARE(handshaking.device.receivedLines(), QStringList{QStringLiteral("CONFIG")});
     for (Link *link : {&settling, &handshaking}) {
@@ -301,9 +305,10 @@ void UnplugAtEveryPhaseTest::duringTheTouch(Link &link)
         m_bed->unplug(port);
         QTimer::singleShot(500ms, this, [this, &bootPort] { bootPort = m_bed->plug(PortDescriptor::bootLoader()); });
     });
-    const std::optional<QString> found =
+    const qv::Result<QString> found =
         QCoro::waitFor(qv::BootMode::enterBootMode(port->systemName(), portsBefore, &ports));
-    QCOMPARE(found, std::optional<QString>(QStringLiteral("/dev/ttyACM1")));
+    QVERIFY2(found, qPrintable(found ? QString() : found.failure().cause));
+    QCOMPARE(*found, QStringLiteral("/dev/ttyACM1"));
     QCOMPARE(SerialTestBed::openPortDescriptors(), 0);
     link.watchdog.tick();
     QVERIFY(!link.manager.isConnecting());
@@ -341,14 +346,16 @@ void UnplugAtEveryPhaseTest::duringTheFlash(Link &link)
         QMetaObject::invokeMethod(
             this, [this, bootPort] { m_bed->unplug(bootPort); }, Qt::QueuedConnection);
     };
-    const qv::FlashResult result = QCoro::waitFor(qv::Flasher::flash(firmwareImage(), onLine, bootPort->systemName()));
+    const qv::Result<void> result = QCoro::waitFor(qv::Flasher::flash(firmwareImage(), onLine, bootPort->systemName()));
 
     QDir::setCurrent(workingDirectory);
     qputenv("TMPDIR", tmpdir);
     qunsetenv("FAKE_ESPTOOL_PAUSE_MS");
     QVERIFY(pulled);
-    QVERIFY(!result.error);
-    QVERIFY2(!result.written, qPrintable(lines.join(u'\n')));
+    QVERIFY2(!result, qPrintable(lines.join(u'\n')));
+    // esptool ran and gave up, rather than failing to start.
+    QVERIFY2(result.failure().cause.startsWith(QStringLiteral("esptool: failed with exit code ")),
+             qPrintable(result.failure().cause));
     QVERIFY2(!lines.filter(QStringLiteral("stopped answering")).isEmpty(), qPrintable(lines.join(u'\n')));
     QCOMPARE(QDir(tree.filePath(QStringLiteral("tmp"))).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
              QStringList());

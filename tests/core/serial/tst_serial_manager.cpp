@@ -34,6 +34,12 @@ namespace {
 const QString kPort = QStringLiteral("/dev/ttyACM0");
 const QString kNotCompatible = QStringLiteral("Not a compatible device");
 
+// The failure's text, or none once connected: what most cases compare.
+std::optional<QString> failureText(const qv::Result<void> &outcome)
+{
+    return outcome ? std::nullopt : std::optional<QString>(outcome.failure().text);
+}
+
 QByteArray documentLine(const QJsonObject &document)
 {
     return QJsonDocument(document).toJson(QJsonDocument::Compact) + "\r\n";
@@ -59,8 +65,8 @@ struct Rig {
         backend->plug({SimulatedPortBackend::qvUsbPortInfo(portName), device, true});
     }
 
-    QCoro::Task<std::optional<QString>> connect() { return manager.connect(portName, &state); }
-    std::optional<QString> connectNow() { return QCoro::waitFor(connect()); }
+    QCoro::Task<qv::Result<void>> connect() { return manager.connect(portName, &state); }
+    std::optional<QString> connectNow() { return failureText(QCoro::waitFor(connect())); }
 
     QString portName;
     std::shared_ptr<SimulatedDevice> device;
@@ -280,12 +286,14 @@ private Q_SLOTS:
         QTimer::singleShot(100ms, &pulled.manager, [&pulled] { pulled.backend->unplug(pulled.portName); });
 
         QSignalSpy arrayLines(&array.manager, &SerialManager::lines);
-        std::vector<QCoro::Task<std::optional<QString>>> attempts;
+        std::vector<QCoro::Task<qv::Result<void>>> attempts;
         for (auto &rig : rigs)
             attempts.push_back(rig->connect());
         for (std::size_t i = 0; i < rigs.size(); ++i) {
             Rig &rig = *rigs[i];
-            QCOMPARE(QCoro::waitFor(attempts[i]), kNotCompatible);
+            const qv::Result<void> outcome = QCoro::waitFor(attempts[i]);
+            QCOMPARE(failureText(outcome), kNotCompatible);
+            QCOMPARE(outcome.failure().kind, qv::Failure::Kind::noAnswer);
             QVERIFY(!rig.manager.isConnected());
             QVERIFY(!rig.manager.isConnecting());
             QCOMPARE(rig.manager.portName(), std::nullopt);
@@ -335,7 +343,7 @@ private Q_SLOTS:
         rig.backend->setOpenable(kPort, false);
         QSignalSpy changed(&rig.manager, &SerialManager::changed);
 
-        QCOMPARE(QCoro::waitFor(rig.manager.connect(portName, &rig.state)),
+        QCOMPARE(failureText(QCoro::waitFor(rig.manager.connect(portName, &rig.state))),
                  QStringLiteral("Could not open ") + portName);
         QCOMPARE(changed.size(), 2);
         QVERIFY(!rig.manager.isConnecting());
@@ -350,12 +358,12 @@ private Q_SLOTS:
         QVERIFY(rig.manager.isConnecting());
         auto whileConnecting = rig.connect();
         QVERIFY(whileConnecting.isReady());
-        QCOMPARE(QCoro::waitFor(whileConnecting), std::nullopt);
+        QCOMPARE(failureText(QCoro::waitFor(whileConnecting)), std::nullopt);
 
-        QCOMPARE(QCoro::waitFor(first), std::nullopt);
+        QCOMPARE(failureText(QCoro::waitFor(first)), std::nullopt);
         auto whileConnected = rig.connect();
         QVERIFY(whileConnected.isReady());
-        QCOMPARE(QCoro::waitFor(whileConnected), std::nullopt);
+        QCOMPARE(failureText(QCoro::waitFor(whileConnected)), std::nullopt);
         QVERIFY(rig.manager.isConnected());
         QCOMPARE(rig.device->openCount(), 1);
         QCOMPARE(rig.device->receivedLines(), QStringList{QStringLiteral("CONFIG")});

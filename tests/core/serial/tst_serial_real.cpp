@@ -274,25 +274,29 @@ void RealLibSerialPortTest::unplugEndsTheReaderAndCloseStillCompletes()
 
 void RealLibSerialPortTest::failedOpenSaysWhyAndLeavesNothingOpen_data()
 {
+    using Error = qv::PortOpenError::Kind;
+    using Failure = qv::Failure::Kind;
     QTest::addColumn<Refusal>("refusal");
-    QTest::addColumn<qv::PortOpenError::Kind>("kind");
-    QTest::newRow("never there") << Refusal::neverThere << qv::PortOpenError::Kind::gone;
-    QTest::newRow("unplugged after listing") << Refusal::unplugged << qv::PortOpenError::Kind::gone;
-    QTest::newRow("driver says busy") << Refusal::driverBusy << qv::PortOpenError::Kind::busy;
-    QTest::newRow("permission denied") << Refusal::permissionDenied << qv::PortOpenError::Kind::permissionDenied;
+    QTest::addColumn<Error>("kind");
+    QTest::addColumn<Failure>("failure"); // what the manager's connect reports
+    QTest::newRow("never there") << Refusal::neverThere << Error::gone << Failure::portGone;
+    QTest::newRow("unplugged after listing") << Refusal::unplugged << Error::gone << Failure::portGone;
+    QTest::newRow("driver says busy") << Refusal::driverBusy << Error::busy << Failure::portBusy;
+    QTest::newRow("permission denied") << Refusal::permissionDenied << Error::permissionDenied << Failure::portDenied;
     QTest::newRow("permission denied to all but root")
-        << Refusal::permissionDeniedToAllButRoot << qv::PortOpenError::Kind::permissionDenied;
-    QTest::newRow("held by another program") << Refusal::heldByAnotherProgram << qv::PortOpenError::Kind::busy;
-    QTest::newRow("held by ModemManager") << Refusal::heldByModemManager << qv::PortOpenError::Kind::busy;
+        << Refusal::permissionDeniedToAllButRoot << Error::permissionDenied << Failure::portDenied;
+    QTest::newRow("held by another program") << Refusal::heldByAnotherProgram << Error::busy << Failure::portBusy;
+    QTest::newRow("held by ModemManager") << Refusal::heldByModemManager << Error::busy << Failure::portBusy;
     QTest::newRow("held by a program named with an escape")
-        << Refusal::heldByProgramNamedWithAnEscape << qv::PortOpenError::Kind::busy;
-    QTest::newRow("locked by another program") << Refusal::lockedByAnotherProgram << qv::PortOpenError::Kind::busy;
+        << Refusal::heldByProgramNamedWithAnEscape << Error::busy << Failure::portBusy;
+    QTest::newRow("locked by another program") << Refusal::lockedByAnotherProgram << Error::busy << Failure::portBusy;
 }
 
 void RealLibSerialPortTest::failedOpenSaysWhyAndLeavesNothingOpen()
 {
     QFETCH(Refusal, refusal);
     QFETCH(qv::PortOpenError::Kind, kind);
+    QFETCH(qv::Failure::Kind, failure);
     const QString gone =
         QStringLiteral("The port is gone: the device was unplugged or restarted. Plug it in and try again.");
     QString reason = gone;
@@ -379,7 +383,7 @@ void RealLibSerialPortTest::failedOpenSaysWhyAndLeavesNothingOpen()
     QStringList log;
     qv::setLogObserver([&log](const QString &line) { log.append(line); });
     std::optional<qv::PortOpenError> error;
-    std::optional<QString> outcome;
+    std::optional<qv::Result<void>> outcome;
     qv::SerialManager manager;
     qv::AppState appState(manager);
     {
@@ -394,8 +398,10 @@ void RealLibSerialPortTest::failedOpenSaysWhyAndLeavesNothingOpen()
 
     QVERIFY(error);
     QCOMPARE(error->kind, kind);
+    QVERIFY(outcome && !*outcome);
+    QCOMPARE(outcome->failure().kind, failure);
     // The failure text stays; the reason is a line of its own under it.
-    QCOMPARE(outcome, std::optional<QString>(QStringLiteral("Could not open /dev/ttyACM0\n") + reason));
+    QCOMPARE(outcome->failure().text, QStringLiteral("Could not open /dev/ttyACM0\n") + reason);
     QVERIFY2(log.contains(QStringLiteral("[CONNECT] Could not open /dev/ttyACM0")), qPrintable(log.join('\n')));
     QVERIFY2(log.contains(QStringLiteral("[CONNECT] ") + reason), qPrintable(log.join('\n')));
     QVERIFY(!manager.isConnecting() && !manager.isConnected());
@@ -416,7 +422,7 @@ void RealLibSerialPortTest::managerConnectsConfirmsAnEditAndNoticesUnplug()
     qv::SerialManager manager;
     qv::AppState appState(manager);
 
-    QCOMPARE(QCoro::waitFor(manager.connect(port->systemName(), &appState)), std::nullopt);
+    QVERIFY(QCoro::waitFor(manager.connect(port->systemName(), &appState)));
     QVERIFY(manager.isConnected());
     QVERIFY(appState.isConnected());
     QCOMPARE(manager.portName(), std::optional<QString>(port->systemName()));

@@ -65,6 +65,8 @@ const Port kBootLoaderNewName{"ttyACM1", 0x303A, 0x1001};
 const Port kOtherVendor{"ttyUSB0", 0x10C4, 0xEA60};
 const Port kWithoutIds{"ttyACM1", std::nullopt, std::nullopt};
 const QStringList kBefore{"ttyS0", "ttyACM0"};
+// The real timing scaled down, so that a wait that runs out costs little.
+const BootTiming kFast{3, std::chrono::milliseconds(120), std::chrono::milliseconds(3), std::chrono::milliseconds(15)};
 
 } // namespace
 
@@ -77,6 +79,7 @@ private Q_SLOTS:
     void findsTheBootPort_data();
     void findsTheBootPort();
     void unchangedPortGivesUpAfterThreeTouches();
+    void vanishedPortIsNeverTouched();
     void unknownPortIsIgnored();
 };
 
@@ -112,21 +115,40 @@ void BootModeTest::findsTheBootPort()
     QElapsedTimer clock;
     clock.start();
 
-    const std::optional<QString> found = QCoro::waitFor(BootMode::enterBootMode("ttyACM0", kBefore, &ports));
+    const Result<QString> found = QCoro::waitFor(BootMode::enterBootMode("ttyACM0", kBefore, &ports, kFast));
 
-    QCOMPARE(found, std::optional<QString>(bootPort));
+    QVERIFY2(found, qPrintable(found ? QString() : found.failure().cause));
+    QCOMPARE(*found, bootPort);
     QCOMPARE(ports.touched, touched);
-    QVERIFY2(clock.elapsed() >= BootMode::kSettleMs, "the port must settle before it is reported");
+    QVERIFY2(clock.elapsed() >= kFast.settle.count(), "the port must settle before it is reported");
 }
 
 // The device already ran its boot loader: an unchanged product id is no sign.
-// Waits the full three attempts (about 13 s).
+// Waits the full three attempts.
 void BootModeTest::unchangedPortGivesUpAfterThreeTouches()
 {
     ScriptedPorts ports({{kSerial, kBootLoaderSameName}});
-    const std::optional<QString> found = QCoro::waitFor(BootMode::enterBootMode("ttyACM0", kBefore, &ports));
-    QCOMPARE(found, std::nullopt);
+    QElapsedTimer clock;
+    clock.start();
+    const Result<QString> found = QCoro::waitFor(BootMode::enterBootMode("ttyACM0", kBefore, &ports, kFast));
+    QVERIFY(!found);
+    QCOMPARE(found.failure().kind, Failure::Kind::bootMode);
+    QCOMPARE(found.failure().text, QStringLiteral("Could not switch the device to update mode.\nUnplug it, plug it "
+                                                  "back in and try again."));
+    QCOMPARE(found.failure().cause, QStringLiteral("boot port: none after 3 attempts; ttyACM0 was touched 3 times"));
     QCOMPARE(ports.touched, QStringList({"ttyACM0", "ttyACM0", "ttyACM0"}));
+    QVERIFY2(clock.elapsed() >= 3 * kFast.wait.count(), "each attempt waits its full time");
+}
+
+// A port that never comes back is not touched, and the failure says so.
+void BootModeTest::vanishedPortIsNeverTouched()
+{
+    ScriptedPorts ports({{kSerial}});
+    const Result<QString> found = QCoro::waitFor(BootMode::enterBootMode("ttyACM0", kBefore, &ports, kFast));
+    QVERIFY(!found);
+    QCOMPARE(found.failure().cause,
+             QStringLiteral("boot port: none after 3 attempts; ttyACM0 was never listed, so it was not touched"));
+    QCOMPARE(ports.touched, QStringList());
 }
 
 // The real libserialport on a name that cannot be looked up.

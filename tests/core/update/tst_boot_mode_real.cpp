@@ -39,9 +39,10 @@ void BootModeRealTest::touchRestartsIntoTheBootLoader()
         },
         Qt::QueuedConnection);
 
-    const std::optional<QString> bootPort = QCoro::waitFor(BootMode::enterBootMode(application->systemName(), before));
+    const Result<QString> bootPort = QCoro::waitFor(BootMode::enterBootMode(application->systemName(), before));
 
-    QCOMPARE(bootPort, std::optional<QString>("/dev/ttyACM1"));
+    QVERIFY2(bootPort, qPrintable(bootPort ? QString() : bootPort.failure().cause));
+    QCOMPARE(*bootPort, QStringLiteral("/dev/ttyACM1"));
     QCOMPARE(BootMode::productId("/dev/ttyACM1"), std::optional<int>(0x1001));
 }
 

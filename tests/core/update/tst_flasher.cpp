@@ -22,8 +22,6 @@
 
 using namespace qv;
 
-Q_DECLARE_METATYPE(qv::EsptoolCheck::Outcome)
-
 namespace {
 
 // Writes an executable shell script.
@@ -263,25 +261,25 @@ void FlasherTest::checkEsptool_data()
 {
     QTest::addColumn<QByteArray>("script"); // empty: the stand-in; "-": none at all
     QTest::addColumn<bool>("executable");
-    QTest::addColumn<EsptoolCheck::Outcome>("outcome");
+    QTest::addColumn<QString>("failure"); // the text shown; empty: it runs
     QTest::addColumn<QString>("detail");
 
-    using Outcome = EsptoolCheck::Outcome;
-    QTest::newRow("stand-in tells its version")
-        << QByteArray() << true << Outcome::runs << "version: esptool.py v4.7.0";
-    QTest::newRow("none found") << QByteArray("-") << true << Outcome::missing
-                                << "nor esptool or esptool.py on the PATH";
-    QTest::newRow("ends with status 1") << QByteArray("echo 'No module named serial'; exit 1") << true
-                                        << Outcome::doesNotRun << "exit code 1, output \"No module named serial\"";
-    QTest::newRow("not executable") << QByteArray("exit 0") << false << Outcome::doesNotRun << "does not start";
-    QTest::newRow("never ends") << QByteArray("exec sleep 60") << true << Outcome::doesNotRun << "no end within 5 s";
+    const QString runs;
+    const QString missing = QStringLiteral("esptool was not found: see \"esptool\" in the README.");
+    const QString doesNotRun = QStringLiteral("esptool does not run: see \"esptool\" in the README.");
+    QTest::newRow("stand-in tells its version") << QByteArray() << true << runs << "version: esptool.py v4.7.0";
+    QTest::newRow("none found") << QByteArray("-") << true << missing << "nor esptool or esptool.py on the PATH";
+    QTest::newRow("ends with status 1") << QByteArray("echo 'No module named serial'; exit 1") << true << doesNotRun
+                                        << "exit code 1, output \"No module named serial\"";
+    QTest::newRow("not executable") << QByteArray("exit 0") << false << doesNotRun << "does not start";
+    QTest::newRow("never ends") << QByteArray("exec sleep 60") << true << doesNotRun << "no end within 5 s";
 }
 
 void FlasherTest::checkEsptool()
 {
     QFETCH(QByteArray, script);
     QFETCH(bool, executable);
-    QFETCH(EsptoolCheck::Outcome, outcome);
+    QFETCH(QString, failure);
     QFETCH(QString, detail);
 
     QTemporaryDir dir;
@@ -299,20 +297,22 @@ void FlasherTest::checkEsptool()
         QVERIFY(QDir::setCurrent(dir.path()));
     }
 
-    const EsptoolCheck check = QCoro::waitFor(Flasher::checkEsptool());
-    QCOMPARE(check.outcome, outcome);
-    QVERIFY2(check.detail.contains(detail), qPrintable(check.detail));
+    const Result<QString> check = QCoro::waitFor(Flasher::checkEsptool());
+    const QString said = check ? *check : check.failure().cause;
+    QCOMPARE(check ? QString() : check.failure().text, failure);
+    if (!check)
+        QCOMPARE(check.failure().kind, Failure::Kind::esptool);
+    QVERIFY2(said.contains(detail), qPrintable(said));
 }
 
 void FlasherTest::flashPassesEveryLineAndTheImage()
 {
     const QByteArray image = firmwareImage(64 * 1024);
     QStringList lines;
-    const FlashResult result = QCoro::waitFor(Flasher::flash(
+    const Result<void> result = QCoro::waitFor(Flasher::flash(
         image, [&lines](const QString &line) { lines.append(line); }, m_port->name()));
 
-    QVERIFY(!result.error);
-    QVERIFY(result.written);
+    QVERIFY2(result, qPrintable(result ? QString() : result.failure().cause));
     QTRY_VERIFY(m_port->received == "write_flash 0x00010000 65536\n" + image + "hard_reset\n");
 
     const QStringList fromOutput{
@@ -338,11 +338,12 @@ void FlasherTest::flashFailureRemovesTheImage()
 {
     qputenv("FAKE_ESPTOOL_EXIT", "2");
     QStringList lines;
-    const FlashResult result = QCoro::waitFor(Flasher::flash(
+    const Result<void> result = QCoro::waitFor(Flasher::flash(
         firmwareImage(100), [&lines](const QString &line) { lines.append(line); }, m_port->name()));
 
-    QVERIFY(!result.error);
-    QVERIFY(!result.written);
+    QVERIFY(!result);
+    QCOMPARE(result.failure().kind, Failure::Kind::flash);
+    QCOMPARE(result.failure().cause, QStringLiteral("esptool: failed with exit code 2"));
     QVERIFY(lines.contains("Leaving..."));
     QVERIFY(m_port->received.startsWith("write_flash 0x00010000 100\n"));
     QVERIFY(!m_port->received.contains("hard_reset")); // a failed write does not restart the device
@@ -352,11 +353,11 @@ void FlasherTest::flashFailureRemovesTheImage()
 void FlasherTest::missingPortFails()
 {
     QStringList lines;
-    const FlashResult result = QCoro::waitFor(Flasher::flash(
+    const Result<void> result = QCoro::waitFor(Flasher::flash(
         firmwareImage(100), [&lines](const QString &line) { lines.append(line); }, "/dev/qv-no-such-port"));
 
-    QVERIFY(!result.error);
-    QVERIFY(!result.written);
+    QVERIFY(!result);
+    QVERIFY2(result.failure().cause.startsWith("esptool: failed with exit code "), qPrintable(result.failure().cause));
     QVERIFY2(!lines.filter("A fatal error occurred: Could not open /dev/qv-no-such-port").isEmpty(),
              qPrintable(lines.join('\n')));
     QCOMPARE(tempEntries(), QStringList());
@@ -367,11 +368,18 @@ void FlasherTest::missingEsptoolFailsAfterRemovingTheImage()
     qputenv("PATH", m_bin.toLocal8Bit());
     QVERIFY(QDir::setCurrent(m_empty));
     bool called = false;
-    const FlashResult result = QCoro::waitFor(Flasher::flash(
+    const Result<void> result = QCoro::waitFor(Flasher::flash(
         firmwareImage(100), [&called](const QString &) { called = true; }, m_port->name()));
 
-    QVERIFY(result.error);
-    QVERIFY(!result.written);
+    QVERIFY(!result);
+    QCOMPARE(result.failure().kind, Failure::Kind::flash);
+    QVERIFY2(result.failure().cause.startsWith("esptool: could not start esptool at "),
+             qPrintable(result.failure().cause));
+    // The device waits in its boot loader: the user learns why and how to bring it back.
+    QCOMPARE(result.failure().text,
+             QStringLiteral("Could not connect to the device.\nPlease make sure you follow the steps correctly and "
+                            "try again.\nesptool was not found: see \"esptool\" in the README.\nTo bring the device "
+                            "back, unplug it and plug it in again."));
     QVERIFY(!called);
     QCOMPARE(tempEntries(), QStringList());
 }
@@ -379,13 +387,13 @@ void FlasherTest::missingEsptoolFailsAfterRemovingTheImage()
 void FlasherTest::secondFlashMeanwhileIsRefused()
 {
     const auto ignore = [](const QString &) {};
-    QCoro::Task<FlashResult> first = Flasher::flash(firmwareImage(100), ignore, m_port->name());
-    const FlashResult second = QCoro::waitFor(Flasher::flash(firmwareImage(100), ignore, m_port->name()));
-    QVERIFY(second.error);
-    QVERIFY(!second.written);
+    QCoro::Task<Result<void>> first = Flasher::flash(firmwareImage(100), ignore, m_port->name());
+    const Result<void> second = QCoro::waitFor(Flasher::flash(firmwareImage(100), ignore, m_port->name()));
+    QVERIFY(!second);
+    QCOMPARE(second.failure().cause, QStringLiteral("esptool: another firmware write is running"));
 
-    const FlashResult firstResult = QCoro::waitFor(first);
-    QVERIFY(firstResult.written);
+    const Result<void> firstResult = QCoro::waitFor(first);
+    QVERIFY(firstResult);
     QCOMPARE(tempEntries(), QStringList());
 }
 
@@ -405,17 +413,17 @@ void FlasherTest::imageIsSavedOnAWorker()
     }
     held.acquire(workers);
 
-    QCoro::Task<FlashResult> flash = Flasher::flash(
+    QCoro::Task<Result<void>> flash = Flasher::flash(
         firmwareImage(64 * 1024), [](const QString &) {}, m_port->name());
     const bool writtenAtOnce = imageOnDisk();
     QTest::qWait(100);
     const bool writtenWhileHeld = imageOnDisk() || flash.isReady();
     release.release(workers);
-    const FlashResult result = QCoro::waitFor(flash);
+    const Result<void> result = QCoro::waitFor(flash);
 
     QVERIFY(!writtenAtOnce);
     QVERIFY(!writtenWhileHeld);
-    QVERIFY(result.written);
+    QVERIFY(result);
     QCOMPARE(tempEntries(), QStringList());
 }
 

@@ -33,7 +33,7 @@ using namespace qv;
 using namespace qv::testbed;
 using namespace std::chrono_literals;
 using Phase = UpdateSequence::Phase;
-using Step = UpdateSequence::Step;
+using Step = Failure::Kind;
 
 namespace {
 
@@ -77,6 +77,7 @@ private Q_SLOTS:
     void failures_data();
     void failures();
     void localImageIsCheckedLikeADownload();
+    void reconnectGivesUpWhenTheDeviceStaysAway();
     void failedCheckLogsItsCause_data();
     void failedCheckLogsItsCause();
     void keepsTheNewestLogs();
@@ -148,9 +149,9 @@ void UpdateSequenceTest::init()
 
 void UpdateSequenceTest::connectController()
 {
-    const std::optional<QString> failure = QCoro::waitFor(m_serialManager->connect(
+    const Result<void> connected = QCoro::waitFor(m_serialManager->connect(
         QString::fromLatin1("/dev/") + SimulatedController::kApplicationNode, m_appState.get()));
-    QVERIFY2(!failure, qPrintable(failure.value_or(QString())));
+    QVERIFY2(connected, qPrintable(connected ? QString() : connected.failure().text));
     m_appState->setConnected(true);
 }
 
@@ -194,7 +195,7 @@ void UpdateSequenceTest::installsAndTheDeviceComesBack()
     QVERIFY2(sequence.phase() == Phase::success, qPrintable(logText(sequence.logPath())));
     QCOMPARE(sequence.message(),
              QStringLiteral("Update successfully installed.\nYour device will reconnect automatically."));
-    QCOMPARE(sequence.failedStep(), std::nullopt);
+    QVERIFY(!sequence.failure());
     QVERIFY(!m_serialManager->updateInProgress());
     QCOMPARE(temporaryImages(), QStringList());
 
@@ -325,12 +326,14 @@ void UpdateSequenceTest::failures()
     }
 
     QVERIFY2(sequence.phase() == phase && sequence.message() == message, qPrintable(logText(sequence.logPath())));
-    QCOMPARE(sequence.failedStep(), std::optional<Step>(step));
+    QVERIFY(sequence.failure());
+    QCOMPARE(sequence.failure()->kind, step);
+    QCOMPARE(sequence.failure()->text, message);
     QCOMPARE(sequence.deviceTouched(), touched);
     QVERIFY(!m_serialManager->updateInProgress());
     QCOMPARE(temporaryImages(), QStringList());
     const QString log = logText(sequence.logPath());
-    QVERIFY2(log.contains("failed at step " + UpdateSequence::stepName(step) + ": "), qPrintable(log));
+    QVERIFY2(log.contains("failed at step " + Failure::kindName(step) + ": "), qPrintable(log));
     // esptool is checked before the download: without it, nothing is fetched or touched.
     if (step == Step::esptool || unplugFirst)
         QVERIFY(m_https.targets.filter("firmware-Fetch").isEmpty());
@@ -353,7 +356,7 @@ void UpdateSequenceTest::localImageIsCheckedLikeADownload()
     QCoro::waitFor(refused.installImage(otherChip, QStringLiteral("other.bin")));
     QCOMPARE(refused.phase(), Phase::failure);
     QCOMPARE(refused.message(), kChipMessage);
-    QCOMPARE(refused.failedStep(), std::optional<Step>(Step::chipCheck));
+    QCOMPARE(refused.failure()->kind, Step::chipCheck);
     QVERIFY(m_serialManager->isConnected());
 
     UpdateSequence local(*m_serialManager, *m_appState, m_https.url("/api/"));
@@ -362,6 +365,26 @@ void UpdateSequenceTest::localImageIsCheckedLikeADownload()
     QCOMPARE(m_https.targets, QStringList());
     QVERIFY(QCoro::waitFor(local.reconnect(15s)));
     QCOMPARE(m_appState->deviceInfo().deviceVersion, QStringLiteral("1.3"));
+}
+
+// After a written image the device never comes back: that failure, too,
+// leaves it to be plugged in again.
+void UpdateSequenceTest::reconnectGivesUpWhenTheDeviceStaysAway()
+{
+    UpdateSequence sequence(*m_serialManager, *m_appState, m_https.url("/api/"));
+    m_controller->unplug();
+    QCoro::waitFor(m_serialManager->disconnectDevice());
+
+    const Result<void> back = QCoro::waitFor(sequence.reconnect(1s));
+
+    QVERIFY(!back);
+    QCOMPARE(back.failure().kind, Step::reconnect);
+    QCOMPARE(back.failure().text,
+             "The firmware was written, but the controller did not come back within 1 s.\n" + kReplug);
+    QCOMPARE(sequence.failure()->kind, Step::reconnect);
+    QVERIFY(sequence.deviceTouched());
+    const QString log = logText(sequence.logPath());
+    QVERIFY2(log.contains("failed at step reconnect: the device did not come back"), qPrintable(log));
 }
 
 void UpdateSequenceTest::failedCheckLogsItsCause_data()
@@ -403,13 +426,24 @@ void UpdateSequenceTest::failedCheckLogsItsCause()
         QVERIFY2(!log.contains(secret) && logLines.filter(secret).isEmpty(), qPrintable(secret));
 }
 
-// More than five sequences have run by now; the newest five logs are kept.
+// Every sequence starts a log of its own; the newest five are kept.
 void UpdateSequenceTest::keepsTheNewestLogs()
 {
-    const QDir logs(m_work.filePath("data/QV_Editor/update-logs"));
-    const QStringList files = logs.entryList({"update-*.log"}, QDir::Files, QDir::Name);
-    QCOMPARE(files.size(), UpdateLog::kKeptFiles);
-    QVERIFY(QFileInfo(logs.filePath(files.constLast())).size() > 0);
+    QTemporaryDir data;
+    QVERIFY(data.isValid());
+    const QByteArray sharedData = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+    QStringList made;
+    for (int i = 0; i < UpdateLog::kKeptFiles + 2; ++i) {
+        const UpdateSequence sequence(*m_serialManager, *m_appState, m_https.url("/api/"));
+        made.append(QFileInfo(sequence.logPath()).fileName());
+        QTest::qWait(2); // a log's name holds the time to the millisecond
+    }
+    qputenv("XDG_DATA_HOME", sharedData);
+
+    const QDir logs(data.filePath("QV_Editor/update-logs"));
+    QCOMPARE(logs.entryList({"update-*.log"}, QDir::Files, QDir::Name), made.mid(2));
+    QVERIFY(QFileInfo(logs.filePath(made.constLast())).size() > 0);
 }
 
 QV_TEST_BED_MAIN(UpdateSequenceTest)

@@ -36,6 +36,12 @@ QByteArray encoded(const QString &text, QStringConverter::Encoding encoding, QSt
     return encoder.encode(text);
 }
 
+// The value, or none for a failure: what the cases compare.
+template <typename T> std::optional<T> valueOf(const Result<T> &result)
+{
+    return result ? std::optional<T>(*result) : std::nullopt;
+}
+
 } // namespace
 
 class UpdateServerServiceTest : public QObject {
@@ -139,7 +145,7 @@ QJsonObject UpdateServerServiceTest::ungrantedCredentials() const
 bool UpdateServerServiceTest::loadCredentials(UpdateServerService &service, const QJsonObject &credentials)
 {
     m_https.setResponse("/api/get_db_credentials", {200, "application/json", json(credentials)});
-    return QCoro::waitFor(service.loadDbCredentials());
+    return QCoro::waitFor(service.loadDbCredentials()).succeeded();
 }
 
 void UpdateServerServiceTest::trustFixture()
@@ -161,7 +167,7 @@ void UpdateServerServiceTest::untrustedCertificateIsRefused()
     m_https.setResponse("/api/firmware-Fetch", {200, "application/octet-stream", "image"});
     UpdateServerService service(m_baseUrl);
     const bool loaded = loadCredentials(service, goodCredentials());
-    const std::optional<QByteArray> image = QCoro::waitFor(service.getFirmware("QV-1", 2));
+    const std::optional<QByteArray> image = valueOf(QCoro::waitFor(service.getFirmware("QV-1", 2)));
     trustFixture();
 
     QVERIFY(!loaded);
@@ -195,7 +201,7 @@ void UpdateServerServiceTest::credentialsDecodedByCharset()
 
     QVERIFY(QCoro::waitFor(service.loadDbCredentials()));
     QCOMPARE(m_https.targets, QStringList{"/api/get_db_credentials"});
-    QCOMPARE(QCoro::waitFor(service.getLatestVersion("version_QV-1")), std::optional<QString>("1.3"));
+    QCOMPARE(valueOf(QCoro::waitFor(service.getLatestVersion("version_QV-1"))), std::optional<QString>("1.3"));
 }
 
 void UpdateServerServiceTest::refusedCredentialsKeepTheOldOnes_data()
@@ -231,7 +237,7 @@ void UpdateServerServiceTest::refusedCredentialsKeepTheOldOnes()
         response.declaredLength = declaredLength;
     m_https.setResponse("/api/get_db_credentials", response);
     QVERIFY(!QCoro::waitFor(service.loadDbCredentials()));
-    QCOMPARE(QCoro::waitFor(service.getLatestVersion("version_QV-1")), std::optional<QString>("1.3"));
+    QCOMPARE(valueOf(QCoro::waitFor(service.getLatestVersion("version_QV-1"))), std::optional<QString>("1.3"));
 }
 
 void UpdateServerServiceTest::getLatestVersion_data()
@@ -270,7 +276,7 @@ void UpdateServerServiceTest::getLatestVersion()
     UpdateServerService service(m_baseUrl);
     QVERIFY(loadCredentials(service, credentials));
 
-    const std::optional<QString> answer = QCoro::waitFor(service.getLatestVersion(label));
+    const std::optional<QString> answer = valueOf(QCoro::waitFor(service.getLatestVersion(label)));
 
     QCOMPARE(answer, description.isNull() ? std::nullopt : std::optional<QString>(description));
     // Closed on every path, on the client and on the server.
@@ -281,8 +287,10 @@ void UpdateServerServiceTest::getLatestVersion()
 void UpdateServerServiceTest::getLatestVersionWithoutCredentials()
 {
     UpdateServerService service(m_baseUrl);
-    QCOMPARE(QCoro::waitFor(service.getLatestVersion("version_QV-1")), std::nullopt);
-    QCOMPARE(service.lastFailure(), QStringLiteral("no database credentials"));
+    const Result<QString> answer = QCoro::waitFor(service.getLatestVersion("version_QV-1"));
+    QVERIFY(!answer);
+    QCOMPARE(answer.failure().kind, Failure::Kind::version);
+    QCOMPARE(answer.failure().cause, QStringLiteral("no database credentials"));
 }
 
 // A server that accepts the connection and never starts the handshake. The
@@ -300,7 +308,7 @@ void UpdateServerServiceTest::unansweredHandshakeIsAbandoned()
     connect(&ticker, &QTimer::timeout, this, [&ticks] { ++ticks; });
     ticker.start(100);
 
-    const std::optional<QString> answer = QCoro::waitFor(service.getLatestVersion("version_QV-1"));
+    const std::optional<QString> answer = valueOf(QCoro::waitFor(service.getLatestVersion("version_QV-1")));
 
     QCOMPARE(answer, std::nullopt);
     QVERIFY(silent.hasPendingConnections()); // the lookup did reach it
@@ -369,13 +377,18 @@ void UpdateServerServiceTest::failedCheckSaysWhy()
         QSslConfiguration::setDefaultConfiguration(m_originalSsl);
     UpdateServerService service(baseUrl.startsWith(u'/') ? m_https.url(baseUrl) : QUrl(baseUrl));
 
-    const bool loaded = QCoro::waitFor(service.loadDbCredentials());
-    const std::optional<QString> version = loaded ? QCoro::waitFor(service.getLatestVersion(label)) : std::nullopt;
-    const QString failure = service.lastFailure();
+    const Result<void> loaded = QCoro::waitFor(service.loadDbCredentials());
+    const Result<QString> version =
+        loaded ? QCoro::waitFor(service.getLatestVersion(label)) : Result<QString>(loaded.failure());
     if (!trusted)
         trustFixture();
 
-    QCOMPARE(version, std::nullopt);
+    QVERIFY(!version);
+    // Either way the user hears that the server cannot be reached; the kind says which step failed.
+    QCOMPARE(version.failure().kind, loaded ? Failure::Kind::version : Failure::Kind::credentials);
+    QCOMPARE(version.failure().text,
+             QStringLiteral("Could not reach the update server.\nCheck your internet connection and try again."));
+    const QString failure = version.failure().cause;
     for (const QString &part : cause)
         QVERIFY2(failure.contains(part), qPrintable(failure));
     for (const QString &secret : {kPassword, QStringLiteral("wrong-pw"), QStringLiteral("nodbpw"),
@@ -410,7 +423,7 @@ void UpdateServerServiceTest::getFirmwareRequest()
     m_https.targets.clear();
     UpdateServerService service(m_baseUrl);
 
-    const std::optional<QByteArray> answer = QCoro::waitFor(service.getFirmware(model, version));
+    const std::optional<QByteArray> answer = valueOf(QCoro::waitFor(service.getFirmware(model, version)));
 
     QCOMPARE(m_https.targets, QStringList{target});
     QCOMPARE(answer, std::optional<QByteArray>(image));
@@ -443,7 +456,9 @@ void UpdateServerServiceTest::getFirmwareNone()
     response.resetAfterBody = reset;
     m_https.setResponse("/api/firmware-Fetch", response);
     UpdateServerService service(m_baseUrl);
-    QCOMPARE(QCoro::waitFor(service.getFirmware("QV-1", 2)), std::nullopt);
+    const Result<QByteArray> answer = QCoro::waitFor(service.getFirmware("QV-1", 2));
+    QVERIFY(!answer);
+    QCOMPARE(answer.failure().kind, Failure::Kind::download);
 }
 
 void UpdateServerServiceTest::shortestDecimalText_data()
