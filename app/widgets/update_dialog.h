@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/update/update_sequence.h"
 #include "app/widgets/update_phase_view.h"
+#include "core/update/update_sequence.h"
 
 #include <QColor>
 #include <QUrl>
@@ -40,7 +40,7 @@ public:
 
     UpdateSequence &sequence() const { return *m_sequence; }
     Phase phase() const { return m_sequence->phase(); }
-    const QString &message() const { return m_sequence->message(); }
+    QString message() const { return m_sequence->message(); }
     QString logPath() const { return m_sequence->logPath(); }
 
     UpdatePhaseView *view() const { return m_view; }

@@ -82,6 +82,11 @@ UpdateSequence::UpdateSequence(SerialManager &serialManager, AppState &appState,
 
 UpdateSequence::~UpdateSequence() = default;
 
+QString UpdateSequence::message() const
+{
+    return m_esptoolLine.isEmpty() ? m_status : m_status + u'\n' + m_esptoolLine;
+}
+
 bool UpdateSequence::deviceTouched() const
 {
     // The steps from the switch into the boot loader on.
@@ -286,8 +291,8 @@ QCoro::Task<Result<void>> UpdateSequence::reconnect(std::chrono::milliseconds ti
 void UpdateSequence::setPhase(Phase phase, const QString &message)
 {
     m_phase = phase;
-    m_message = message;
     m_status = message;
+    m_esptoolLine.clear();
     m_log.write(QStringLiteral("phase %1: %2")
                     .arg(QString::fromLatin1(QMetaEnum::fromType<Phase>().valueToKey(int(phase))), oneLine(message)));
     Q_EMIT changed();
@@ -295,8 +300,8 @@ void UpdateSequence::setPhase(Phase phase, const QString &message)
 
 void UpdateSequence::setMessage(const QString &message)
 {
-    m_message = message;
     m_status = message;
+    m_esptoolLine.clear();
     m_log.write(QStringLiteral("message: ") + oneLine(message));
     Q_EMIT changed();
 }
@@ -320,7 +325,7 @@ void UpdateSequence::recordFailure(const Failure &failure)
 void UpdateSequence::showEsptoolLine(const QString &line)
 {
     m_log.write(QStringLiteral("esptool> ") + line);
-    m_message = kUpdating + QLatin1Char('\n') + line.trimmed();
+    m_esptoolLine = line.trimmed();
     Q_EMIT changed();
     static const QRegularExpression percent(QStringLiteral("\\((\\d{1,3}) ?%\\)"));
     if (const QRegularExpressionMatch match = percent.match(line); match.hasMatch())

@@ -49,7 +49,7 @@ public:
 
     Phase phase() const { return m_phase; }
     // What the dialog shows: the status, and while esptool writes, its latest line under it.
-    const QString &message() const { return m_message; }
+    QString message() const;
     // What the sequence is doing, or how it ended, without esptool's lines.
     const QString &status() const { return m_status; }
     double installedVersion() const { return m_installedVersion; }
@@ -90,8 +90,9 @@ private:
     UpdateLog m_log;
 
     Phase m_phase = Phase::checking;
-    QString m_message;
     QString m_status;
+    // esptool's latest line while it writes.
+    QString m_esptoolLine;
     double m_installedVersion = 0;
     double m_availableVersion = 0;
     std::optional<double> m_latestVersion;
