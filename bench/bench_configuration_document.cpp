@@ -2,9 +2,9 @@
 // controller sends in reply to "CONFIG", in the thread's CPU time and on
 // the wall clock.
 
+#include "bench/bench_table.h"
 #include "core/serial/serial_manager.h"
 #include "core/state/app_state.h"
-#include "bench/bench_table.h"
 #include "simulator/simulated_device.h"
 
 #include <QCoreApplication>

@@ -6,10 +6,10 @@
 #include "app/main.h"
 #include "app/screens/main_shell.h"
 #include "app/screens/page_canvas.h"
-#include "core/serial/serial_manager.h"
-#include "core/state/app_state.h"
 #include "bench/bench_table.h"
 #include "bench/report_lines.h"
+#include "core/serial/serial_manager.h"
+#include "core/state/app_state.h"
 #include "simulator/simulated_device.h"
 #include "simulator/simulated_port_backend.h"
 

@@ -2,10 +2,10 @@
 // thread, for a mix of all nineteen reports, with the cost of each kind.
 // Rates are per second of the thread's CPU time, and of the wall clock.
 
-#include "core/serial/serial_manager.h"
-#include "core/state/app_state.h"
 #include "bench/bench_table.h"
 #include "bench/report_lines.h"
+#include "core/serial/serial_manager.h"
+#include "core/state/app_state.h"
 
 #include <QCoreApplication>
 #include <QLocale>

@@ -2,10 +2,10 @@
 // cut into lines, broadcast, and applied to AppState as reports. Rates are
 // per second of the UI thread's CPU time, and of the wall clock.
 
-#include "core/serial/serial_manager.h"
-#include "core/state/app_state.h"
 #include "bench/bench_table.h"
 #include "bench/report_lines.h"
+#include "core/serial/serial_manager.h"
+#include "core/state/app_state.h"
 #include "simulator/simulated_device.h"
 #include "simulator/simulated_port_backend.h"
 

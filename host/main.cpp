@@ -1,6 +1,6 @@
+#include "channel/message_endpoint.h"
 #include "core/serial/libserialport_backend.h"
 #include "core/serial/port_listing.h"
-#include "channel/message_endpoint.h"
 #include "host/command_line.h"
 #include "host/demo_ports.h"
 #include "host/main_window.h"

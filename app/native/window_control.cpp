@@ -1,8 +1,8 @@
 #include "app/native/window_control.h"
 
-#include "core/log.h"
 #include "channel/message_endpoint.h"
 #include "channel/window_control_channel.h"
+#include "core/log.h"
 
 #include <QVariantMap>
 

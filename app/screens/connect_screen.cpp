@@ -1,13 +1,13 @@
 #include "app/screens/connect_screen.h"
 
 #include "app/screens/port_row.h"
-#include "core/serial/port_matching.h"
-#include "core/serial/serial_manager.h"
-#include "core/state/app_state.h"
 #include "app/theme.h"
 #include "app/widgets/icons.h"
 #include "app/widgets/spinner.h"
 #include "app/widgets/switch_button.h"
+#include "core/serial/port_matching.h"
+#include "core/serial/serial_manager.h"
+#include "core/state/app_state.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

@@ -6,10 +6,10 @@
 #include "app/screens/page_canvas.h"
 #include "app/screens/screen_stack.h"
 #include "app/screens/top_toolbar.h"
-#include "core/state/app_state.h"
 #include "app/theme.h"
 #include "app/widgets/device_name_dialog.h"
 #include "app/widgets/update_dialog.h"
+#include "core/state/app_state.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/connection/connection_watchdog.h"
 #include "app/screens/content_view.h"
+#include "core/connection/connection_watchdog.h"
 #include "core/serial/tty_hotplug_monitor.h"
 
 #include <QUrl>

@@ -1,10 +1,10 @@
 #include "app/screens/pitch_range_and_key_row.h"
 
-#include "core/state/app_state.h"
 #include "app/theme.h"
 #include "app/widgets/dropdown.h"
 #include "app/widgets/fitted_label.h"
 #include "app/widgets/step_slider.h"
+#include "core/state/app_state.h"
 
 #include <QHBoxLayout>
 

@@ -2,10 +2,10 @@
 
 #include "app/native/window_control.h"
 #include "app/screens/nav_button.h"
-#include "core/serial/serial_manager.h"
-#include "core/state/app_state.h"
 #include "app/theme.h"
 #include "app/widgets/icons.h"
+#include "core/serial/serial_manager.h"
+#include "core/state/app_state.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

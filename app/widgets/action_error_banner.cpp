@@ -1,7 +1,7 @@
 #include "app/widgets/action_error_banner.h"
 
-#include "core/state/app_state.h"
 #include "app/theme.h"
+#include "core/state/app_state.h"
 
 #include <QPainter>
 

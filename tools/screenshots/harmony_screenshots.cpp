@@ -3,9 +3,9 @@
 #include "app/main.h"
 #include "app/screens/harmony_page.h"
 #include "app/screens/main_shell.h"
+#include "app/widgets/dropdown.h"
 #include "core/serial/serial_manager.h"
 #include "core/state/app_state.h"
-#include "app/widgets/dropdown.h"
 #include "simulator/simulated_device.h"
 #include "simulator/simulated_port_backend.h"
 

@@ -3,9 +3,9 @@
 // With --editor, the editor runs as its own process against the controller
 // and its resident memory is sampled.
 
+#include "tests/support/serial_test_bed/umockdev_launcher.h"
 #include "tools/serial_soak/editor_soak_run.h"
 #include "tools/serial_soak/soak_run.h"
-#include "tests/support/serial_test_bed/umockdev_launcher.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

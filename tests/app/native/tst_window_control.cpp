@@ -1,7 +1,7 @@
-#include "core/log.h"
 #include "app/native/window_control.h"
 #include "channel/message_endpoint.h"
 #include "channel/window_control_channel.h"
+#include "core/log.h"
 
 #include <QTest>
 #include <QVariantMap>

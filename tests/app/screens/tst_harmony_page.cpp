@@ -5,14 +5,14 @@
 #include "app/screens/harmony_page.h"
 #include "app/screens/main_shell.h"
 #include "app/screens/page_canvas.h"
-#include "core/serial/serial_manager.h"
-#include "core/state/app_state.h"
 #include "app/widgets/dropdown.h"
 #include "app/widgets/mode_button.h"
 #include "app/widgets/toggle_button.h"
-#include "tests/support/fixtures/canvas_clicks.h"
+#include "core/serial/serial_manager.h"
+#include "core/state/app_state.h"
 #include "simulator/simulated_device.h"
 #include "simulator/simulated_port_backend.h"
+#include "tests/support/fixtures/canvas_clicks.h"
 
 #include <QAbstractItemView>
 #include <QJsonArray>

@@ -9,8 +9,6 @@
 #include "app/screens/page_canvas.h"
 #include "app/screens/pitch_range_and_key_row.h"
 #include "app/screens/preset_row.h"
-#include "core/serial/serial_manager.h"
-#include "core/state/app_state.h"
 #include "app/theme.h"
 #include "app/widgets/action_error_banner.h"
 #include "app/widgets/dialog_button_row.h"
@@ -25,9 +23,11 @@
 #include "app/widgets/transpose_control.h"
 #include "app/widgets/value_edit_dialog.h"
 #include "app/widgets/value_stepper.h"
-#include "tests/support/fixtures/canvas_clicks.h"
+#include "core/serial/serial_manager.h"
+#include "core/state/app_state.h"
 #include "simulator/simulated_device.h"
 #include "simulator/simulated_port_backend.h"
+#include "tests/support/fixtures/canvas_clicks.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

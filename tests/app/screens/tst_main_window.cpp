@@ -2,7 +2,6 @@
 // screen and watchdog, clicked through the widgets, with the simulated
 // controller behind the serial ports.
 
-#include "core/log.h"
 #include "app/main.h"
 #include "app/screens/connect_screen.h"
 #include "app/screens/main_shell.h"
@@ -10,12 +9,13 @@
 #include "app/screens/page_canvas.h"
 #include "app/screens/screen_stack.h"
 #include "app/screens/top_toolbar.h"
-#include "core/serial/serial_manager.h"
-#include "core/state/app_state.h"
 #include "app/widgets/device_name_dialog.h"
 #include "app/widgets/switch_button.h"
 #include "channel/message_endpoint.h"
 #include "channel/window_control_channel.h"
+#include "core/log.h"
+#include "core/serial/serial_manager.h"
+#include "core/state/app_state.h"
 #include "simulator/simulated_device.h"
 #include "simulator/simulated_port_backend.h"
 

@@ -1,14 +1,14 @@
 // The device name dialog on its modal overlay, and the action error banner,
 // against an AppState linked to the simulated controller.
 
-#include "core/serial/serial_manager.h"
-#include "core/state/app_state.h"
 #include "app/theme.h"
 #include "app/widgets/action_error_banner.h"
 #include "app/widgets/device_name_dialog.h"
 #include "app/widgets/dialog_button_row.h"
-#include "tests/support/fixtures/connected_dialog_fixture.h"
+#include "core/serial/serial_manager.h"
+#include "core/state/app_state.h"
 #include "simulator/simulated_device.h"
+#include "tests/support/fixtures/connected_dialog_fixture.h"
 
 #include <QCoroTask>
 #include <QLineEdit>

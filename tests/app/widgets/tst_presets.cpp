@@ -3,14 +3,14 @@
 // table of gestures, the button's drawing of long and literal names, and
 // its failure flash.
 
-#include "core/state/app_state.h"
 #include "app/theme.h"
 #include "app/widgets/dialog_button_row.h"
 #include "app/widgets/fitted_text.h"
 #include "app/widgets/preset_button.h"
 #include "app/widgets/preset_save_dialog.h"
-#include "tests/support/fixtures/connected_dialog_fixture.h"
+#include "core/state/app_state.h"
 #include "simulator/simulated_device.h"
+#include "tests/support/fixtures/connected_dialog_fixture.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -3,11 +3,11 @@
 // table of key presses, clicked on the keypad and typed on the keyboard,
 // what "Save" passes, and the ways to close it.
 
-#include "core/state/app_state.h"
 #include "app/widgets/dialog_button_row.h"
 #include "app/widgets/value_edit_dialog.h"
-#include "tests/support/fixtures/connected_dialog_fixture.h"
+#include "core/state/app_state.h"
 #include "simulator/simulated_device.h"
+#include "tests/support/fixtures/connected_dialog_fixture.h"
 
 #include <QAbstractButton>
 #include <QApplication>

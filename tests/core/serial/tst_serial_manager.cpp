@@ -1,6 +1,6 @@
+#include "core/connection/connection_watchdog.h"
 #include "core/log.h"
 #include "core/precise_sleep.h"
-#include "core/connection/connection_watchdog.h"
 #include "core/serial/serial_manager.h"
 #include "core/state/app_state.h"
 #include "simulator/simulated_device.h"
