@@ -123,6 +123,8 @@ private:
 
     std::unique_ptr<SerialTestBed> m_bed;
     SimulatedPort *m_port = nullptr;
+    // Its closeCount() follows the test bed's poll of the port, which sees
+    // qvctl's close a moment after qvctl has ended: tests wait for it.
     std::unique_ptr<SimulatedDevice> m_device;
     QTemporaryDir m_files;
     // A backup of a controller as the simulator starts, made once.
@@ -256,7 +258,7 @@ void QvctlTest::dumpPrintsTheSummaryOrTheDocumentAsSent()
     QCOMPARE(json.out,
              QString::fromUtf8(QJsonDocument(m_device->configDocument()).toJson(QJsonDocument::Compact) + '\n'));
     QCOMPARE(m_device->openCount(), 2);
-    QCOMPARE(m_device->closeCount(), 2);
+    QTRY_COMPARE(m_device->closeCount(), 2);
 }
 
 void QvctlTest::sendMakesOneEditWithTheEditorsCommand_data()
@@ -349,7 +351,7 @@ void QvctlTest::sendMakesOneEditWithTheEditorsCommand()
         QVERIFY2(isOneErrorLine(run.err) && run.err.contains(message), qPrintable(describe(run)));
     }
     QCOMPARE(linesAfterConfig(*m_device), sent);
-    QCOMPARE(m_device->closeCount(), 1);
+    QTRY_COMPARE(m_device->closeCount(), 1);
 }
 
 void QvctlTest::noControllerToTalkTo_data()
@@ -524,7 +526,7 @@ void QvctlTest::watchPrintsReportsUntilItEnds()
         QVERIFY2(report.match(line).hasMatch(), qPrintable(line));
     QVERIFY(lines.last().endsWith(QStringLiteral("NAME  Live \uFFFD set")));
     if (!unplug)
-        QCOMPARE(m_device->closeCount(), 1);
+        QTRY_COMPARE(m_device->closeCount(), 1);
 }
 
 void QvctlTest::backupThenRestoreGivesTheOriginalBack()

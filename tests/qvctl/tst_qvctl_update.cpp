@@ -238,7 +238,7 @@ void QvctlUpdateTest::declinedAtThePromptChangesNothing()
     }
     QCOMPARE(m_https.targets.filter("firmware-Fetch"), QStringList());
     QVERIFY(!m_controller->isInBootLoader());
-    QCOMPARE(m_controller->device().closeCount(), m_controller->device().openCount());
+    QTRY_COMPARE(m_controller->device().closeCount(), m_controller->device().openCount());
 }
 
 void QvctlUpdateTest::failures_data()
