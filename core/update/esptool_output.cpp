@@ -4,8 +4,21 @@
 
 namespace qv {
 
-std::optional<int> esptoolWriteProgress(const QString &line)
+namespace {
+
+// Some esptool 5 releases colour their output and move the cursor even into
+// a pipe when TERM names a colour terminal, as it does under qvctl.
+QString withoutTerminalControls(const QString &line)
 {
+    static const QRegularExpression control(QStringLiteral("\\x1B\\[[0-?]*[ -/]*[@-~]"));
+    return QString(line).remove(control);
+}
+
+} // namespace
+
+std::optional<int> esptoolWriteProgress(const QString &rawLine)
+{
+    const QString line = withoutTerminalControls(rawLine);
     if (!line.trimmed().startsWith(QLatin1String("Writing at ")))
         return std::nullopt;
     // A figure glued to a longer number or to a sign is not a percentage.
@@ -24,7 +37,7 @@ QString esptoolLineForDisplay(const QString &line)
     // "[====>    ]" of esptool 5.0 to 5.2, and the drawn bar of later releases
     // (U+2501, with U+2578 or U+257A for a half step).
     static const QRegularExpression bar(QStringLiteral("\\[[=> ]+\\]|[\\x{2501}\\x{2578}\\x{257A}]+"));
-    return QString(line).remove(bar).simplified();
+    return withoutTerminalControls(line).remove(bar).simplified();
 }
 
 } // namespace qv

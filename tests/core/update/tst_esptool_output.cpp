@@ -42,6 +42,8 @@ void EsptoolOutputTest::writeProgress_data()
     QTest::newRow("drawn bar") << kDrawnHalf << 50;
     QTest::newRow("drawn bar, 99.9 is not yet 100") << kDrawnAlmost << 99;
     QTest::newRow("white space before") << "  \tWriting at 0x00010000... (50 %)" << 50;
+    // With TERM=xterm-256color even into a pipe: erase the line, draw, move up.
+    QTest::newRow("terminal controls") << "\x1B[K" + kAsciiHalf + "\x1B[F" << 36;
 
     QTest::newRow("compression") << "Compressed 271360 bytes to 151552..." << -1;
     QTest::newRow("written") << "Wrote 271360 bytes (151552 compressed) at 0x00010000 in 3.4 seconds "
@@ -79,6 +81,11 @@ void EsptoolOutputTest::lineForDisplay_data()
     QTest::newRow("drawn bar with a half step") << kDrawnAlmost << "Writing at 0x00052000 99.9% 151400/151552 bytes...";
     QTest::newRow("padded message") << "Chip type:          ESP32-S3 (QFN56) (revision v0.2)"
                                     << "Chip type: ESP32-S3 (QFN56) (revision v0.2)";
+    QTest::newRow("terminal controls") << "\x1B[K" + kAsciiHalf + "\x1B[F"
+                                       << "Writing at 0x00010000 36.2% 98304/271360 bytes...";
+    QTest::newRow("coloured warning")
+        << "\x1B[0;33mWarning:\x1B[0m Deprecated: Command 'write_flash' is deprecated. Use 'write-flash' instead."
+        << "Warning: Deprecated: Command 'write_flash' is deprecated. Use 'write-flash' instead.";
     QTest::newRow("brackets with words stay") << "Configuring flash size... [keep]"
                                               << "Configuring flash size... [keep]";
     QTest::newRow("blank") << " \t " << QString();
