@@ -1,5 +1,6 @@
 #include "core/update/flasher.h"
 
+#include "core/update/esptool_command.h"
 #include "core/update/failure_texts.h"
 #include "core/update/line_splitter.h"
 
@@ -124,7 +125,8 @@ bool Flasher::matchesChip(const QByteArray &image)
     return byteAt(0) == 0xE9 && byteAt(12) + 256 * byteAt(13) == 9;
 }
 
-QCoro::Task<Result<void>> Flasher::flash(QByteArray image, LineCallback onLine, QString bootPort)
+QCoro::Task<Result<void>> Flasher::flash(QByteArray image, LineCallback onLine, QString bootPort,
+                                         std::optional<int> majorVersion)
 {
     if (s_flashRunning)
         co_return esptoolNotRun(QStringLiteral("another firmware write is running"));
@@ -148,10 +150,7 @@ QCoro::Task<Result<void>> Flasher::flash(QByteArray image, LineCallback onLine, 
 
     QProcess process;
     process.setProgram(*program);
-    process.setArguments({QStringLiteral("--chip"), QStringLiteral("esp32s3"), QStringLiteral("--port"), bootPort,
-                          QStringLiteral("--baud"), QStringLiteral("115200"), QStringLiteral("write_flash"),
-                          QStringLiteral("--flash_size"), QStringLiteral("16MB"), QStringLiteral("0x10000"),
-                          imagePath});
+    process.setArguments(esptoolWriteArguments(majorVersion, bootPort, imagePath));
 
     LineSplitter outputLines;
     LineSplitter errorLines;
@@ -191,7 +190,7 @@ QCoro::Task<Result<void>> Flasher::flash(QByteArray image, LineCallback onLine, 
     co_return {};
 }
 
-QCoro::Task<Result<QString>> Flasher::checkEsptool()
+QCoro::Task<Result<Flasher::Esptool>> Flasher::checkEsptool()
 {
     const std::optional<QString> program = esptoolPath();
     if (!program)
@@ -211,13 +210,13 @@ QCoro::Task<Result<QString>> Flasher::checkEsptool()
         co_return esptoolDoesNotRun(
             QStringLiteral("%1 version: no end within %2 s").arg(*program).arg(kVersionTimeout.count()));
     }
-    const QString output = QString::fromUtf8(process.readAll()).simplified();
+    const QString output = QString::fromUtf8(process.readAll());
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
         co_return esptoolDoesNotRun(QStringLiteral("%1 version: exit code %2, output \"%3\"")
                                         .arg(*program)
                                         .arg(process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1)
-                                        .arg(output));
-    co_return QStringLiteral("%1 version: %2").arg(*program, output);
+                                        .arg(output.simplified()));
+    co_return Esptool{QStringLiteral("%1 version: %2").arg(*program, output.simplified()), esptoolMajorVersion(output)};
 }
 
 std::optional<QString> Flasher::esptoolPath()

@@ -6,6 +6,7 @@
 #include "core/state/app_state.h"
 #include "core/update/boot_mode.h"
 #include "core/update/decimal_text.h"
+#include "core/update/esptool_output.h"
 #include "core/update/failure_texts.h"
 #include "core/update/flasher.h"
 #include "core/update/update_server_service.h"
@@ -13,7 +14,6 @@
 
 #include <QMetaEnum>
 #include <QPointer>
-#include <QRegularExpression>
 
 #include <exception>
 
@@ -180,14 +180,14 @@ QCoro::Task<> UpdateSequence::runInstall(std::optional<QByteArray> localImage)
 
     // Before the download and long before the device is touched: without a
     // working esptool the device would be left in its boot loader.
-    const Result<QString> esptool = co_await Flasher::checkEsptool();
+    const Result<Flasher::Esptool> esptool = co_await Flasher::checkEsptool();
     if (!self)
         co_return;
     if (!esptool) {
         fail(esptool.failure());
         co_return;
     }
-    m_log.write(QStringLiteral("esptool: ") + *esptool);
+    m_log.write(QStringLiteral("esptool: ") + esptool->description);
 
     QByteArray image;
     if (localImage) {
@@ -238,7 +238,7 @@ QCoro::Task<> UpdateSequence::runInstall(std::optional<QByteArray> localImage)
             if (self)
                 self->showEsptoolLine(line);
         };
-        const Result<void> written = co_await Flasher::flash(image, onLine, *bootPort);
+        const Result<void> written = co_await Flasher::flash(image, onLine, *bootPort, esptool->majorVersion);
         if (!self)
             co_return;
         if (!written) {
@@ -325,11 +325,15 @@ void UpdateSequence::recordFailure(const Failure &failure)
 void UpdateSequence::showEsptoolLine(const QString &line)
 {
     m_log.write(QStringLiteral("esptool> ") + line);
-    m_esptoolLine = line.trimmed();
+    // esptool 5 starts each bar with "\r" after the last one's line break:
+    // the blank line between them would blank the message for a moment.
+    const QString shown = esptoolLineForDisplay(line);
+    if (shown.isEmpty())
+        return;
+    m_esptoolLine = shown;
     Q_EMIT changed();
-    static const QRegularExpression percent(QStringLiteral("\\((\\d{1,3}) ?%\\)"));
-    if (const QRegularExpressionMatch match = percent.match(line); match.hasMatch())
-        Q_EMIT progress(qMin(match.captured(1).toInt(), 100));
+    if (const std::optional<int> percent = esptoolWriteProgress(line))
+        Q_EMIT progress(*percent);
 }
 
 void UpdateSequence::endLog()

@@ -48,7 +48,8 @@ public:
     QCoro::Task<Result<void>> reconnect(std::chrono::milliseconds timeout);
 
     Phase phase() const { return m_phase; }
-    // What the dialog shows: the status, and while esptool writes, its latest line under it.
+    // What the dialog shows: the status, and while esptool writes, its latest
+    // line under it without the progress bar.
     QString message() const;
     // What the sequence is doing, or how it ended, without esptool's lines.
     const QString &status() const { return m_status; }

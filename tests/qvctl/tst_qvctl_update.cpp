@@ -61,6 +61,7 @@ private Q_SLOTS:
     void cleanup();
 
     void checkComparesVersionsAndTouchesNothing();
+    void askedThenUpdatedAndBackWithItsNewVersion_data();
     void askedThenUpdatedAndBackWithItsNewVersion();
     void declinedAtThePromptChangesNothing();
     void failures_data();
@@ -136,6 +137,7 @@ void QvctlUpdateTest::init()
 void QvctlUpdateTest::cleanup()
 {
     m_environment.remove("FAKE_ESPTOOL_PAUSE_MS");
+    m_environment.remove("FAKE_ESPTOOL_VERSION");
     m_controller->unplug();
     m_controller.reset();
 }
@@ -205,9 +207,19 @@ void QvctlUpdateTest::checkComparesVersionsAndTouchesNothing()
     QCOMPARE(m_controller->device().deviceInfo().deviceVersion, QStringLiteral("1.2"));
 }
 
+void QvctlUpdateTest::askedThenUpdatedAndBackWithItsNewVersion_data()
+{
+    QTest::addColumn<QString>("claimed"); // the stand-in esptool's version
+    QTest::newRow("esptool 4") << "4.7.0";
+    QTest::newRow("esptool 5.0") << "5.0.2";
+    QTest::newRow("esptool 5.3") << "5.3.0";
+}
+
 void QvctlUpdateTest::askedThenUpdatedAndBackWithItsNewVersion()
 {
     SKIP_WITHOUT_THE_SERVER();
+    QFETCH(QString, claimed);
+    m_environment.insert("FAKE_ESPTOOL_VERSION", claimed);
     const Run run = qvctl({"update"}, "y\n");
     QVERIFY2(run.exitCode == 0 && run.err.isEmpty(), qPrintable(describe(run) + newestLog()));
     // Not a terminal: the steps and esptool's progress as plain lines.
@@ -221,11 +233,13 @@ void QvctlUpdateTest::askedThenUpdatedAndBackWithItsNewVersion()
 
     // The editor's update log, with the same steps.
     const QString log = newestLog();
-    for (const QString &step : {QStringLiteral("qvctl update on /dev/ttyACM0"), QStringLiteral("download: "),
-                                QStringLiteral("boot port: /dev/ttyACM1"), QStringLiteral("esptool> Leaving..."),
-                                QStringLiteral("phase success"), QStringLiteral("reports version \"1.3\"")})
+    for (const QString &step :
+         {QStringLiteral("qvctl update on /dev/ttyACM0"), QStringLiteral("download: "),
+          QStringLiteral("boot port: /dev/ttyACM1"), QStringLiteral("esptool> Leaving..."),
+          QStringLiteral("phase success"), QStringLiteral("reports version \"1.3\""), "v" + claimed})
         QVERIFY2(log.contains(step), qPrintable(step + "\n" + log));
     QVERIFY(!log.contains(kPassword));
+    QVERIFY2(!log.contains("Deprecated"), qPrintable(log)); // esptool 5 was given its own names
 }
 
 void QvctlUpdateTest::declinedAtThePromptChangesNothing()

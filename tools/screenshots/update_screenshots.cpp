@@ -2,6 +2,7 @@
 
 #include "app/widgets/modal_overlay.h"
 #include "app/widgets/update_phase_view.h"
+#include "core/update/esptool_output.h"
 
 #include <QList>
 
@@ -30,8 +31,19 @@ bool saveUpdateScreenshots(QWidget *window, QWidget *dialogHost,
         {Phase::confirm, QString(), QStringLiteral("update_confirm.png")},
         {Phase::flashing, QStringLiteral("Restarting device in update mode..."),
          QStringLiteral("update_flashing_restarting.png")},
-        {Phase::flashing, updating + QStringLiteral("Writing at 0x00010000... (50 %)"),
-         QStringLiteral("update_flashing_esptool.png")},
+        // Half of the write as esptool 4, 5.0 to 5.2 and later 5.x print it to a pipe.
+        {Phase::flashing, updating + qv::esptoolLineForDisplay(QStringLiteral("Writing at 0x00031000... (50 %)")),
+         QStringLiteral("update_flashing_esptool4_half.png")},
+        {Phase::flashing,
+         updating
+             + qv::esptoolLineForDisplay(QStringLiteral(
+                 "Writing at 0x00031000 [==============>               ]  50.0% 75776/151552 bytes... ")),
+         QStringLiteral("update_flashing_esptool5_half.png")},
+        {Phase::flashing,
+         updating
+             + qv::esptoolLineForDisplay(QStringLiteral("Writing at 0x00031000 ") + QString(15, QChar(0x2501))
+                                         + QString(15, u' ') + QStringLiteral("  50.0% 75776/151552 bytes... ")),
+         QStringLiteral("update_flashing_esptool5_drawn_half.png")},
         {Phase::success, QStringLiteral("Update successfully installed.\nYour device will reconnect automatically."),
          QStringLiteral("update_success.png")},
         {Phase::failure,

@@ -73,6 +73,7 @@ private Q_SLOTS:
     void cleanup();
 
     void busyDialogRefusesToClose();
+    void updateEndToEnd_data();
     void updateEndToEnd();
     void failureIsDrawnInRed();
 
@@ -141,6 +142,7 @@ void UpdateDialogTest::init()
 
 void UpdateDialogTest::cleanup()
 {
+    qunsetenv("FAKE_ESPTOOL_VERSION");
     if (auto *dialog = m_app->findChild<UpdateDialog *>(); dialog && dialog->view()->closeButton()->isVisible())
         click(dialog->view()->closeButton());
     QTRY_COMPARE(m_app->findChild<UpdateDialog *>(), nullptr);
@@ -207,8 +209,29 @@ void UpdateDialogTest::busyDialogRefusesToClose()
     overlay->close();
 }
 
+void UpdateDialogTest::updateEndToEnd_data()
+{
+    QTest::addColumn<QByteArray>("claimed");  // the stand-in esptool's version
+    QTest::addColumn<QString>("halfWritten"); // esptool's write lines as the dialog shows them
+    QTest::addColumn<QString>("allWritten");
+
+    const int size = int(m_image.size());
+    const QString secondHalf = QStringLiteral("0x%1").arg(0x10000 + size / 2, 8, 16, QLatin1Char('0'));
+    const QString half = QStringLiteral("%1/%2 bytes...").arg(size / 2).arg(size);
+    const QString all = QStringLiteral("%1/%1 bytes...").arg(size);
+    QTest::newRow("esptool 4") << QByteArray("4.7.0") << "Writing at 0x00010000... (50 %)"
+                               << "Writing at " + secondHalf + "... (100 %)";
+    QTest::newRow("esptool 5") << QByteArray("5.0.2") << "Writing at 0x00010000 50.0% " + half
+                               << "Writing at " + secondHalf + " 100.0% " + all;
+}
+
 void UpdateDialogTest::updateEndToEnd()
 {
+    QFETCH(QByteArray, claimed);
+    QFETCH(QString, halfWritten);
+    QFETCH(QString, allWritten);
+    qputenv("FAKE_ESPTOOL_VERSION", claimed);
+
     QPointer dialog = openDialog();
     QVERIFY(dialog);
     QStringList messages;
@@ -254,10 +277,9 @@ void UpdateDialogTest::updateEndToEnd()
     // The steps in order; esptool's lines replace each other under the fixed first line.
     QCOMPARE(messages.mid(0, 3),
              QStringList({"Downloading firmware...", "Restarting device in update mode...", kUpdating}));
-    const QString secondHalf = QStringLiteral("0x%1").arg(0x10000 + m_image.size() / 2, 8, 16, QLatin1Char('0'));
     const QStringList esptoolMessages = messages.filter(kUpdating + "\n");
-    QVERIFY(esptoolMessages.contains(kUpdating + "\nWriting at 0x00010000... (50 %)"));
-    QVERIFY(esptoolMessages.contains(kUpdating + "\nWriting at " + secondHalf + "... (100 %)"));
+    QVERIFY2(esptoolMessages.contains(kUpdating + "\n" + halfWritten), qPrintable(messages.join("\n--\n")));
+    QVERIFY(esptoolMessages.contains(kUpdating + "\n" + allWritten));
     QVERIFY(esptoolMessages.contains(kUpdating + "\nHard resetting via RTS pin..."));
 
     // The watchdog connects the restarted device, which reports the new version.

@@ -346,7 +346,8 @@ void UnplugAtEveryPhaseTest::duringTheFlash(Link &link)
         QMetaObject::invokeMethod(
             this, [this, bootPort] { m_bed->unplug(bootPort); }, Qt::QueuedConnection);
     };
-    const qv::Result<void> result = QCoro::waitFor(qv::Flasher::flash(firmwareImage(), onLine, bootPort->systemName()));
+    const qv::Result<void> result =
+        QCoro::waitFor(qv::Flasher::flash(firmwareImage(), onLine, bootPort->systemName(), 4));
 
     QDir::setCurrent(workingDirectory);
     qputenv("TMPDIR", tmpdir);

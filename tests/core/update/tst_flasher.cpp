@@ -114,6 +114,7 @@ private Q_SLOTS:
     void architectureFromUname();
     void checkEsptool_data();
     void checkEsptool();
+    void flashPassesEveryLineAndTheImage_data();
     void flashPassesEveryLineAndTheImage();
     void flashFailureRemovesTheImage();
     void missingEsptoolFailsAfterRemovingTheImage();
@@ -171,6 +172,7 @@ void FlasherTest::cleanup()
     m_port.reset();
     qputenv("PATH", m_path);
     qunsetenv("FAKE_ESPTOOL_EXIT");
+    qunsetenv("FAKE_ESPTOOL_VERSION");
     QDir::setCurrent(m_tree);
 }
 
@@ -263,16 +265,22 @@ void FlasherTest::checkEsptool_data()
     QTest::addColumn<bool>("executable");
     QTest::addColumn<QString>("failure"); // the text shown; empty: it runs
     QTest::addColumn<QString>("detail");
+    QTest::addColumn<int>("major"); // -1: none read
 
     const QString runs;
     const QString missing = QStringLiteral("esptool was not found: see \"esptool\" in the README.");
     const QString doesNotRun = QStringLiteral("esptool does not run: see \"esptool\" in the README.");
-    QTest::newRow("stand-in tells its version") << QByteArray() << true << runs << "version: esptool.py v4.7.0";
-    QTest::newRow("none found") << QByteArray("-") << true << missing << "nor esptool or esptool.py on the PATH";
+    QTest::newRow("stand-in tells its version")
+        << QByteArray() << true << runs << "version: esptool.py v4.7.0 4.7.0" << 4;
+    QTest::newRow("esptool 5") << QByteArray("echo 'esptool v5.0.2'; echo 5.0.2") << true << runs
+                               << "version: esptool v5.0.2 5.0.2" << 5;
+    QTest::newRow("an answer without a version")
+        << QByteArray("echo 'Usage: esptool [OPTIONS]'") << true << runs << "version: Usage: esptool [OPTIONS]" << -1;
+    QTest::newRow("none found") << QByteArray("-") << true << missing << "nor esptool or esptool.py on the PATH" << -1;
     QTest::newRow("ends with status 1") << QByteArray("echo 'No module named serial'; exit 1") << true << doesNotRun
-                                        << "exit code 1, output \"No module named serial\"";
-    QTest::newRow("not executable") << QByteArray("exit 0") << false << doesNotRun << "does not start";
-    QTest::newRow("never ends") << QByteArray("exec sleep 60") << true << doesNotRun << "no end within 5 s";
+                                        << "exit code 1, output \"No module named serial\"" << -1;
+    QTest::newRow("not executable") << QByteArray("exit 0") << false << doesNotRun << "does not start" << -1;
+    QTest::newRow("never ends") << QByteArray("exec sleep 60") << true << doesNotRun << "no end within 5 s" << -1;
 }
 
 void FlasherTest::checkEsptool()
@@ -281,6 +289,7 @@ void FlasherTest::checkEsptool()
     QFETCH(bool, executable);
     QFETCH(QString, failure);
     QFETCH(QString, detail);
+    QFETCH(int, major);
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -297,34 +306,92 @@ void FlasherTest::checkEsptool()
         QVERIFY(QDir::setCurrent(dir.path()));
     }
 
-    const Result<QString> check = QCoro::waitFor(Flasher::checkEsptool());
-    const QString said = check ? *check : check.failure().cause;
+    const Result<Flasher::Esptool> check = QCoro::waitFor(Flasher::checkEsptool());
+    const QString said = check ? check->description : check.failure().cause;
     QCOMPARE(check ? QString() : check.failure().text, failure);
-    if (!check)
+    if (check)
+        QCOMPARE(check->majorVersion, major < 0 ? std::nullopt : std::optional<int>(major));
+    else
         QCOMPARE(check.failure().kind, Failure::Kind::esptool);
     QVERIFY2(said.contains(detail), qPrintable(said));
 }
 
+void FlasherTest::flashPassesEveryLineAndTheImage_data()
+{
+    QTest::addColumn<QByteArray>("claimed"); // the stand-in's version
+    QTest::addColumn<int>("major");          // what the flasher is told; -1: not known
+    QTest::addColumn<QStringList>("output"); // standard output's lines, in order; "Serial port " names the port
+    QTest::addColumn<QStringList>("errors"); // standard error's, in order; "Image: " stands for that line
+
+    const QString port = QStringLiteral("Serial port ");
+    const QStringList end{QString::fromUtf8("Wrote 65536 bytes \u2713"), QString::fromUtf8("Bad byte \uFFFD here"),
+                          "Hard resetting via RTS pin..."};
+    const auto asciiBar = [](const QString &address, const QString &bar, const QString &figures) {
+        return "Writing at " + address + " [" + bar + "] " + figures + " bytes... ";
+    };
+    const auto drawnBar = [](const QString &address, int cells, const QString &figures) {
+        return "Writing at " + address + " " + QString(cells, QChar(0x2501)) + QString(30 - cells, u' ') + " " + figures
+               + " bytes... ";
+    };
+    // esptool 5.0 to 5.2 starts each bar with "\r" after the line break of the one before.
+    const QStringList asciiWrite{
+        "", asciiBar("0x00010000", QString(14, u'=') + '>' + QString(15, u' '), " 50.0% 32768/65536"), "",
+        asciiBar("0x00018000", QString(30, u'='), "100.0% 65536/65536")};
+    const QStringList drawnWrite{drawnBar("0x00010000", 15, " 50.0% 32768/65536"),
+                                 drawnBar("0x00018000", 30, "100.0% 65536/65536")};
+    const QStringList warnings{"Deprecated: Option '--flash_size' is deprecated. Use '--flash-size' instead.",
+                               "Deprecated: Command 'write_flash' is deprecated. Use 'write-flash' instead."};
+    const auto prefixed = [](const QString &prefix, const QStringList &lines) {
+        QStringList all;
+        for (const QString &line : lines)
+            all.append(prefix + line);
+        return all;
+    };
+
+    QTest::newRow("esptool 4") << QByteArray(
+        "4.7.0") << 4 << QStringList{port, "Writing at 0x00010000... (50 %)", "Writing at 0x00018000... (100 %)"} + end
+                               << QStringList{"esptool.py v4.7.0 (stand-in)", "Image: ", "Leaving..."};
+    QTest::newRow("esptool 5.0") << QByteArray("5.0.2") << 5
+                                 << QStringList{"esptool v5.0.2 (stand-in)", port} + asciiWrite + end
+                                 << QStringList{"Image: ", "Leaving..."};
+    QTest::newRow("esptool 5.3") << QByteArray("5.3.0") << 5
+                                 << QStringList{"esptool v5.3.0 (stand-in)", port} + drawnWrite + end
+                                 << QStringList{"Image: ", "Leaving..."};
+    // Its version unknown, esptool 5 is given the old names, and warns.
+    QTest::newRow("esptool 5.0 taken for 4")
+        << QByteArray("5.0.2") << -1
+        << prefixed("Warning: ", warnings) + QStringList{"esptool v5.0.2 (stand-in)", port} + asciiWrite + end
+        << QStringList{"Image: ", "Leaving..."};
+    QTest::newRow("esptool 5.3 taken for 4")
+        << QByteArray("5.3.0") << -1 << QStringList{"esptool v5.3.0 (stand-in)", port} + drawnWrite + end
+        << prefixed("WARNING: ", warnings) + QStringList{"Image: ", "Leaving..."};
+}
+
 void FlasherTest::flashPassesEveryLineAndTheImage()
 {
+    QFETCH(QByteArray, claimed);
+    QFETCH(int, major);
+    QFETCH(QStringList, output);
+    QFETCH(QStringList, errors);
+    qputenv("FAKE_ESPTOOL_VERSION", claimed);
+
     const QByteArray image = firmwareImage(64 * 1024);
     QStringList lines;
     const Result<void> result = QCoro::waitFor(Flasher::flash(
-        image, [&lines](const QString &line) { lines.append(line); }, m_port->name()));
+        image, [&lines](const QString &line) { lines.append(line); }, m_port->name(),
+        major < 0 ? std::nullopt : std::optional<int>(major)));
 
     QVERIFY2(result, qPrintable(result ? QString() : result.failure().cause));
     QTRY_VERIFY(m_port->received == "write_flash 0x00010000 65536\n" + image + "hard_reset\n");
 
-    const QStringList fromOutput{
-        "Serial port " + m_port->name(),           "Writing at 0x00010000... (50 %)",
-        "Writing at 0x00018000... (100 %)",        QString::fromUtf8("Wrote 65536 bytes \u2713"),
-        QString::fromUtf8("Bad byte \uFFFD here"), "Hard resetting via RTS pin..."};
-    QCOMPARE(lines.size(), 9);
-    QCOMPARE(onlyThese(lines, fromOutput), fromOutput);
+    // The two outputs interleave as they come; each keeps its own order.
     const QString imageLine = lines.filter(QRegularExpression("^Image: ")).value(0);
     const QString imagePath = imageLine.mid(7);
-    QCOMPARE(onlyThese(lines, {"esptool.py v4.7.0 (stand-in)", imageLine, "Leaving..."}),
-             QStringList({"esptool.py v4.7.0 (stand-in)", imageLine, "Leaving..."}));
+    errors.replace(errors.indexOf("Image: "), imageLine);
+    output.replace(output.indexOf("Serial port "), "Serial port " + m_port->name());
+    QVERIFY2(lines.size() == output.size() + errors.size(), qPrintable(lines.join('\n')));
+    QCOMPARE(onlyThese(lines, output), output);
+    QCOMPARE(onlyThese(lines, errors), errors);
 
     // Named as before, but inside a directory of this run's own.
     const QFileInfo written(imagePath);
@@ -339,7 +406,7 @@ void FlasherTest::flashFailureRemovesTheImage()
     qputenv("FAKE_ESPTOOL_EXIT", "2");
     QStringList lines;
     const Result<void> result = QCoro::waitFor(Flasher::flash(
-        firmwareImage(100), [&lines](const QString &line) { lines.append(line); }, m_port->name()));
+        firmwareImage(100), [&lines](const QString &line) { lines.append(line); }, m_port->name(), 4));
 
     QVERIFY(!result);
     QCOMPARE(result.failure().kind, Failure::Kind::flash);
@@ -354,7 +421,7 @@ void FlasherTest::missingPortFails()
 {
     QStringList lines;
     const Result<void> result = QCoro::waitFor(Flasher::flash(
-        firmwareImage(100), [&lines](const QString &line) { lines.append(line); }, "/dev/qv-no-such-port"));
+        firmwareImage(100), [&lines](const QString &line) { lines.append(line); }, "/dev/qv-no-such-port", 4));
 
     QVERIFY(!result);
     QVERIFY2(result.failure().cause.startsWith("esptool: failed with exit code "), qPrintable(result.failure().cause));
@@ -369,7 +436,7 @@ void FlasherTest::missingEsptoolFailsAfterRemovingTheImage()
     QVERIFY(QDir::setCurrent(m_empty));
     bool called = false;
     const Result<void> result = QCoro::waitFor(Flasher::flash(
-        firmwareImage(100), [&called](const QString &) { called = true; }, m_port->name()));
+        firmwareImage(100), [&called](const QString &) { called = true; }, m_port->name(), 4));
 
     QVERIFY(!result);
     QCOMPARE(result.failure().kind, Failure::Kind::flash);
@@ -387,8 +454,8 @@ void FlasherTest::missingEsptoolFailsAfterRemovingTheImage()
 void FlasherTest::secondFlashMeanwhileIsRefused()
 {
     const auto ignore = [](const QString &) {};
-    QCoro::Task<Result<void>> first = Flasher::flash(firmwareImage(100), ignore, m_port->name());
-    const Result<void> second = QCoro::waitFor(Flasher::flash(firmwareImage(100), ignore, m_port->name()));
+    QCoro::Task<Result<void>> first = Flasher::flash(firmwareImage(100), ignore, m_port->name(), 4);
+    const Result<void> second = QCoro::waitFor(Flasher::flash(firmwareImage(100), ignore, m_port->name(), 4));
     QVERIFY(!second);
     QCOMPARE(second.failure().cause, QStringLiteral("esptool: another firmware write is running"));
 
@@ -414,7 +481,7 @@ void FlasherTest::imageIsSavedOnAWorker()
     held.acquire(workers);
 
     QCoro::Task<Result<void>> flash = Flasher::flash(
-        firmwareImage(64 * 1024), [](const QString &) {}, m_port->name());
+        firmwareImage(64 * 1024), [](const QString &) {}, m_port->name(), 4);
     const bool writtenAtOnce = imageOnDisk();
     QTest::qWait(100);
     const bool writtenWhileHeld = imageOnDisk() || flash.isReady();

@@ -73,6 +73,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
 
+    void installsAndTheDeviceComesBack_data();
     void installsAndTheDeviceComesBack();
     void failures_data();
     void failures();
@@ -159,6 +160,7 @@ void UpdateSequenceTest::cleanup()
 {
     qunsetenv("FAKE_ESPTOOL_EXIT");
     qunsetenv("FAKE_ESPTOOL_PAUSE_MS");
+    qunsetenv("FAKE_ESPTOOL_VERSION");
     QCoro::waitFor(m_serialManager->disconnectDevice());
     m_appState.reset();
     m_serialManager.reset();
@@ -172,8 +174,28 @@ QStringList UpdateSequenceTest::temporaryImages() const
     return QDir(QDir::tempPath()).entryList({"qv_editor*"}, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
 }
 
+void UpdateSequenceTest::installsAndTheDeviceComesBack_data()
+{
+    QTest::addColumn<QByteArray>("claimed");  // the stand-in esptool's version
+    QTest::addColumn<QString>("version");     // what the log names
+    QTest::addColumn<QString>("halfWritten"); // esptool's line as the message shows it
+
+    const QString bytes = QStringLiteral("%1/%2").arg(m_image.size() / 2).arg(m_image.size());
+    QTest::newRow("esptool 4") << QByteArray("4.7.0") << "version: esptool.py v4.7.0"
+                               << "Writing at 0x00010000... (50 %)";
+    QTest::newRow("esptool 5.0") << QByteArray("5.0.2") << "version: esptool v5.0.2"
+                                 << "Writing at 0x00010000 50.0% " + bytes + " bytes...";
+    QTest::newRow("esptool 5.3") << QByteArray("5.3.0") << "version: esptool v5.3.0"
+                                 << "Writing at 0x00010000 50.0% " + bytes + " bytes...";
+}
+
 void UpdateSequenceTest::installsAndTheDeviceComesBack()
 {
+    QFETCH(QByteArray, claimed);
+    QFETCH(QString, version);
+    QFETCH(QString, halfWritten);
+    qputenv("FAKE_ESPTOOL_VERSION", claimed);
+
     UpdateSequence sequence(*m_serialManager, *m_appState, m_https.url("/api/"));
     QStringList messages;
     connect(&sequence, &UpdateSequence::changed, this, [&messages, &sequence] {
@@ -201,7 +223,8 @@ void UpdateSequenceTest::installsAndTheDeviceComesBack()
 
     QCOMPARE(messages.mid(0, 3),
              QStringList({"Downloading firmware...", "Restarting device in update mode...", kUpdating}));
-    QVERIFY(messages.contains(kUpdating + "\nWriting at 0x00010000... (50 %)"));
+    QVERIFY2(messages.contains(kUpdating + "\n" + halfWritten), qPrintable(messages.join("\n--\n")));
+    QCOMPARE(messages.count(kUpdating), 1); // no blank line of esptool's blanks the message
     QCOMPARE(progress.size(), 2);
     QCOMPARE(progress.at(0).at(0).toInt(), 50);
     QCOMPARE(progress.at(1).at(0).toInt(), 100);
@@ -211,12 +234,13 @@ void UpdateSequenceTest::installsAndTheDeviceComesBack()
 
     const QString text = logText(sequence.logPath());
     for (const QString &step :
-         {QStringLiteral("esptool: "), QStringLiteral("version: esptool.py v4.7.0"),
-          QStringLiteral("database credentials received"), QStringLiteral("boot port: /dev/ttyACM1"),
-          QStringLiteral("esptool: done"), QStringLiteral("phase success"),
+         {QStringLiteral("esptool: "), version, QStringLiteral("database credentials received"),
+          QStringLiteral("boot port: /dev/ttyACM1"), QStringLiteral("esptool: done"), QStringLiteral("phase success"),
           QStringLiteral("reconnect: /dev/ttyACM0 reports version \"1.3\"")})
         QVERIFY2(text.contains(step), qPrintable(step + "\n" + text));
     QVERIFY(!text.contains(kPassword));
+    // esptool 5 was given its own names: it had nothing to warn about.
+    QVERIFY2(!text.contains("Deprecated"), qPrintable(text));
 }
 
 void UpdateSequenceTest::failures_data()
