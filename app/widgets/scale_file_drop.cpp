@@ -1,7 +1,6 @@
 #include "app/widgets/scale_file_drop.h"
 
 #include <QDropEvent>
-#include <QGraphicsProxyWidget>
 #include <QMimeData>
 #include <QUrl>
 #include <QWidget>
@@ -10,7 +9,6 @@ namespace qv {
 
 ScaleFileDrop::ScaleFileDrop(QWidget *target, std::function<void(const QString &path)> action)
     : QObject(target)
-    , m_target(target)
     , m_action(std::move(action))
 {
     target->setAcceptDrops(true);
@@ -27,25 +25,9 @@ QString ScaleFileDrop::scaleFilePath(const QMimeData *data)
     return url.toLocalFile();
 }
 
-void ScaleFileDrop::openCanvasProxy()
-{
-    // The canvas embeds the page's top widget; its proxy hands a drag to the
-    // widget under the pointer only once that top widget has taken it.
-    QWidget *top = m_target->window();
-    if (!top->graphicsProxyWidget() || top == m_proxiedWidget)
-        return;
-    m_proxiedWidget = top;
-    top->graphicsProxyWidget()->setAcceptDrops(true);
-    top->installEventFilter(this);
-}
-
 bool ScaleFileDrop::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
-    case QEvent::Show:
-        if (watched == m_target)
-            openCanvasProxy();
-        break;
     case QEvent::DragEnter:
     case QEvent::DragMove: {
         auto *drag = static_cast<QDropEvent *>(event);
@@ -56,7 +38,7 @@ bool ScaleFileDrop::eventFilter(QObject *watched, QEvent *event)
     }
     case QEvent::Drop: {
         auto *drop = static_cast<QDropEvent *>(event);
-        const QString path = watched == m_target ? scaleFilePath(drop->mimeData()) : QString();
+        const QString path = scaleFilePath(drop->mimeData());
         if (path.isEmpty())
             break;
         drop->acceptProposedAction();

@@ -11,8 +11,7 @@ namespace qv {
 
 // Lets a widget take a Scala file (.scl) dropped on it, and only that: one
 // local file whose name ends in ".scl". The dropped file's path goes to the
-// action. On a page canvas it also opens the way for the drag through the
-// canvas's proxy, which passes drags on only when it accepts them itself.
+// action.
 class ScaleFileDrop : public QObject {
     Q_OBJECT
 
@@ -26,10 +25,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void openCanvasProxy();
-
-    QWidget *m_target;
-    QWidget *m_proxiedWidget = nullptr;
     std::function<void(const QString &)> m_action;
 };
 
