@@ -37,6 +37,9 @@ public:
         bootMode,    // the device did not show up in its boot loader
         flash,       // esptool did not write the image
         reconnect,   // the device did not come back after the update
+
+        // Tuning files.
+        tuningFile, // a scale file cannot be read, is malformed, or does not fit the twelve keys
     };
     Q_ENUM(Kind)
 

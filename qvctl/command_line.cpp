@@ -21,7 +21,7 @@ struct CommandHelp {
     QList<ExitCode> exitCodes;
 };
 
-const std::array<CommandHelp, 7> commands{{
+const std::array<CommandHelp, 8> commands{{
     {Command::ports,
      "ports",
      nullptr,
@@ -80,6 +80,17 @@ const std::array<CommandHelp, 7> commands{{
      {ExitCode::success, ExitCode::refused, ExitCode::usage, ExitCode::noDevice, ExitCode::portBusy,
       ExitCode::deviceGone, ExitCode::updateServer, ExitCode::notForDevice, ExitCode::noEsptool,
       ExitCode::updateFailed}},
+    {Command::tuning,
+     "tuning",
+     "ACTION",
+     "import a Scala scale file onto the keys or a preset, or export one",
+     "\"tuning import FILE\" places the scale of a Scala file (.scl) on the twelve keys or, with --preset, into a "
+     "preset, with its 1/1 on the key --tonic names: each degree on the key nearest its pitch, with its cents from "
+     "that key's equal-tempered pitch as the value (-50 to 49); keys no degree lands on are switched off. "
+     "--dry-run prints the keys without a controller. \"tuning export\" prints the keys, or a preset, as a Scala "
+     "file on standard output. A file that cannot be read or placed is refused with the line and the reason.",
+     {ExitCode::success, ExitCode::refused, ExitCode::usage, ExitCode::noAnswer, ExitCode::noDevice, ExitCode::portBusy,
+      ExitCode::deviceGone}},
 }};
 
 const CommandHelp *findCommand(const QString &name)
@@ -183,11 +194,14 @@ void describe(QCommandLineParser &parser, const CommandHelp &help)
         parser.addOption(jsonOption);
     if (help.command == Command::update)
         parser.addOptions({checkOption, yesOption, fileOption, updateServerOption});
+    if (help.command == Command::tuning)
+        parser.addOptions(tuningOptions());
     parser.addPositionalArgument(QLatin1String(help.name), QStringLiteral("The command."));
     if (help.argument) {
         const QString what = help.command == Command::send
                                  ? QStringLiteral("The command line to send, in one or more words.")
-                                 : QStringLiteral("The backup file.");
+                             : help.command == Command::tuning ? QStringLiteral("import FILE, or export.")
+                                                               : QStringLiteral("The backup file.");
         parser.addPositionalArgument(QLatin1String(help.argument), what);
     }
 }
@@ -253,6 +267,16 @@ CommandLine parseCommandLine(const QStringList &arguments)
         if (!arguments.isEmpty() && text.startsWith(usage + arguments.constFirst()))
             text.replace(usage.size(), arguments.constFirst().size(), QStringLiteral("qvctl"));
         return endWith(0, text + u'\n' + exitCodeHelp(help->exitCodes));
+    }
+
+    if (help->command == Command::tuning) {
+        CommandLine commandLine;
+        commandLine.command = Command::tuning;
+        if (parser.isSet(portOption))
+            commandLine.portName = parser.value(portOption);
+        if (const std::optional<QString> wrong = readTuningArguments(parser, commandLine.tuning))
+            return refuse(*wrong);
+        return commandLine;
     }
 
     const qsizetype expected = help->argument ? 2 : 1;

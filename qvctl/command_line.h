@@ -1,5 +1,7 @@
 #pragma once
 
+#include "qvctl/tuning_options.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -25,6 +27,7 @@ struct CommandLine {
         backup,
         restore,
         update,
+        tuning,
         exit, // end at once with exitCode, after printing output and errorOutput
     };
 
@@ -33,6 +36,7 @@ struct CommandLine {
     bool json = false;               // dump --json
     QString argument;                // send's LINE, backup's and restore's FILE
     UpdateOptions update;
+    TuningOptions tuning;
     int exitCode = 0;
     QString output;      // for standard output
     QString errorOutput; // one line for standard error, without the program's name

@@ -16,5 +16,6 @@ QCoro::Task<ExitCode> runSend(CommandLine commandLine);
 QCoro::Task<ExitCode> runBackup(CommandLine commandLine);
 QCoro::Task<ExitCode> runRestore(CommandLine commandLine);
 QCoro::Task<ExitCode> runUpdate(CommandLine commandLine);
+QCoro::Task<ExitCode> runTuning(CommandLine commandLine);
 
 } // namespace qv::ctl

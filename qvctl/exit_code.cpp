@@ -11,7 +11,8 @@ QString meaning(ExitCode code)
     case ExitCode::refused:
         return QStringLiteral("the controller answered \"NO\", a restored setting did not take, or the update was "
                               "not confirmed");
-    case ExitCode::usage: return QStringLiteral("wrong command line, or a line that is no edit");
+    case ExitCode::usage:
+        return QStringLiteral("wrong command line, a line that is no edit, or a scale file that is refused");
     case ExitCode::noAnswer: return QStringLiteral("the controller did not answer within 2 s");
     case ExitCode::noDevice:
         return QStringLiteral("no controller found, or its port cannot be opened, or it does not answer");
@@ -55,6 +56,7 @@ ExitCode exitCodeFor(Failure::Kind kind)
     case Kind::bootMode:
     case Kind::flash:
     case Kind::reconnect: return ExitCode::updateFailed;
+    case Kind::tuningFile: return ExitCode::usage;
     }
     return ExitCode::updateFailed;
 }

@@ -4,18 +4,24 @@
 #include "app/screens/page_arrow.h"
 #include "app/screens/pitch_range_and_key_row.h"
 #include "app/screens/preset_row.h"
+#include "app/theme.h"
 #include "app/widgets/action_error_banner.h"
 #include "app/widgets/dropdown.h"
 #include "app/widgets/piano_key.h"
 #include "app/widgets/piano_keyboard.h"
 #include "app/widgets/preset_button.h"
 #include "app/widgets/preset_save_dialog.h"
+#include "app/widgets/scale_file_drop.h"
 #include "app/widgets/step_slider.h"
 #include "app/widgets/transpose_button.h"
 #include "app/widgets/transpose_control.h"
+#include "app/widgets/tuning_export_dialog.h"
+#include "app/widgets/tuning_import_dialog.h"
 #include "app/widgets/value_edit_dialog.h"
 #include "app/widgets/value_stepper.h"
 #include "core/state/app_state.h"
+
+#include <QFileDialog>
 
 #include <cmath>
 
@@ -39,7 +45,15 @@ HomePage::HomePage(AppState &appState, QWidget *dialogHost, QWidget *parent)
     , m_keyboard(new PianoKeyboard(
           appState, [this](int button) { m_appState.toggleButton(button); },
           [this](int button) { openValueEditDialog(button); }, this))
+    , m_importButton(new TransposeButton(QStringLiteral("IMPORT .SCL"), theme::panelGrey, this))
+    , m_exportButton(new TransposeButton(QStringLiteral("EXPORT .SCL"), theme::panelGrey, this))
 {
+    m_importButton->setToolTip(QStringLiteral("Put a Scala tuning file (.scl) on the keys or into a preset"));
+    m_exportButton->setToolTip(QStringLiteral("Write the keys or a preset as a Scala tuning file (.scl)"));
+    m_importButton->setAction([this] { chooseScaleFile(false); });
+    m_exportButton->setAction([this] { chooseScaleFile(true); });
+    new ScaleFileDrop(m_keyboard,
+                      [this](const QString &path) { TuningImportDialog::open(m_dialogHost, m_appState, path); });
     setReadingTabOrder();
     connect(&m_appState, &AppState::changed, this, &HomePage::refresh);
     refresh();
@@ -51,6 +65,8 @@ void HomePage::setReadingTabOrder()
     // sides, the keys from the lowest note up.
     QList<QWidget *> order = {m_pitchRow->slider(),
                               m_pitchRow->key1List(),
+                              m_importButton,
+                              m_exportButton,
                               m_leftArrow,
                               m_transpose->transposeCancelButton(),
                               m_transpose->transposeStepper()->decreaseButton(),
@@ -93,6 +109,28 @@ void HomePage::openPresetSaveDialog(int presetIndex)
     PresetSaveDialog::open(m_dialogHost, m_appState, presetIndex);
 }
 
+void HomePage::chooseScaleFile(bool forExport)
+{
+    // A window of its own beside the canvas, not scaled with the page.
+    auto *dialog = new QFileDialog(m_dialogHost, forExport ? QStringLiteral("Export a Scala file")
+                                                           : QStringLiteral("Import a Scala file"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setNameFilters({QStringLiteral("Scala scales (*.scl)"), QStringLiteral("All files (*)")});
+    if (forExport) {
+        dialog->setAcceptMode(QFileDialog::AcceptSave);
+        dialog->setDefaultSuffix(QStringLiteral("scl"));
+    } else {
+        dialog->setFileMode(QFileDialog::ExistingFile);
+    }
+    connect(dialog, &QFileDialog::fileSelected, this, [this, forExport](const QString &path) {
+        if (forExport)
+            TuningExportDialog::open(m_dialogHost, m_appState, path);
+        else
+            TuningImportDialog::open(m_dialogHost, m_appState, path);
+    });
+    dialog->open();
+}
+
 void HomePage::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
@@ -101,7 +139,15 @@ void HomePage::resizeEvent(QResizeEvent *event)
     int y = marginTop;
     m_banner->setGeometry(left, y, contentWidth, bannerHeight);
     y += bannerHeight;
-    m_pitchRow->setGeometry(left, y, contentWidth, PitchRangeAndKeyRow::rowHeight);
+    // The tuning file buttons end the row, each as wide as its label.
+    int buttonsLeft = left + contentWidth;
+    for (TransposeButton *button : {m_exportButton, m_importButton}) {
+        const int width = button->sizeHint().width();
+        buttonsLeft -= width;
+        button->setGeometry(buttonsLeft, y, width, PitchRangeAndKeyRow::rowHeight);
+        buttonsLeft -= tuningButtonGap;
+    }
+    m_pitchRow->setGeometry(left, y, buttonsLeft - left - rowGap + tuningButtonGap, PitchRangeAndKeyRow::rowHeight);
     y += PitchRangeAndKeyRow::rowHeight + rowGap;
 
     // The rest is shared 5 : 6 by the preset block and the keyboard.

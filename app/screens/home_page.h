@@ -10,6 +10,7 @@ class PageArrow;
 class PianoKeyboard;
 class PitchRangeAndKeyRow;
 class PresetRow;
+class TransposeButton;
 class TransposeControl;
 
 // The main editing page, laid out on the 1050 × 560 canvas: the action error
@@ -29,6 +30,7 @@ public:
     static constexpr int keyboardGap = 6;
     static constexpr int transposeGap = 6;
     static constexpr int presetRowGap = 4;
+    static constexpr int tuningButtonGap = 8;
 
     HomePage(AppState &appState, QWidget *dialogHost, QWidget *parent = nullptr);
 
@@ -40,6 +42,10 @@ public:
     // 0: the upper row, 1: the lower row.
     PresetRow *presetRow(int row) const { return row == 0 ? m_upperRow : m_lowerRow; }
     PianoKeyboard *keyboard() const { return m_keyboard; }
+    // "IMPORT .SCL" and "EXPORT .SCL": a Scala tuning file onto the keys or a
+    // preset, and the keys or a preset into one.
+    TransposeButton *importButton() const { return m_importButton; }
+    TransposeButton *exportButton() const { return m_exportButton; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -49,6 +55,8 @@ private:
     void setReadingTabOrder();
     void openValueEditDialog(int buttonIndex);
     void openPresetSaveDialog(int presetIndex);
+    // A file dialog, then the import preview or the export dialog.
+    void chooseScaleFile(bool forExport);
 
     AppState &m_appState;
     QWidget *m_dialogHost;
@@ -60,6 +68,8 @@ private:
     PresetRow *m_upperRow;
     PresetRow *m_lowerRow;
     PianoKeyboard *m_keyboard;
+    TransposeButton *m_importButton;
+    TransposeButton *m_exportButton;
 };
 
 } // namespace qv

@@ -1,8 +1,9 @@
 // Renders the main window's screens and dialogs to PNG files for people to
 // look at: the shell connected and not, the connect screen empty, listed,
 // busy, failed and refused, the device name dialog, every phase of the update
-// dialog, the Harmony page, the Home page (home_screenshots.cpp) and the
-// keyboard focus ring on each kind of control (focus_screenshots.cpp).
+// dialog, the Harmony page, the Home page (home_screenshots.cpp), the scale
+// file dialogs (tuning_screenshots.cpp) and the keyboard focus ring on each
+// kind of control (focus_screenshots.cpp).
 // Usage: qv_screenshots OUTPUT_DIR   (runs on any platform, e.g. offscreen)
 
 #include "app/main.h"
@@ -21,6 +22,7 @@
 #include "tools/screenshots/focus_screenshots.h"
 #include "tools/screenshots/harmony_screenshots.h"
 #include "tools/screenshots/home_screenshots.h"
+#include "tools/screenshots/tuning_screenshots.h"
 #include "tools/screenshots/update_screenshots.h"
 
 #include <QApplication>
@@ -122,6 +124,7 @@ int main(int argc, char *argv[])
 
     window.hide();
     ok &= qv::screenshots::saveHomePageShots(dir);
+    ok &= qv::screenshots::saveTuningShots(dir);
     ok &= qv::screenshots::saveFocusShots(dir);
 
     return ok ? 0 : 1;

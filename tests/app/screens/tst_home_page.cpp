@@ -215,7 +215,14 @@ void HomePageTest::laysThePageOutOnTheCanvas()
     const QRect row = page.pitchRangeAndKeyRow()->geometry();
     QCOMPARE(row.top(), 22);
     QCOMPARE(row.left(), 10);
-    QCOMPARE(row.width(), 1030);
+    // The scale file buttons end the row: 24 after it, 8 apart, at the margin.
+    const QRect import = page.importButton()->geometry();
+    const QRect exportButton = page.exportButton()->geometry();
+    QCOMPARE(import.left(), row.right() + 1 + 24);
+    QCOMPARE(exportButton.left(), import.right() + 1 + 8);
+    QCOMPARE(exportButton.right() + 1, 1040);
+    QCOMPARE(import.top(), row.top());
+    QCOMPARE(exportButton.height(), row.height());
 
     // After the row: a gap of 24, then the preset block and the keyboard 5 : 6
     // with 6 between them, and 6 to the bottom.

@@ -149,7 +149,8 @@ QList<QWidget *> KeyboardUseTest::toolbarControls() const
 QList<QWidget *> KeyboardUseTest::homeControls() const
 {
     TransposeControl *transpose = home().transposeControl();
-    QList<QWidget *> controls = {home().pitchRangeAndKeyRow()->slider(), home().pitchRangeAndKeyRow()->key1List()};
+    QList<QWidget *> controls = {home().pitchRangeAndKeyRow()->slider(), home().pitchRangeAndKeyRow()->key1List(),
+                                 home().importButton(), home().exportButton()};
     if (home().leftArrow()->isEnabled())
         controls.append(home().leftArrow());
     controls += {transpose->transposeCancelButton(), transpose->transposeStepper()->decreaseButton(),
@@ -251,33 +252,33 @@ void KeyboardUseTest::keySequencesFromAFreshlyConnectedWindow_data()
     row("Key 1: opened with Space, Down, Enter", "Tab*10 Space Down Return", "K 0 1");
     row("Key 1: Escape closes without a change", "Tab*10 Return Down Escape", "");
     row("Key 1: Down on the closed list chooses at once", "Tab*10 Down", "K 0 1");
-    row("TRP CANCEL", "Tab*11 Space", "TCANCEL");
-    row("TRP -", "Tab*12 Return", "T 0");
-    row("TRP +", "Tab*13 Space", "T 1");
-    row("TRP + with the keypad's Enter", "Tab*13 Num+Enter", "T 1");
-    row("OCT -", "Tab*14 Return", "TO 0");
-    row("OCT +", "Tab*15 Space", "TO 1");
-    row("SCALE CANCEL", "Tab*16 Return", "CANCEL");
-    row("first preset", "Tab*17 Return", "P 0");
-    row("sixth preset", "Tab*22 Space", "P 5");
-    row("Menu on a preset opens its save dialog", "Tab*17 Menu", "", "qv::PresetSaveDialog");
-    row("Shift+F10 on a preset opens its save dialog", "Tab*18 Shift+F10", "", "qv::PresetSaveDialog");
-    row("preset renamed with F2 and saved", "Tab*17 Menu Tab F2 'Pad' Return Tab*2 Return", "PN 0 Pad");
-    row("preset renamed with Enter, Escape keeps it", "Tab*17 Menu Tab Return 'Pad' Return Escape", "");
-    row("preset save dialog: Cancel gives the focus back to its preset", "Tab*17 Menu Tab*2 Return Space", "P 0");
-    row("right arrow, then the first preset of page 2", "Tab*23 Return Tab*7 Space", "P 6");
-    row("right arrow, then back with the left one", "Tab*23 Return Return Shift+Tab*6 Space", "P 0");
-    row("first key", "Tab*24 Space", "B 0");
-    row("last key", "Tab*35 Return", "B 11");
-    row("Menu on a key opens the keypad", "Tab*24 Menu", "", "qv::ValueEditDialog");
-    row("keypad: typed digit keeps the starting sign", "Tab*25 Menu 7 Return", "BV 1 -7");
-    row("keypad: sign, two digits, Enter", "Tab*24 Shift+F10 - 1 2 Return", "BV 0 12");
+    row("TRP CANCEL", "Tab*13 Space", "TCANCEL");
+    row("TRP -", "Tab*14 Return", "T 0");
+    row("TRP +", "Tab*15 Space", "T 1");
+    row("TRP + with the keypad's Enter", "Tab*15 Num+Enter", "T 1");
+    row("OCT -", "Tab*16 Return", "TO 0");
+    row("OCT +", "Tab*17 Space", "TO 1");
+    row("SCALE CANCEL", "Tab*18 Return", "CANCEL");
+    row("first preset", "Tab*19 Return", "P 0");
+    row("sixth preset", "Tab*24 Space", "P 5");
+    row("Menu on a preset opens its save dialog", "Tab*19 Menu", "", "qv::PresetSaveDialog");
+    row("Shift+F10 on a preset opens its save dialog", "Tab*20 Shift+F10", "", "qv::PresetSaveDialog");
+    row("preset renamed with F2 and saved", "Tab*19 Menu Tab F2 'Pad' Return Tab*2 Return", "PN 0 Pad");
+    row("preset renamed with Enter, Escape keeps it", "Tab*19 Menu Tab Return 'Pad' Return Escape", "");
+    row("preset save dialog: Cancel gives the focus back to its preset", "Tab*19 Menu Tab*2 Return Space", "P 0");
+    row("right arrow, then the first preset of page 2", "Tab*25 Return Tab*7 Space", "P 6");
+    row("right arrow, then back with the left one", "Tab*25 Return Return Shift+Tab*6 Space", "P 0");
+    row("first key", "Tab*26 Space", "B 0");
+    row("last key", "Tab*37 Return", "B 11");
+    row("Menu on a key opens the keypad", "Tab*26 Menu", "", "qv::ValueEditDialog");
+    row("keypad: typed digit keeps the starting sign", "Tab*27 Menu 7 Return", "BV 1 -7");
+    row("keypad: sign, two digits, Enter", "Tab*26 Shift+F10 - 1 2 Return", "BV 0 12");
     // The keypad's typed keys go through its display rules in tst_value_edit_dialog.
-    row("keypad: Escape cancels", "Tab*24 Menu 5 Escape", "");
-    row("keypad: Escape gives the focus back to its key", "Tab*24 Menu 5 Escape Space", "B 0");
-    row("keypad: Tab to Save", "Tab*24 Menu 8 Tab*15 Space", "BV 0 -8");
-    row("keypad: Space and Enter press a focused key", "Tab*24 Menu Tab*8 Space Return Tab*7 Return", "BV 0 -77");
-    row("keypad: Tab to Cancel", "Tab*24 Menu 8 Tab*14 Return", "");
+    row("keypad: Escape cancels", "Tab*26 Menu 5 Escape", "");
+    row("keypad: Escape gives the focus back to its key", "Tab*26 Menu 5 Escape Space", "B 0");
+    row("keypad: Tab to Save", "Tab*26 Menu 8 Tab*15 Space", "BV 0 -8");
+    row("keypad: Space and Enter press a focused key", "Tab*26 Menu Tab*8 Space Return Tab*7 Return", "BV 0 -77");
+    row("keypad: Tab to Cancel", "Tab*26 Menu 8 Tab*14 Return", "");
     row("Harmony page: mode button", "Tab*4 Return Tab*5 Space", "HMode 1");
     row("Harmony page: key list", "Tab*4 Return Tab*6 Return Down Return", "HKey 1");
     row("Harmony page: scale list opened with F4", "Tab*4 Return Tab*7 F4 Down Down Return", "HScale 2");
@@ -323,7 +324,7 @@ void KeyboardUseTest::heldArrowKeySendsThePitchRangeOnceWhenLetGo()
 
 void KeyboardUseTest::heldReturnClicksOnce()
 {
-    press(QStringLiteral("Tab*13"));
+    press(QStringLiteral("Tab*15"));
     QCOMPARE(focused(), home().transposeControl()->transposeStepper()->increaseButton());
     QTest::sendKeyEvent(QTest::KeyAction::Press, QApplication::focusWidget(), Qt::Key_Return, QString(),
                         Qt::NoModifier);
@@ -348,7 +349,7 @@ void KeyboardUseTest::ringFollowsTheKeyboardAndNotTheMouse()
     QCOMPARE(ring->shownAround(), nullptr);
     press(QStringLiteral("Tab"));
     QCOMPARE(ring->shownAround(), home().pitchRangeAndKeyRow()->slider());
-    press(QStringLiteral("Tab*8"));
+    press(QStringLiteral("Tab*10"));
     PresetButton *preset = home().presetRow(0)->button(0);
     QCOMPARE(focused(), preset);
     QCOMPARE(ring->shownAround(), preset);

@@ -1,0 +1,144 @@
+#include "qvctl/commands.h"
+
+#include "core/state/app_state.h"
+#include "core/terminal_text.h"
+#include "core/tuning/key_mapping.h"
+#include "core/tuning/key_names.h"
+#include "core/tuning/scala_export.h"
+#include "core/tuning/scala_scale.h"
+#include "core/tuning/tuning_edits.h"
+#include "qvctl/device_session.h"
+#include "qvctl/output.h"
+
+#include <QStringList>
+
+namespace qv::ctl {
+
+namespace {
+
+// One key a line: its name, on or off, and its value.
+QString keysTable(const TwelveKeys &keys)
+{
+    QString table;
+    for (int key = 0; key < 12; ++key) {
+        const ButtonModel &button = keys.at(std::size_t(key));
+        table += QStringLiteral("  %1 %2 %3\n")
+                     .arg(keyName(key), -3)
+                     .arg(button.stat == 1 ? QStringLiteral("on") : QStringLiteral("off"), -3)
+                     .arg(button.value, 3);
+    }
+    return table;
+}
+
+QString keyNames(const QList<int> &keys)
+{
+    QStringList names;
+    for (int key : keys)
+        names.append(keyName(key));
+    return names.join(QStringLiteral(", "));
+}
+
+QString target(const TuningOptions &options)
+{
+    return options.preset ? QStringLiteral("preset %1").arg(*options.preset) : QStringLiteral("the keys");
+}
+
+ExitCode wentAway(const DeviceSession &session)
+{
+    printError(QStringLiteral("the controller on %1 went away").arg(session.portName()));
+    return ExitCode::deviceGone;
+}
+
+QCoro::Task<ExitCode> sendKeys(const CommandLine &commandLine, const TwelveKeys &keys)
+{
+    DeviceSession session;
+    if (const std::optional<ExitCode> failed = co_await session.open(commandLine.portName))
+        co_return *failed;
+    AppState &state = session.appState();
+
+    if (const std::optional<int> preset = commandLine.tuning.preset) {
+        // The controller answers none of a preset's three lines.
+        sendToPreset(state, *preset, keys);
+        const bool present = session.isDevicePresent();
+        co_await session.disconnect();
+        if (!present)
+            co_return wentAway(session);
+        printOut(QStringLiteral("sent to preset %1, not confirmed: the controller does not answer preset edits\n")
+                     .arg(*preset));
+        co_return ExitCode::success;
+    }
+
+    const ButtonsSent sent = co_await sendToButtons(state, keys);
+    const bool present = session.isDevicePresent();
+    const std::optional<QString> refusal = state.actionError();
+    co_await session.disconnect();
+    if (!sent.refused.isEmpty()) {
+        printError(
+            QStringLiteral("the controller refused the values of %1, which are left off").arg(keyNames(sent.refused))
+            + (refusal ? QStringLiteral(": ") + *refusal : QString()));
+        co_return ExitCode::refused;
+    }
+    if (!present)
+        co_return wentAway(session);
+    if (!sent.unanswered.isEmpty()) {
+        printError(QStringLiteral("no answer within 2 s to the values of %1, which are left off")
+                       .arg(keyNames(sent.unanswered)));
+        co_return ExitCode::noAnswer;
+    }
+    printOut(QStringLiteral("OK\n"));
+    co_return ExitCode::success;
+}
+
+QCoro::Task<ExitCode> importScale(CommandLine commandLine)
+{
+    const TuningOptions &options = commandLine.tuning;
+    const Result<ScalaScale> scale = readScalaFile(options.file);
+    if (!scale) {
+        printError(scale.failure().text);
+        co_return ExitCode::usage;
+    }
+    const Result<TwelveKeys> keys = placeOnKeys(*scale, options.tonic);
+    if (!keys) {
+        printError(keys.failure().text);
+        co_return ExitCode::usage;
+    }
+    if (options.dryRun) {
+        printOut(QStringLiteral("%1\ntonic %2; the twelve keys as they would go to %3:\n")
+                     .arg(scale->description.isEmpty() ? QStringLiteral("(no description)")
+                                                       : terminalSafe(scale->description),
+                          keyName(options.tonic), target(options))
+                 + keysTable(*keys));
+        co_return ExitCode::success;
+    }
+    co_return co_await sendKeys(commandLine, *keys);
+}
+
+QCoro::Task<ExitCode> exportScale(CommandLine commandLine)
+{
+    DeviceSession session;
+    if (const std::optional<ExitCode> failed = co_await session.open(commandLine.portName))
+        co_return *failed;
+    const AppState &state = session.appState();
+    const std::optional<int> preset = commandLine.tuning.preset;
+    const TwelveKeys keys = preset ? presetKeys(state.presets().at(std::size_t(*preset))) : state.buttons();
+    const ScalaExport written =
+        writeScalaText(exportDescription(state.deviceInfo().deviceName,
+                                         preset ? state.presets().at(std::size_t(*preset)).name : QString()),
+                       keys);
+    co_await session.disconnect();
+    printOut(written.text);
+    for (const QString &note : written.notes)
+        printNote(note);
+    co_return ExitCode::success;
+}
+
+} // namespace
+
+QCoro::Task<ExitCode> runTuning(CommandLine commandLine)
+{
+    if (commandLine.tuning.isExport)
+        co_return co_await exportScale(std::move(commandLine));
+    co_return co_await importScale(std::move(commandLine));
+}
+
+} // namespace qv::ctl
