@@ -35,7 +35,8 @@ public:
         chipCheck,   // the image is not built for the device's chip
         disconnect,  // the device could not be taken from the application
         bootMode,    // the device did not show up in its boot loader
-        flash,       // esptool did not write the image
+        flash,       // esptool did not write the image, and had not begun to change the flash
+        interruptedWrite, // esptool stopped while it wrote: the device waits in its boot loader
         reconnect,   // the device did not come back after the update
     };
     Q_ENUM(Kind)

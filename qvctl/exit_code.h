@@ -21,6 +21,7 @@ enum class ExitCode {
     notForDevice = 9,  // a firmware image cannot be read or is not built for the controller's chip
     noEsptool = 10,    // esptool is missing or does not run; the controller was not touched
     updateFailed = 11, // the update failed after the controller left its firmware, or it did not come back
+    leftInUpdateMode = 12, // the write stopped partway: the controller waits in its boot loader
 };
 
 // The exit status of a command that ended in a failure of this kind.

@@ -6,7 +6,10 @@
 // messages on standard error) and exits with the code in FAKE_ESPTOOL_EXIT
 // (0 when unset). FAKE_ESPTOOL_PAUSE_MS holds the write after the first
 // progress line, so that a test can pull the port mid-write however slowly
-// it runs.
+// it runs. FAKE_ESPTOOL_CUT stops the write the ways a real one stops:
+// "no-answer" (the boot loader never answers; nothing is sent), "half" and
+// "last-block" (a fatal error once half the image, or all but its last
+// block, has gone), "kill" (killed once half the image has gone).
 //
 // What goes over the port, for the simulated boot loader at the other end:
 // "write_flash <offset> <size>\n", the image's bytes, and on success
@@ -17,6 +20,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
@@ -54,6 +58,23 @@ void pauseMidWrite()
     const char *pauseText = std::getenv("FAKE_ESPTOOL_PAUSE_MS");
     if (pauseText)
         std::this_thread::sleep_for(std::chrono::milliseconds(std::atoi(pauseText)));
+}
+
+enum class Cut { none, noAnswer, half, lastBlock, kill };
+
+Cut cutFromEnvironment()
+{
+    const char *text = std::getenv("FAKE_ESPTOOL_CUT");
+    const std::string cut = text ? text : "";
+    if (cut == "no-answer")
+        return Cut::noAnswer;
+    if (cut == "half")
+        return Cut::half;
+    if (cut == "last-block")
+        return Cut::lastBlock;
+    if (cut == "kill")
+        return Cut::kill;
+    return Cut::none;
 }
 
 bool argumentsMatch(int argc, char **argv)
@@ -151,6 +172,12 @@ int main(int argc, char **argv)
     if (fd < 0)
         return fatal("Could not open " + port + ", the port doesn't exist (" + std::strerror(errno) + ")");
     err("Image: " + imagePath + "\n");
+    const Cut cut = cutFromEnvironment();
+    if (cut == Cut::noAnswer) {
+        out("Connecting.......\n");
+        ::close(fd);
+        return fatal("Failed to connect to ESP32-S3: No serial data received.");
+    }
 
     if (!sendAll(fd, "write_flash " + hexAddress(kFlashOffset) + " " + std::to_string(image.size()) + "\n"))
         return fatal("Serial port " + port + " stopped answering");
@@ -164,8 +191,18 @@ int main(int argc, char **argv)
             pauseMidWrite();
         for (std::size_t at = parts[i][0]; at < parts[i][1]; at += kBlockSize) {
             const std::size_t size = std::min(kBlockSize, parts[i][1] - at);
+            if (cut == Cut::lastBlock && at + size == image.size()) {
+                tcdrain(fd);
+                return fatal("The chip stopped responding.");
+            }
             if (!sendAll(fd, image.data() + at, size))
                 return fatal("Serial port " + port + " stopped answering (" + std::strerror(errno) + ")");
+        }
+        if (i == 0 && (cut == Cut::half || cut == Cut::kill)) {
+            tcdrain(fd);
+            if (cut == Cut::kill)
+                std::raise(SIGKILL);
+            return fatal("The chip stopped responding.");
         }
     }
     tcdrain(fd);
