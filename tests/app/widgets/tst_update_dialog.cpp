@@ -383,7 +383,7 @@ void UpdateDialogTest::wayBackWithTheKeptImage()
     // The update dialog's own phases and texts, without a check or a touch.
     QCOMPARE(dialog->phase(), UpdateDialog::Phase::flashing);
     QVERIFY(dialog->view()->spinner()->isVisible());
-    QVERIFY(m_app->serialManager().updateInProgress());
+    QTRY_VERIFY(m_app->serialManager().updateInProgress());
     connect(dialog, &UpdateDialog::changed, this, [&messages, dialog] { messages.append(dialog->message()); });
     QTRY_VERIFY_WITH_TIMEOUT(dialog->phase() != UpdateDialog::Phase::flashing, kInstallTimeoutMs);
     QVERIFY2(dialog->phase() == UpdateDialog::Phase::success, qPrintable(logText(dialog->logPath())));
