@@ -80,8 +80,8 @@ const std::array<CommandHelp, 7> commands{{
      "or the --file image, on its boot loader's port. Every step goes to an update log, named when the update "
      "fails.",
      {ExitCode::success, ExitCode::refused, ExitCode::usage, ExitCode::noDevice, ExitCode::portBusy,
-      ExitCode::deviceGone, ExitCode::updateServer, ExitCode::notForDevice, ExitCode::noEsptool,
-      ExitCode::updateFailed, ExitCode::leftInUpdateMode}},
+      ExitCode::deviceGone, ExitCode::updateServer, ExitCode::notForDevice, ExitCode::noEsptool, ExitCode::updateFailed,
+      ExitCode::leftInUpdateMode}},
 }};
 
 const CommandHelp *findCommand(const QString &name)
@@ -151,8 +151,8 @@ QString generalHelp()
     return text
            + exitCodeHelp({ExitCode::success, ExitCode::refused, ExitCode::usage, ExitCode::noAnswer,
                            ExitCode::noDevice, ExitCode::portBusy, ExitCode::deviceGone, ExitCode::badFile,
-                           ExitCode::updateServer, ExitCode::notForDevice, ExitCode::noEsptool,
-                           ExitCode::updateFailed, ExitCode::leftInUpdateMode});
+                           ExitCode::updateServer, ExitCode::notForDevice, ExitCode::noEsptool, ExitCode::updateFailed,
+                           ExitCode::leftInUpdateMode});
 }
 
 // Breaks text into lines of at most width characters, at blanks.

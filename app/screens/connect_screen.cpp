@@ -286,8 +286,9 @@ void ConnectScreen::installOnBootLoader()
         redraw();
         return;
     }
-    install(kept->image, QStringLiteral("the image kept from the last download, %1 %2")
-                             .arg(kept->model, versionText(kept->version)));
+    install(
+        kept->image,
+        QStringLiteral("the image kept from the last download, %1 %2").arg(kept->model, versionText(kept->version)));
 }
 
 void ConnectScreen::chooseImageFile()
@@ -316,8 +317,8 @@ void ConnectScreen::install(const QByteArray &image, const QString &source)
 {
     m_errorText.reset();
     redraw();
-    QPointer<UpdateDialog> dialog = UpdateDialog::openBootLoaderInstall(this, m_serialManager, m_appState,
-                                                                        *m_waitingBootLoader, image, source);
+    QPointer<UpdateDialog> dialog =
+        UpdateDialog::openBootLoaderInstall(this, m_serialManager, m_appState, *m_waitingBootLoader, image, source);
     // Back on its firmware, the controller is the watchdog's to connect; otherwise
     // the screen shows where it stands now.
     connect(dialog, &UpdateDialog::finished, this, [this, dialog] {

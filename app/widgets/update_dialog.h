@@ -34,8 +34,7 @@ public:
     // on `bootPort`: it writes `image` there at once, from the `flashing`
     // phase on. `source` names the image in the update log.
     static UpdateDialog *openBootLoaderInstall(QWidget *host, SerialManager &serialManager, AppState &appState,
-                                               const QString &bootPort, const QByteArray &image,
-                                               const QString &source);
+                                               const QString &bootPort, const QByteArray &image, const QString &source);
 
     // A label on the left and a value on the right.
     static QWidget *infoRow(const QString &label, const QString &value, const QColor &valueColor = Qt::white);

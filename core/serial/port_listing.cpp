@@ -71,7 +71,8 @@ QString portListing(const QList<SerialPortInfo> &ports, const QString &program, 
     if (firstPicked)
         text += QStringLiteral("%1 is the port that %2 connects to by itself.\n").arg(*firstPicked, program);
     else if (firstBootLoader)
-        text += QStringLiteral("%1 is a controller waiting in update mode; %2.\n").arg(*firstBootLoader, bootLoaderHint);
+        text +=
+            QStringLiteral("%1 is a controller waiting in update mode; %2.\n").arg(*firstBootLoader, bootLoaderHint);
     else
         text += QStringLiteral("No port looks like a QV controller, which needs ") + markerHint + QStringLiteral(".\n");
     return text;

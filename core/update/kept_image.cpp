@@ -86,7 +86,8 @@ std::optional<Record> readRecord(QString *why)
 
 QString KeptImage::folder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/QV_Editor/firmware");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
+           + QStringLiteral("/QV_Editor/firmware");
 }
 
 bool KeptImage::keep(const QByteArray &image, const QString &model, double version, QString *why)

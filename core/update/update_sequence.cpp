@@ -285,9 +285,9 @@ QCoro::Task<> UpdateSequence::runInstall(std::optional<QByteArray> localImage)
     if (bootPortName.isEmpty())
         fail(unexpectedFailure(step, cause));
     else
-        fail(writeFailure(Failure{Failure::Kind::flash, failureText::flashFailed + u'\n' + failureText::replugHint,
-                                  cause},
-                          bootPortName, Entry::touch));
+        fail(writeFailure(
+            Failure{Failure::Kind::flash, failureText::flashFailed + u'\n' + failureText::replugHint, cause},
+            bootPortName, Entry::touch));
 }
 
 QCoro::Task<bool> UpdateSequence::esptoolWorks()

@@ -418,8 +418,9 @@ void UpdateDialogTest::wayBackWithAnImageFile()
     QVERIFY(screen);
     QTRY_VERIFY(screen->bootLoaderPanel()->isVisible());
     QCOMPARE(screen->bootLoaderText()->text(),
-             kWaiting + "No firmware from an earlier download is kept: \"Choose Firmware File\" writes a firmware "
-                        "image file of yours to it.");
+             kWaiting
+                 + "No firmware from an earlier download is kept: \"Choose Firmware File\" writes a firmware "
+                   "image file of yours to it.");
     QCOMPARE(screen->installButton()->text(), QStringLiteral("Choose Firmware File"));
 
     const auto chooseAndInstall = [this, &screen](const QString &path) -> UpdateDialog * {

@@ -112,7 +112,8 @@ private Q_SLOTS:
         const QString noController = QStringLiteral(
             "No port looks like a QV controller, which needs USB vendor id 303a, product id 8161 or 1001, and "
             "\"QV-USB\" in its USB product or description.\n");
-        QVERIFY(qv::portListing({builtIn, adapter}, QStringLiteral("the editor"), hint).endsWith("\n\n" + noController));
+        QVERIFY(
+            qv::portListing({builtIn, adapter}, QStringLiteral("the editor"), hint).endsWith("\n\n" + noController));
         // A controller that waits in its boot loader, and no other.
         QVERIFY(qv::portListing({builtIn, devBoard}, QStringLiteral("the editor"), hint)
                     .endsWith("\n\n/dev/ttyACM2 is a controller waiting in update mode; the connect screen installs "

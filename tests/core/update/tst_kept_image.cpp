@@ -61,7 +61,8 @@ void KeptImageTest::keptWholeInTheCacheFolder()
     // Only the user may put an image here.
     QCOMPARE(QFile::permissions(KeptImage::folder()) & (QFileDevice::WriteGroup | QFileDevice::WriteOther),
              QFileDevice::Permissions());
-    QCOMPARE(QDir(KeptImage::folder()).entryList(QDir::Files), QStringList({"kept-firmware.bin", "kept-firmware.json"}));
+    QCOMPARE(QDir(KeptImage::folder()).entryList(QDir::Files),
+             QStringList({"kept-firmware.bin", "kept-firmware.json"}));
 }
 
 void KeptImageTest::notOfferedOnceItsFilesChange_data()
@@ -79,9 +80,11 @@ void KeptImageTest::notOfferedOnceItsFilesChange_data()
     QTest::newRow("cut short") << "bin" << m_image.left(m_image.size() / 2) << mismatch;
     QTest::newRow("image gone") << "bin" << QByteArray() << QString();
     QTest::newRow("record gone") << "json" << QByteArray() << QStringLiteral("no image is kept");
-    QTest::newRow("record not JSON") << "json" << QByteArray("{\"version\": ") << "the kept image's record is malformed";
+    QTest::newRow("record not JSON") << "json" << QByteArray("{\"version\": ")
+                                     << "the kept image's record is malformed";
     QTest::newRow("size beyond any flash")
-        << "json" << QByteArray(R"({"model":"QV-12","version":"1.3","size":1e300,"sha256":")" + QByteArray(64, 'a') + "\"}")
+        << "json"
+        << QByteArray(R"({"model":"QV-12","version":"1.3","size":1e300,"sha256":")" + QByteArray(64, 'a') + "\"}")
         << "the kept image's record is malformed";
     // A record rewritten to match another chip's image still fails the chip check.
     const QByteArray otherChipHash = QCryptographicHash::hash(otherChip, QCryptographicHash::Sha256).toHex();

@@ -254,29 +254,28 @@ void UpdateSequenceTest::failures_data()
     const auto ok = Esptool::working;
     const qsizetype own = -1;
     //                                  creds  row   unplug fw   body       length touch  exit esptool
-    QTest::newRow("no credentials") << 404 << true << false << 200 << image << own << false << 0 << ok  << check
+    QTest::newRow("no credentials") << 404 << true << false << 200 << image << own << false << 0 << ok << check
                                     << Step::credentials << kServerMessage << false;
-    QTest::newRow("no version") << 200 << false << false << 200 << image << own << false << 0 << ok  << check
+    QTest::newRow("no version") << 200 << false << false << 200 << image << own << false << 0 << ok << check
                                 << Step::version << kServerMessage << false;
-    QTest::newRow("device gone") << 200 << true << true << 200 << image << own << false << 0 << ok  << failure
+    QTest::newRow("device gone") << 200 << true << true << 200 << image << own << false << 0 << ok << failure
                                  << Step::device << "Device is no longer connected." << false;
     QTest::newRow("esptool missing") << 200 << true << false << 200 << image << own << false << 0 << Esptool::missing
-                                      << failure << Step::esptool
+                                     << failure << Step::esptool
                                      << "esptool was not found: see \"esptool\" in the README." << false;
     QTest::newRow("esptool does not run")
-        << 200 << true << false << 200 << image << own << false << 0 << Esptool::failing  << failure
-        << Step::esptool << "esptool does not run: see \"esptool\" in the README." << false;
-    QTest::newRow("404") << 200 << true << false << 404 << image << own << false << 0 << ok  << failure
-                         << Step::download << kDownloadMessage << false;
+        << 200 << true << false << 200 << image << own << false << 0 << Esptool::failing << failure << Step::esptool
+        << "esptool does not run: see \"esptool\" in the README." << false;
+    QTest::newRow("404") << 200 << true << false << 404 << image << own << false << 0 << ok << failure << Step::download
+                         << kDownloadMessage << false;
     QTest::newRow("truncated download") << 200 << true << false << 200 << image.left(40) << image.size() << false << 0
-                                        << ok  << failure << Step::download << kDownloadMessage << false;
-    QTest::newRow("another chip") << 200 << true << false << 200 << otherChip << own << false << 0 << ok 
-                                  << failure << Step::chipCheck << kChipMessage << false;
-    QTest::newRow("no boot port") << 200 << true << false << 200 << image << own << true << 0 << ok  << failure
+                                        << ok << failure << Step::download << kDownloadMessage << false;
+    QTest::newRow("another chip") << 200 << true << false << 200 << otherChip << own << false << 0 << ok << failure
+                                  << Step::chipCheck << kChipMessage << false;
+    QTest::newRow("no boot port") << 200 << true << false << 200 << image << own << true << 0 << ok << failure
                                   << Step::bootMode << kBootMessage << true;
     QTest::newRow("esptool exit 2 after the write") << 200 << true << false << 200 << image << own << false << 2 << ok
-                                                     << failure << Step::interruptedWrite << kInterrupted
-                                                    << true;
+                                                    << failure << Step::interruptedWrite << kInterrupted << true;
 }
 
 void UpdateSequenceTest::failures()
@@ -354,8 +353,9 @@ void UpdateSequenceTest::localImageIsCheckedLikeADownload()
     m_https.targets.clear();
     QCoro::waitFor(refused.installImage(otherChip, QStringLiteral("other.bin")));
     QCOMPARE(refused.phase(), Phase::failure);
-    QCOMPARE(refused.message(),
-             QStringLiteral("This file is not firmware for this device.\nChoose the firmware image (.bin) made for it."));
+    QCOMPARE(
+        refused.message(),
+        QStringLiteral("This file is not firmware for this device.\nChoose the firmware image (.bin) made for it."));
     QCOMPARE(refused.failure()->kind, Step::chipCheck);
     QVERIFY(m_serialManager->isConnected());
 
@@ -378,8 +378,8 @@ void UpdateSequenceTest::cutOffs_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<bool>("waitsInBootLoader"); // after the replug
 
-    QTest::newRow("before the first byte") << QByteArray("no-answer") << Step::flash
-                                           << kConnectMessage + "\n" + kReplug << false;
+    QTest::newRow("before the first byte")
+        << QByteArray("no-answer") << Step::flash << kConnectMessage + "\n" + kReplug << false;
     QTest::newRow("at about 50 %") << QByteArray("half") << Step::interruptedWrite << kInterrupted << true;
     QTest::newRow("at the last block") << QByteArray("last-block") << Step::interruptedWrite << kInterrupted << true;
     QTest::newRow("esptool killed") << QByteArray("kill") << Step::interruptedWrite << kInterrupted << true;

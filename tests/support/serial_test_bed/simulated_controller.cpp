@@ -5,7 +5,6 @@
 #include "tests/support/serial_test_bed/serial_test_bed.h"
 #include "tests/support/serial_test_bed/simulated_port.h"
 
-
 namespace qv::testbed {
 
 SimulatedController::SimulatedController(SerialTestBed &bed, QObject *parent)
