@@ -183,7 +183,7 @@ QCoro::Task<> UpdateSequence::installInBootLoader(QString bootPort, QByteArray i
                     .arg(bootPort, source)
                     .arg(image.size()));
     setPhase(Phase::flashing, kUpdating);
-    if (!co_await esptoolWorks() || !self)
+    if (!co_await esptoolWorks())
         co_return;
     if (!imageMatchesChip(image, false))
         co_return;
@@ -222,7 +222,7 @@ QCoro::Task<> UpdateSequence::runInstall(std::optional<QByteArray> localImage)
 
     // Before the download and long before the device is touched: without a
     // working esptool the device would be left in its boot loader.
-    if (!co_await esptoolWorks() || !self)
+    if (!co_await esptoolWorks())
         co_return;
 
     QByteArray image;

@@ -22,8 +22,10 @@ class UpdateServerService;
 // update server whether a newer version exists for the connected model; on
 // install it checks esptool, downloads and checks the image, takes the device
 // from the application, restarts it into its boot loader and writes the image
-// with esptool. It reports its phase, its message and esptool's progress; the
-// update dialog and `qvctl update` show them. Every step goes to an update log.
+// with esptool. A controller that already waits in its boot loader is given
+// an image there directly. It reports its phase, its message and esptool's
+// progress; the update dialog and `qvctl update` show them. Every step goes
+// to an update log.
 class UpdateSequence : public QObject {
     Q_OBJECT
 
