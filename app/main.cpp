@@ -9,6 +9,7 @@
 #include "app/widgets/accessibility_exclusion.h"
 #include "core/serial/serial_manager.h"
 #include "core/state/app_state.h"
+#include "core/update/kept_image.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -29,6 +30,13 @@ QVEditorApp::QVEditorApp(std::unique_ptr<SerialPortBackend> portBackend, QUrl up
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_screens);
     m_screens->push(m_shell);
+
+    // The image kept for a controller whose write stopped partway is let go
+    // once the controller runs its version; a link is announced once made.
+    connect(m_serialManager.get(), &SerialManager::changed, this, [this] {
+        if (m_serialManager->isConnected())
+            KeptImage::discardIfRunning(m_appState->deviceInfo().deviceModel, m_appState->deviceInfo().deviceVersion);
+    });
 }
 
 // Screens and dialogs go first: they borrow the state and the manager.

@@ -27,16 +27,17 @@ public:
         noAnswer,      // the port opened, but no configuration came back in time
 
         // The firmware update, by the step that failed, in the order the steps run.
-        credentials, // the update server's database credentials could not be fetched
-        version,     // the newest version could not be read from the update database
-        device,      // no device is connected to update
-        esptool,     // esptool is missing or does not run
-        download,    // the firmware image could not be downloaded
-        chipCheck,   // the image is not built for the device's chip
-        disconnect,  // the device could not be taken from the application
-        bootMode,    // the device did not show up in its boot loader
-        flash,       // esptool did not write the image
-        reconnect,   // the device did not come back after the update
+        credentials,      // the update server's database credentials could not be fetched
+        version,          // the newest version could not be read from the update database
+        device,           // no device is connected to update
+        esptool,          // esptool is missing or does not run
+        download,         // the firmware image could not be downloaded
+        chipCheck,        // the image is not built for the device's chip
+        disconnect,       // the device could not be taken from the application
+        bootMode,         // the device did not show up in its boot loader
+        flash,            // esptool did not write the image, and had not begun to change the flash
+        interruptedWrite, // esptool stopped while it wrote: the device waits in its boot loader
+        reconnect,        // the device did not come back after the update
 
         // Tuning files.
         tuningFile, // a scale file cannot be read, is malformed, or does not fit the twelve keys

@@ -39,7 +39,9 @@ int main(int argc, char *argv[])
         QCoreApplication reader(argc, argv);
         commandLine = qv::parseCommandLine(QCoreApplication::arguments());
         if (commandLine.action == qv::CommandLine::Action::listPorts) {
-            print(qv::portListing(portBackend(commandLine.demo)->listPorts(), QStringLiteral("the editor")), stdout);
+            print(qv::portListing(portBackend(commandLine.demo)->listPorts(), QStringLiteral("the editor"),
+                                  QStringLiteral("the editor's connect screen installs its firmware again")),
+                  stdout);
             return 0;
         }
         if (commandLine.action == qv::CommandLine::Action::exit) {

@@ -75,11 +75,13 @@ const std::array<CommandHelp, 8> commands{{
      "Ask the update server for the newest firmware of the controller's model and, after asking, install it as "
      "the editor does: check esptool, download the image, check that it is built for the controller's chip, "
      "restart the controller into its boot loader, write the image with esptool, and connect the controller "
-     "again to print its new version. --file installs an image at hand instead of the download. Every step goes to "
-     "an update log, named when the update fails.",
+     "again to print its new version. --file installs an image at hand instead of the download. A controller "
+     "that waits in update mode after a write that stopped partway is given the image kept from the last download, "
+     "or the --file image, on its boot loader's port. Every step goes to an update log, named when the update "
+     "fails.",
      {ExitCode::success, ExitCode::refused, ExitCode::usage, ExitCode::noDevice, ExitCode::portBusy,
-      ExitCode::deviceGone, ExitCode::updateServer, ExitCode::notForDevice, ExitCode::noEsptool,
-      ExitCode::updateFailed}},
+      ExitCode::deviceGone, ExitCode::updateServer, ExitCode::notForDevice, ExitCode::noEsptool, ExitCode::updateFailed,
+      ExitCode::leftInUpdateMode}},
     {Command::tuning,
      "tuning",
      "ACTION",
@@ -160,8 +162,8 @@ QString generalHelp()
     return text
            + exitCodeHelp({ExitCode::success, ExitCode::refused, ExitCode::usage, ExitCode::noAnswer,
                            ExitCode::noDevice, ExitCode::portBusy, ExitCode::deviceGone, ExitCode::badFile,
-                           ExitCode::updateServer, ExitCode::notForDevice, ExitCode::noEsptool,
-                           ExitCode::updateFailed});
+                           ExitCode::updateServer, ExitCode::notForDevice, ExitCode::noEsptool, ExitCode::updateFailed,
+                           ExitCode::leftInUpdateMode});
 }
 
 // Breaks text into lines of at most width characters, at blanks.

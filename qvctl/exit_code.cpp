@@ -28,8 +28,11 @@ QString meaning(ExitCode code)
     case ExitCode::noEsptool:
         return QStringLiteral("esptool is missing or does not run; the controller was not touched");
     case ExitCode::updateFailed:
-        return QStringLiteral("the update failed after the controller left its firmware, or it did not come back: "
-                              "unplug it and plug it in again");
+        return QStringLiteral("the update failed after the controller left its firmware, before its flash was "
+                              "changed, or it did not come back: unplug it and plug it in again");
+    case ExitCode::leftInUpdateMode:
+        return QStringLiteral("the write stopped partway: the controller waits in update mode until \"qvctl update\" "
+                              "installs the firmware again");
     }
     return QString();
 }
@@ -56,6 +59,7 @@ ExitCode exitCodeFor(Failure::Kind kind)
     case Kind::bootMode:
     case Kind::flash:
     case Kind::reconnect: return ExitCode::updateFailed;
+    case Kind::interruptedWrite: return ExitCode::leftInUpdateMode;
     case Kind::tuningFile: return ExitCode::usage;
     }
     return ExitCode::updateFailed;

@@ -1,7 +1,9 @@
 #include "qvctl/commands.h"
 
+#include "core/serial/port_matching.h"
 #include "core/serial/serial_manager.h"
 #include "core/state/app_state.h"
+#include "core/update/kept_image.h"
 #include "core/update/update_sequence.h"
 #include "core/update/update_server_url.h"
 #include "core/update/version_text.h"
@@ -94,11 +96,91 @@ bool userConfirms(const QString &question)
 // Prints why the sequence failed, with the step and where its log is.
 ExitCode failed(const UpdateSequence &sequence)
 {
-    const Failure failure = sequence.failure().value_or(Failure{Failure::Kind::flash, sequence.message(), QString()});
+    Failure failure = sequence.failure().value_or(Failure{Failure::Kind::flash, sequence.message(), QString()});
+    // The editor's words point at its connect screen; here the way back is qvctl's own.
+    if (failure.kind == Failure::Kind::interruptedWrite)
+        failure.text = QStringLiteral("The update stopped while the firmware was being written.\nThe controller will "
+                                      "wait in update mode, also after you unplug it: \"qvctl update\" installs the "
+                                      "firmware again.");
     const QString log = sequence.logPath().isEmpty() ? QStringLiteral("none could be written") : sequence.logPath();
     printError(
         QStringLiteral("%1\nFailed step: %2; update log: %3").arg(failure.text, Failure::kindName(failure.kind), log));
     return exitCodeFor(failure.kind);
+}
+
+// The port of a controller that waits in its boot loader, when no
+// controller runs its firmware: the named port, or the first such.
+std::optional<QString> waitingBootLoader(const std::optional<QString> &portName)
+{
+    SerialManager serialManager;
+    const QList<SerialPortInfo> ports = serialManager.listPorts();
+    if (portName) {
+        for (const SerialPortInfo &port : ports) {
+            if (port.name == *portName && looksLikeBootLoader(port))
+                return port.name;
+        }
+        return std::nullopt;
+    }
+    if (!SerialManager::filterQvUsbPorts(ports).isEmpty())
+        return std::nullopt;
+    for (const SerialPortInfo &port : ports) {
+        if (looksLikeBootLoader(port))
+            return port.name;
+    }
+    return std::nullopt;
+}
+
+// A controller in its boot loader has no firmware to ask for its model or
+// version: it is given the image at hand, or the one kept from the last
+// download, and connected again once it runs it.
+QCoro::Task<ExitCode> updateInBootLoader(QString bootPort, UpdateOptions options, QByteArray image)
+{
+    QString source;
+    if (options.imageFile) {
+        source = *options.imageFile;
+    } else {
+        QString why;
+        const std::optional<KeptImage> kept = KeptImage::load(&why);
+        if (!kept) {
+            printError(QStringLiteral("the controller waits in update mode on %1, and no firmware image is kept (%2): "
+                                      "install one with \"qvctl update --file IMAGE\"")
+                           .arg(bootPort, why));
+            co_return ExitCode::notForDevice;
+        }
+        image = kept->image;
+        source = QStringLiteral("%1 %2, kept from the last download").arg(kept->model, versionText(kept->version));
+    }
+    printOut(QStringLiteral("The controller waits in update mode on %1.\nImage      %2 (%3 bytes)\n")
+                 .arg(bootPort, source)
+                 .arg(image.size()));
+    if (options.checkOnly)
+        co_return ExitCode::success;
+    if (!options.confirmed
+        && !userConfirms(QStringLiteral("Install it on the controller in update mode on %1?").arg(bootPort))) {
+        printError(QStringLiteral("not confirmed; nothing was changed"));
+        co_return ExitCode::refused;
+    }
+
+    DeviceSession session;
+    UpdateSequence sequence(session.serialManager(), session.appState(), QUrl());
+    sequence.writeLog(QStringLiteral("qvctl update on the boot loader on ") + bootPort);
+    ProgressReport report(sequence);
+    QObject::connect(&sequence, &UpdateSequence::changed, &sequence, [&report] { report.onChanged(); });
+    QObject::connect(&sequence, &UpdateSequence::progress, &sequence,
+                     [&report](int percent) { report.onProgress(percent); });
+    co_await sequence.installInBootLoader(bootPort, image, source);
+    report.endBar();
+    if (sequence.phase() != Phase::success)
+        co_return failed(sequence);
+
+    printOut(QStringLiteral("Update successfully installed; waiting for the controller to come back.\n"));
+    if (const Result<void> back = co_await sequence.reconnect(kComeBackTimeout); !back)
+        co_return failed(sequence);
+    printOut(QStringLiteral("Installed  %1 (the controller is back on %2)\n")
+                 .arg(versionText(readVersionOf(session.appState())),
+                      session.serialManager().portName().value_or(QString())));
+    co_await session.disconnect();
+    co_return ExitCode::success;
 }
 
 } // namespace
@@ -106,6 +188,24 @@ ExitCode failed(const UpdateSequence &sequence)
 QCoro::Task<ExitCode> runUpdate(CommandLine commandLine)
 {
     const UpdateOptions &options = commandLine.update;
+    QByteArray image;
+    if (options.imageFile) {
+        QFile file(*options.imageFile);
+        if (!file.open(QIODevice::ReadOnly)) {
+            printError(QStringLiteral("cannot read %1: %2").arg(*options.imageFile, file.errorString()));
+            co_return ExitCode::notForDevice;
+        }
+        if (file.size() > KeptImage::kMaximumSize) {
+            printError(QStringLiteral("%1 is larger than any firmware image (%2 bytes)")
+                           .arg(*options.imageFile)
+                           .arg(KeptImage::kMaximumSize));
+            co_return ExitCode::notForDevice;
+        }
+        image = file.readAll();
+    }
+    if (const std::optional<QString> bootPort = waitingBootLoader(commandLine.portName))
+        co_return co_await updateInBootLoader(*bootPort, options, image);
+
     QUrl serverUrl;
     if (!options.imageFile) {
         QString error;
@@ -116,15 +216,6 @@ QCoro::Task<ExitCode> runUpdate(CommandLine commandLine)
             co_return ExitCode::usage;
         }
         serverUrl = *url;
-    }
-    QByteArray image;
-    if (options.imageFile) {
-        QFile file(*options.imageFile);
-        if (!file.open(QIODevice::ReadOnly)) {
-            printError(QStringLiteral("cannot read %1: %2").arg(*options.imageFile, file.errorString()));
-            co_return ExitCode::notForDevice;
-        }
-        image = file.readAll();
     }
 
     DeviceSession session;

@@ -9,6 +9,7 @@
 #include <optional>
 
 class QLabel;
+class QPushButton;
 class QStackedWidget;
 class QToolButton;
 class QVBoxLayout;
@@ -22,7 +23,9 @@ class SwitchButton;
 
 // The manual port chooser, pushed full-screen over the main shell: lists the
 // device-looking ports (or every port), connects to the one tapped, closes
-// on success and shows the failure text otherwise.
+// on success and shows the failure text otherwise. While a controller waits
+// in its boot loader and no update runs, it offers to install firmware there:
+// the image kept from the last download, or an image file of the user's.
 class ConnectScreen : public QWidget {
     Q_OBJECT
 
@@ -44,6 +47,11 @@ public:
     QLabel *emptyLabel() const { return m_emptyLabel; }
     QWidget *busyLayer() const { return m_busyLayer; }
     QLabel *errorPanel() const { return m_errorPanel; }
+    // Shown while a controller waits in its boot loader: what happened, and
+    // the button that installs firmware there.
+    QWidget *bootLoaderPanel() const { return m_bootLoaderPanel; }
+    QLabel *bootLoaderText() const { return m_bootLoaderText; }
+    QPushButton *installButton() const { return m_installButton; }
 
 Q_SIGNALS:
     // The back arrow or a successful attempt; whoever pushed the screen
@@ -56,6 +64,9 @@ protected:
 
 private:
     QCoro::Task<void> connectTo(QString portName);
+    void installOnBootLoader();
+    void chooseImageFile();
+    void install(const QByteArray &image, const QString &source);
     void setShowAll(bool on);
     void close();
     void redraw();
@@ -68,6 +79,13 @@ private:
     std::optional<QString> m_errorText;
     // A port where a controller waits in its boot loader while no update runs.
     std::optional<QString> m_waitingBootLoader;
+    // The model and the version ("V1.3") of the image kept from the last
+    // download, when one checks out.
+    struct KeptImageLabel {
+        QString model;
+        QString version;
+    };
+    std::optional<KeptImageLabel> m_kept;
     bool m_showAll = false;
     bool m_closed = false;
     bool m_firstFrameSeen = false;
@@ -83,6 +101,9 @@ private:
     QWidget *m_busyLayer;
     Spinner *m_spinner;
     QLabel *m_errorPanel;
+    QWidget *m_bootLoaderPanel;
+    QLabel *m_bootLoaderText;
+    QPushButton *m_installButton;
 };
 
 } // namespace qv

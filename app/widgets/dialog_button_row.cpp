@@ -30,24 +30,29 @@ QPushButton *DialogButtonRow::outlinedButton(const QString &text, QWidget *paren
     return button;
 }
 
+QPushButton *DialogButtonRow::filledButton(const QString &text, QWidget *parent)
+{
+    auto *button = new QPushButton(text, parent);
+    setButtonShape(button);
+    button->setStyleSheet(
+        QStringLiteral(
+            "QPushButton { color: %1; background: %2; border: none; border-radius: 16px; padding: 4px 12px; }"
+            "QPushButton:hover { background: %3; }")
+            .arg(QColor::fromRgb(theme::pageBackground).name(), QColor::fromRgb(theme::seedColour).name(),
+                 QColor::fromRgb(theme::seedColour).lighter(110).name()));
+    return button;
+}
+
 DialogButtonRow::DialogButtonRow(QWidget *parent)
     : QWidget(parent)
     , m_cancel(outlinedButton(QStringLiteral("Cancel"), this))
-    , m_save(new QPushButton(QStringLiteral("Save"), this))
+    , m_save(filledButton(QStringLiteral("Save"), this))
 {
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
     layout->addWidget(m_cancel, 1);
     layout->addWidget(m_save, 1);
-
-    setButtonShape(m_save);
-    m_save->setStyleSheet(
-        QStringLiteral(
-            "QPushButton { color: %1; background: %2; border: none; border-radius: 16px; padding: 4px 12px; }"
-            "QPushButton:hover { background: %3; }")
-            .arg(QColor::fromRgb(theme::pageBackground).name(), QColor::fromRgb(theme::seedColour).name(),
-                 QColor::fromRgb(theme::seedColour).lighter(110).name()));
 
     connect(m_cancel, &QPushButton::clicked, this, &DialogButtonRow::cancelClicked);
     connect(m_save, &QPushButton::clicked, this, &DialogButtonRow::saveClicked);

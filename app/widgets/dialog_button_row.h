@@ -16,6 +16,8 @@ public:
 
     // A button in the outlined look of "Cancel", for dialogs that end otherwise.
     static QPushButton *outlinedButton(const QString &text, QWidget *parent);
+    // A button in the filled look of "Save", for a screen's primary action.
+    static QPushButton *filledButton(const QString &text, QWidget *parent);
 
     QPushButton *cancelButton() const { return m_cancel; }
     QPushButton *saveButton() const { return m_save; }

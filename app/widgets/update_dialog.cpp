@@ -34,10 +34,27 @@ UpdateDialog *UpdateDialog::open(QWidget *host, SerialManager &serialManager, Ap
                                  const QUrl &updateServerBaseUrl)
 {
     auto *dialog = new UpdateDialog(serialManager, appState, updateServerBaseUrl);
+    present(host, dialog);
+    return dialog;
+}
+
+UpdateDialog *UpdateDialog::openBootLoaderInstall(QWidget *host, SerialManager &serialManager, AppState &appState,
+                                                  const QString &bootPort, const QByteArray &image,
+                                                  const QString &source)
+{
+    auto *dialog = new UpdateDialog(serialManager, appState, QUrl());
+    // No version check: the controller has no firmware to ask.
+    dialog->m_checkStarted = true;
+    dialog->m_sequence->installInBootLoader(bootPort, image, source);
+    present(host, dialog);
+    return dialog;
+}
+
+void UpdateDialog::present(QWidget *host, UpdateDialog *dialog)
+{
     auto *overlay = new ModalOverlay(host, dialog, ModalOverlay::OutsideClick::ignored);
     connect(dialog, &UpdateDialog::finished, overlay, &ModalOverlay::close);
     connect(overlay, &ModalOverlay::backRequested, dialog, &UpdateDialog::requestBack);
-    return dialog;
 }
 
 void UpdateDialog::showEvent(QShowEvent *event)

@@ -30,6 +30,11 @@ public:
     // and returns it; it deletes itself when closed.
     static UpdateDialog *open(QWidget *host, SerialManager &serialManager, AppState &appState,
                               const QUrl &updateServerBaseUrl);
+    // The same dialog for a controller that already waits in its boot loader
+    // on `bootPort`: it writes `image` there at once, from the `flashing`
+    // phase on. `source` names the image in the update log.
+    static UpdateDialog *openBootLoaderInstall(QWidget *host, SerialManager &serialManager, AppState &appState,
+                                               const QString &bootPort, const QByteArray &image, const QString &source);
 
     // A label on the left and a value on the right.
     static QWidget *infoRow(const QString &label, const QString &value, const QColor &valueColor = Qt::white);
@@ -55,6 +60,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // Shows the dialog modally over host, where a click outside does nothing.
+    static void present(QWidget *host, UpdateDialog *dialog);
     void render();
 
     UpdateSequence *m_sequence;

@@ -32,7 +32,7 @@ QString whyNotPicked(const SerialPortInfo &port, PortMatch match)
 
 } // namespace
 
-QString portListing(const QList<SerialPortInfo> &ports, const QString &program)
+QString portListing(const QList<SerialPortInfo> &ports, const QString &program, const QString &bootLoaderHint)
 {
     if (ports.isEmpty())
         return QStringLiteral("No serial ports found. A QV controller shows up with ") + markerHint
@@ -40,11 +40,16 @@ QString portListing(const QList<SerialPortInfo> &ports, const QString &program)
 
     QString text;
     std::optional<QString> firstPicked;
+    std::optional<QString> firstBootLoader;
     for (const SerialPortInfo &port : ports) {
         const PortMatch match = matchQvUsbPort(port);
         const QString name = terminalSafe(port.name);
         QString verdict;
-        if (match != PortMatch::qvUsb) {
+        if (looksLikeBootLoader(port)) {
+            verdict = QStringLiteral("a controller in update mode (the chip's boot loader)");
+            if (!firstBootLoader)
+                firstBootLoader = name;
+        } else if (match != PortMatch::qvUsb) {
             verdict = QStringLiteral("not picked: ") + whyNotPicked(port, match);
         } else if (firstPicked) {
             verdict = QStringLiteral("picked after %1, which %2 connects to first").arg(*firstPicked, program);
@@ -65,6 +70,9 @@ QString portListing(const QList<SerialPortInfo> &ports, const QString &program)
     text += u'\n';
     if (firstPicked)
         text += QStringLiteral("%1 is the port that %2 connects to by itself.\n").arg(*firstPicked, program);
+    else if (firstBootLoader)
+        text +=
+            QStringLiteral("%1 is a controller waiting in update mode; %2.\n").arg(*firstBootLoader, bootLoaderHint);
     else
         text += QStringLiteral("No port looks like a QV controller, which needs ") + markerHint + QStringLiteral(".\n");
     return text;

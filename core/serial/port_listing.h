@@ -9,7 +9,9 @@ namespace qv {
 
 // A text for the terminal that lists every port with its name, description,
 // USB product and ids, says whether `program` (e.g. "the editor") picks it,
-// and if not, why, and ends with the port it would connect to by itself.
-QString portListing(const QList<SerialPortInfo> &ports, const QString &program);
+// and if not, why, and ends with the port it would connect to by itself, or
+// else with a controller waiting in update mode and `bootLoaderHint`, how
+// `program` brings it back.
+QString portListing(const QList<SerialPortInfo> &ports, const QString &program, const QString &bootLoaderHint);
 
 } // namespace qv

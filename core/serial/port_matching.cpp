@@ -27,7 +27,8 @@ PortMatch matchQvUsbPort(const SerialPortInfo &port)
 
 bool looksLikeBootLoader(const SerialPortInfo &port)
 {
-    return port.vendorId == kEspressifVendorId && port.productId == kBootLoaderProductId;
+    return port.vendorId == kEspressifVendorId && port.productId == kBootLoaderProductId
+           && matchQvUsbPort(port) != PortMatch::qvUsb;
 }
 
 } // namespace qv

@@ -15,8 +15,10 @@ enum class PortMatch {
 
 PortMatch matchQvUsbPort(const SerialPortInfo &port);
 
-// Whether a port has the USB ids of the chip's own boot loader (0x303A /
-// 0x1001), where a controller waits after a switch into update mode.
+// Whether a port is the chip's own boot loader, where a controller waits
+// after a switch into update mode or a write that stopped partway: the ids
+// 0x303A / 0x1001 without "QV-USB" (the controller's firmware may use the
+// same ids with its own texts).
 bool looksLikeBootLoader(const SerialPortInfo &port);
 
 } // namespace qv

@@ -8,12 +8,16 @@
 #include "core/update/decimal_text.h"
 #include "core/update/esptool_output.h"
 #include "core/update/failure_texts.h"
+#include "core/update/flash_write_start.h"
 #include "core/update/flasher.h"
+#include "core/update/kept_image.h"
 #include "core/update/update_server_service.h"
 #include "core/update/version_text.h"
 
+#include <QCoroFuture>
 #include <QMetaEnum>
 #include <QPointer>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <exception>
 
@@ -45,13 +49,20 @@ private:
     SerialManager &m_serialManager;
 };
 
-// An unexpected error (an exception) while the device is handed over, in
-// the words of the step's own failure.
+// An unexpected error (an exception) while the device is handed over, before
+// the write, in the words of the switch into the boot loader.
 Failure unexpectedFailure(Failure::Kind step, const QString &cause)
 {
-    if (step == Failure::Kind::flash)
-        return Failure{step, failureText::flashFailed + u'\n' + failureText::replugHint, cause};
     return Failure{step, failureText::noBootPort, cause};
+}
+
+// Why the image could not be kept, or none.
+std::optional<QString> keepImage(QByteArray image, QString model, double version)
+{
+    QString why;
+    if (KeptImage::keep(image, model, version, &why))
+        return std::nullopt;
+    return why;
 }
 
 // The failure with what the sequence was doing before its cause, for the log.
@@ -95,6 +106,7 @@ bool UpdateSequence::deviceTouched() const
     switch (m_failure->kind) {
     case Failure::Kind::bootMode:
     case Failure::Kind::flash:
+    case Failure::Kind::interruptedWrite:
     case Failure::Kind::reconnect: return true;
     default: return false;
     }
@@ -160,6 +172,36 @@ QCoro::Task<> UpdateSequence::installImage(QByteArray image, QString source)
     co_await runInstall(std::move(image));
 }
 
+QCoro::Task<> UpdateSequence::installInBootLoader(QString bootPort, QByteArray image, QString source)
+{
+    if (m_started)
+        co_return;
+    m_started = true;
+    QPointer self(this);
+    SerialManager &serialManager = m_serialManager;
+    m_log.write(QStringLiteral("install on the boot loader waiting on %1: %2, %3 bytes")
+                    .arg(bootPort, source)
+                    .arg(image.size()));
+    setPhase(Phase::flashing, kUpdating);
+    if (!co_await esptoolWorks())
+        co_return;
+    if (!imageMatchesChip(image, false))
+        co_return;
+
+    const UpdateInProgress updateInProgress(serialManager);
+    QString cause;
+    try {
+        co_await write(image, bootPort, Entry::waitingBootLoader);
+        co_return;
+    } catch (const std::exception &error) {
+        cause = QStringLiteral("unexpected error: ") + QString::fromUtf8(error.what());
+    } catch (...) {
+        cause = QStringLiteral("unexpected error");
+    }
+    if (self)
+        fail(writeFailure(Failure{Failure::Kind::flash, QString(), cause}, bootPort, Entry::waitingBootLoader));
+}
+
 QCoro::Task<> UpdateSequence::runInstall(std::optional<QByteArray> localImage)
 {
     QPointer self(this);
@@ -180,14 +222,8 @@ QCoro::Task<> UpdateSequence::runInstall(std::optional<QByteArray> localImage)
 
     // Before the download and long before the device is touched: without a
     // working esptool the device would be left in its boot loader.
-    const Result<Flasher::Esptool> esptool = co_await Flasher::checkEsptool();
-    if (!self)
+    if (!co_await esptoolWorks())
         co_return;
-    if (!esptool) {
-        fail(esptool.failure());
-        co_return;
-    }
-    m_log.write(QStringLiteral("esptool: ") + esptool->description);
 
     QByteArray image;
     if (localImage) {
@@ -203,15 +239,20 @@ QCoro::Task<> UpdateSequence::runInstall(std::optional<QByteArray> localImage)
         image = std::move(downloaded).value();
         m_log.write(QStringLiteral("download: %1 bytes").arg(image.size()));
     }
-    if (!Flasher::matchesChip(image)) {
-        fail(Failure{Failure::Kind::chipCheck, failureText::wrongChip,
-                     QStringLiteral("image header: not for the ESP32-S3")});
+    if (!imageMatchesChip(image, !localImage))
         co_return;
+    if (!localImage) {
+        co_await keepDownloadedImage(image, model);
+        if (!self)
+            co_return;
     }
 
     const UpdateInProgress updateInProgress(serialManager);
-    // The step under way, whose failure an unexpected error becomes.
+    // The step under way, whose failure an unexpected error becomes; once
+    // the write starts, its failure is chosen by how far it got.
     Failure::Kind step = Failure::Kind::disconnect;
+    QString bootPortName;
+    QString cause;
     try {
         const QStringList portsBefore = BootMode::portNames();
         m_log.write(QStringLiteral("ports before: ") + portsBefore.join(QStringLiteral(", ")));
@@ -231,30 +272,92 @@ QCoro::Task<> UpdateSequence::runInstall(std::optional<QByteArray> localImage)
             co_return;
         }
         m_log.write(QStringLiteral("boot port: ") + *bootPort);
-        setMessage(kUpdating);
-
-        step = Failure::Kind::flash;
-        const Flasher::LineCallback onLine = [self](const QString &line) {
-            if (self)
-                self->showEsptoolLine(line);
-        };
-        const Result<void> written = co_await Flasher::flash(image, onLine, *bootPort, esptool->majorVersion);
-        if (!self)
-            co_return;
-        if (!written) {
-            fail(written.failure());
-            co_return;
-        }
-        m_log.write(QStringLiteral("esptool: done"));
-        setPhase(Phase::success, kSucceeded);
-        endLog();
+        bootPortName = *bootPort;
+        co_await write(image, *bootPort, Entry::touch);
+        co_return;
     } catch (const std::exception &error) {
-        if (self)
-            fail(unexpectedFailure(step, QStringLiteral("unexpected error: ") + QString::fromUtf8(error.what())));
+        cause = QStringLiteral("unexpected error: ") + QString::fromUtf8(error.what());
     } catch (...) {
-        if (self)
-            fail(unexpectedFailure(step, QStringLiteral("unexpected error")));
+        cause = QStringLiteral("unexpected error");
     }
+    if (!self)
+        co_return;
+    if (bootPortName.isEmpty())
+        fail(unexpectedFailure(step, cause));
+    else
+        fail(writeFailure(
+            Failure{Failure::Kind::flash, failureText::flashFailed + u'\n' + failureText::replugHint, cause},
+            bootPortName, Entry::touch));
+}
+
+QCoro::Task<bool> UpdateSequence::esptoolWorks()
+{
+    QPointer self(this);
+    const Result<Flasher::Esptool> esptool = co_await Flasher::checkEsptool();
+    if (!self)
+        co_return false;
+    if (!esptool) {
+        fail(esptool.failure());
+        co_return false;
+    }
+    m_log.write(QStringLiteral("esptool: ") + esptool->description);
+    m_esptoolMajorVersion = esptool->majorVersion;
+    co_return true;
+}
+
+bool UpdateSequence::imageMatchesChip(const QByteArray &image, bool downloaded)
+{
+    if (Flasher::matchesChip(image))
+        return true;
+    fail(Failure{Failure::Kind::chipCheck, downloaded ? failureText::wrongChip : failureText::wrongChipFile,
+                 QStringLiteral("image header: not for the ESP32-S3")});
+    return false;
+}
+
+QCoro::Task<> UpdateSequence::keepDownloadedImage(QByteArray image, QString model)
+{
+    QPointer self(this);
+    // A multi-megabyte file flushed to disk would stall the window.
+    QFuture<std::optional<QString>> kept = QtConcurrent::run(keepImage, image, model, m_availableVersion);
+    co_await kept;
+    if (!self)
+        co_return;
+    if (const std::optional<QString> why = kept.result())
+        m_log.write(QStringLiteral("could not keep the image: ") + *why);
+    else
+        m_log.write(QStringLiteral("image kept in ") + KeptImage::folder());
+}
+
+QCoro::Task<> UpdateSequence::write(QByteArray image, QString bootPort, Entry entry)
+{
+    QPointer self(this);
+    setMessage(kUpdating);
+    m_writeBegan = false;
+    const Flasher::LineCallback onLine = [self](const QString &line) {
+        if (!self)
+            return;
+        self->m_writeBegan = self->m_writeBegan || marksFlashWriteStart(line);
+        self->showEsptoolLine(line);
+    };
+    const Result<void> written = co_await Flasher::flash(image, onLine, bootPort, m_esptoolMajorVersion);
+    if (!self)
+        co_return;
+    if (!written) {
+        fail(writeFailure(written.failure(), bootPort, entry));
+        co_return;
+    }
+    m_log.write(QStringLiteral("esptool: done"));
+    setPhase(Phase::success, kSucceeded);
+    endLog();
+}
+
+Failure UpdateSequence::writeFailure(const Failure &flashFailure, const QString &bootPort, Entry entry) const
+{
+    if (m_writeBegan)
+        return Failure{Failure::Kind::interruptedWrite, failureText::interruptedWrite, flashFailure.cause};
+    if (entry == Entry::waitingBootLoader)
+        return Failure{Failure::Kind::flash, failureText::bootLoaderSilent.arg(bootPort), flashFailure.cause};
+    return flashFailure;
 }
 
 QCoro::Task<Result<void>> UpdateSequence::reconnect(std::chrono::milliseconds timeout)
@@ -280,8 +383,11 @@ QCoro::Task<Result<void>> UpdateSequence::reconnect(std::chrono::milliseconds ti
     if (!self)
         co_return notBack;
     if (connected) {
+        const DeviceInfo info = appState.deviceInfo();
         m_log.write(QStringLiteral("reconnect: %1 reports version \"%2\"")
-                        .arg(serialManager.portName().value_or(QString()), appState.deviceInfo().deviceVersion));
+                        .arg(serialManager.portName().value_or(QString()), info.deviceVersion));
+        if (KeptImage::discardIfRunning(info.deviceModel, info.deviceVersion))
+            m_log.write(QStringLiteral("the kept image is no longer needed: discarded"));
         co_return {};
     }
     recordFailure(notBack);

@@ -22,8 +22,10 @@ class UpdateServerService;
 // update server whether a newer version exists for the connected model; on
 // install it checks esptool, downloads and checks the image, takes the device
 // from the application, restarts it into its boot loader and writes the image
-// with esptool. It reports its phase, its message and esptool's progress; the
-// update dialog and `qvctl update` show them. Every step goes to an update log.
+// with esptool. A controller that already waits in its boot loader is given
+// an image there directly. It reports its phase, its message and esptool's
+// progress; the update dialog and `qvctl update` show them. Every step goes
+// to an update log.
 class UpdateSequence : public QObject {
     Q_OBJECT
 
@@ -42,6 +44,10 @@ public:
     // The install of an image at hand instead of a download; only before
     // anything else has run. `source` names it in the log.
     QCoro::Task<> installImage(QByteArray image, QString source);
+    // The install of an image at hand on a device that already waits in its
+    // boot loader on `bootPort`: no touch, and no connection to close. Only
+    // before anything else has run.
+    QCoro::Task<> installInBootLoader(QString bootPort, QByteArray image, QString source);
     // After a success: connects the restarted device again and reads its
     // configuration; a failure of kind `reconnect` when it did not come back
     // within `timeout`. The editor's watchdog does this by itself.
@@ -62,8 +68,7 @@ public:
     // or once `reconnect` failed. Its kind is the step that failed; its text
     // is the message.
     const std::optional<Failure> &failure() const { return m_failure; }
-    // Whether the failure left the device away from its application, to be
-    // unplugged and plugged in again.
+    // Whether the failure left the device away from its application.
     bool deviceTouched() const;
     QString logPath() const { return m_log.path(); }
     void writeLog(const QString &text) { m_log.write(text); }
@@ -75,7 +80,19 @@ Q_SIGNALS:
     void progress(int percent);
 
 private:
+    // How the install reached the boot loader.
+    enum class Entry { touch, waitingBootLoader };
+
     QCoro::Task<> runInstall(std::optional<QByteArray> image);
+    // esptool's check; false after a failure.
+    QCoro::Task<bool> esptoolWorks();
+    // The chip check; false after a failure.
+    bool imageMatchesChip(const QByteArray &image, bool downloaded);
+    QCoro::Task<> keepDownloadedImage(QByteArray image, QString model);
+    // esptool's write to the boot port; ends in `success` or `failure`.
+    QCoro::Task<> write(QByteArray image, QString bootPort, Entry entry);
+    // What the user is told of a write that failed, by how far it got.
+    Failure writeFailure(const Failure &flashFailure, const QString &bootPort, Entry entry) const;
     void setPhase(Phase phase, const QString &message);
     void setMessage(const QString &message);
     void fail(const Failure &failure);
@@ -94,11 +111,15 @@ private:
     QString m_status;
     // esptool's latest line while it writes.
     QString m_esptoolLine;
+    // From `esptool version`; picks the write's command names.
+    std::optional<int> m_esptoolMajorVersion;
     double m_installedVersion = 0;
     double m_availableVersion = 0;
     std::optional<double> m_latestVersion;
     std::optional<Failure> m_failure;
     bool m_started = false;
+    // esptool has said that it changes the flash.
+    bool m_writeBegan = false;
 };
 
 } // namespace qv

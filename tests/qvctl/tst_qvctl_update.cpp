@@ -67,6 +67,9 @@ private Q_SLOTS:
     void failures_data();
     void failures();
     void installsALocalImageOffline();
+    void cutOffs_data();
+    void cutOffs();
+    void fileImageOnAControllerInUpdateMode();
     void refusesWhileTheEditorHoldsThePort();
 
 private:
@@ -117,6 +120,7 @@ void QvctlUpdateTest::initTestCase()
     m_environment = QProcessEnvironment::systemEnvironment();
     m_environment.insert("QV_UPDATE_SERVER_URL", m_https.url("/api/").toString());
     m_environment.insert("XDG_DATA_HOME", m_work.filePath("data"));
+    m_environment.insert("XDG_CACHE_HOME", m_work.filePath("cache"));
     m_environment.insert("PATH", "/usr/bin:/bin"); // no esptool of this machine's own
 }
 
@@ -129,6 +133,7 @@ void QvctlUpdateTest::init()
     m_database.run("DELETE FROM updates.settings; INSERT INTO updates.settings VALUES ('version_QV-12', '1.3');");
     m_https.targets.clear();
     m_workingDirectory = m_tree;
+    QDir(m_work.filePath("cache")).removeRecursively();
     m_controller = std::make_unique<SimulatedController>(*m_bed);
     m_controller->device().setFirmwareVersion("1.2");
     m_controller->plugIn();
@@ -138,6 +143,7 @@ void QvctlUpdateTest::cleanup()
 {
     m_environment.remove("FAKE_ESPTOOL_PAUSE_MS");
     m_environment.remove("FAKE_ESPTOOL_VERSION");
+    m_environment.remove("FAKE_ESPTOOL_CUT");
     m_controller->unplug();
     m_controller.reset();
 }
@@ -259,25 +265,17 @@ void QvctlUpdateTest::failures_data()
 {
     QTest::addColumn<QByteArray>("served"); // the image the server sends
     QTest::addColumn<bool>("withEsptool");
-    QTest::addColumn<bool>("unplugWhileWriting");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("error");
-    QTest::addColumn<bool>("touched");
 
     QByteArray otherChip = qv::sim::firmwareImage("1.3");
     otherChip[12] = 2;
     QTest::newRow("refused chip")
-        << otherChip << true << false << 9
-        << "qvctl: The downloaded firmware is not for this device. Please contact support. Failed step: chipCheck"
-        << false;
+        << otherChip << true << 9
+        << "qvctl: The downloaded firmware is not for this device. Please contact support. Failed step: chipCheck";
     QTest::newRow("missing esptool")
-        << m_image << false << false << 10
-        << "qvctl: esptool was not found: see \"esptool\" in the README. Failed step: esptool" << false;
-    QTest::newRow("unplugged while writing")
-        << m_image << true << true << 11
-        << "qvctl: Could not connect to the device. Please make sure you follow the steps correctly and try again. "
-               + kReplug + ". Failed step: flash"
-        << true;
+        << m_image << false << 10
+        << "qvctl: esptool was not found: see \"esptool\" in the README. Failed step: esptool";
 }
 
 void QvctlUpdateTest::failures()
@@ -285,36 +283,24 @@ void QvctlUpdateTest::failures()
     SKIP_WITHOUT_THE_SERVER();
     QFETCH(QByteArray, served);
     QFETCH(bool, withEsptool);
-    QFETCH(bool, unplugWhileWriting);
     QFETCH(int, exitCode);
     QFETCH(QString, error);
-    QFETCH(bool, touched);
 
     m_https.setResponse("/api/firmware-Fetch", {200, "application/octet-stream", served});
     if (!withEsptool)
         m_workingDirectory = m_empty;
-    std::function<void(const QString &)> onOutput;
-    if (unplugWhileWriting) {
-        // The stand-in holds its write after its first progress line.
-        m_environment.insert("FAKE_ESPTOOL_PAUSE_MS", "3000");
-        onOutput = [this](const QString &out) {
-            if (out.contains(QLatin1String("50 %")) && m_controller->isInBootLoader())
-                m_controller->unplug();
-        };
-    }
     const int opensBefore = m_controller->device().openCount();
 
-    const Run run = qvctl({"update", "--yes"}, QByteArray(), onOutput);
+    const Run run = qvctl({"update", "--yes"});
     QVERIFY2(run.exitCode == exitCode && run.err.startsWith(error), qPrintable(describe(run)));
     QVERIFY2(run.err.contains("; update log: " + m_work.filePath("data/QV_Editor/update-logs/update-")),
              qPrintable(run.err));
     QVERIFY(run.err.count(u'\n') == 1);
-    if (!touched) {
-        QVERIFY(!m_controller->isInBootLoader());
-        QVERIFY(m_controller->port());
-        QCOMPARE(m_controller->device().deviceInfo().deviceVersion, QStringLiteral("1.2"));
-        QCOMPARE(m_controller->device().openCount(), opensBefore + 1); // the one link, to read model and version
-    }
+    // Neither failure touches the controller.
+    QVERIFY(!m_controller->isInBootLoader());
+    QVERIFY(m_controller->port());
+    QCOMPARE(m_controller->device().deviceInfo().deviceVersion, QStringLiteral("1.2"));
+    QCOMPARE(m_controller->device().openCount(), opensBefore + 1); // the one link, to read model and version
     if (!withEsptool)
         QCOMPARE(m_https.targets.filter("firmware-Fetch"), QStringList());
 }
@@ -368,6 +354,131 @@ void QvctlUpdateTest::refusesWhileTheEditorHoldsThePort()
     QCOMPARE(m_https.targets, QStringList());
     QVERIFY(!m_controller->isInBootLoader());
     QCoro::waitFor(editorLink.disconnectDevice());
+}
+
+// The write stopped at each point the sequence's own test stops it: the
+// error and the exit status, "qvctl ports" after a replug, and the way back
+// with the image kept from the download.
+void QvctlUpdateTest::cutOffs_data()
+{
+    QTest::addColumn<QByteArray>("cut"); // the stand-in's FAKE_ESPTOOL_CUT, or "unplug"
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<bool>("waitsInBootLoader");
+
+    const QString stopped = QStringLiteral(
+        "qvctl: The update stopped while the firmware was being written. The controller will wait in update mode, "
+        "also after you unplug it: \"qvctl update\" installs the firmware again. Failed step: interruptedWrite");
+    QTest::newRow("before the first byte")
+        << QByteArray("no-answer") << 11
+        << "qvctl: Could not connect to the device. Please make sure you follow the steps correctly and try again. "
+               + kReplug + ". Failed step: flash"
+        << false;
+    QTest::newRow("at about 50 %") << QByteArray("half") << 12 << stopped << true;
+    QTest::newRow("at the last block") << QByteArray("last-block") << 12 << stopped << true;
+    QTest::newRow("esptool killed") << QByteArray("kill") << 12 << stopped << true;
+    QTest::newRow("port unplugged") << QByteArray("unplug") << 12 << stopped << true;
+}
+
+void QvctlUpdateTest::cutOffs()
+{
+    SKIP_WITHOUT_THE_SERVER();
+    QFETCH(QByteArray, cut);
+    QFETCH(int, exitCode);
+    QFETCH(QString, error);
+    QFETCH(bool, waitsInBootLoader);
+
+    std::function<void(const QString &)> onOutput;
+    if (cut == "unplug") {
+        // The stand-in holds its write after its first progress line.
+        m_environment.insert("FAKE_ESPTOOL_PAUSE_MS", "3000");
+        onOutput = [this](const QString &out) {
+            if (out.contains(QLatin1String("50 %")) && m_controller->isInBootLoader())
+                m_controller->unplug();
+        };
+    } else {
+        m_environment.insert("FAKE_ESPTOOL_CUT", QString::fromLatin1(cut));
+    }
+    const Run run = qvctl({"update", "--yes"}, QByteArray(), onOutput);
+    m_environment.remove("FAKE_ESPTOOL_CUT");
+    m_environment.remove("FAKE_ESPTOOL_PAUSE_MS");
+    QVERIFY2(run.exitCode == exitCode && run.err.startsWith(error), qPrintable(describe(run)));
+
+    m_controller->unplug();
+    m_controller->plugIn();
+    QCOMPARE(m_controller->isInBootLoader(), waitsInBootLoader);
+    const Run ports = qvctl({"ports"});
+    QVERIFY2(ports.exitCode == 0, qPrintable(describe(ports)));
+    if (waitsInBootLoader)
+        QVERIFY2(ports.out.contains("/dev/ttyACM1: a controller in update mode (the chip's boot loader)\n")
+                     && ports.out.endsWith("/dev/ttyACM1 is a controller waiting in update mode; \"qvctl update\" "
+                                           "installs its firmware again.\n"),
+                 qPrintable(ports.out));
+    else
+        QVERIFY2(ports.out.contains("/dev/ttyACM0: picked\n"), qPrintable(ports.out));
+
+    // The way back: the kept image onto the waiting boot loader, or nothing
+    // to do but read the controller that came back on its old firmware.
+    const Run back = waitsInBootLoader ? qvctl({"update", "--yes"}) : qvctl({"update", "--check"});
+    QVERIFY2(back.exitCode == 0 && back.err.isEmpty(), qPrintable(describe(back) + newestLog()));
+    if (waitsInBootLoader) {
+        QVERIFY2(back.out.startsWith("The controller waits in update mode on /dev/ttyACM1.\nImage      QV-12 V1.3, "
+                                     "kept from the last download ("
+                                     + QString::number(m_image.size()) + " bytes)\n"),
+                 qPrintable(back.out));
+        QVERIFY2(back.out.endsWith("Installed  V1.3 (the controller is back on /dev/ttyACM0)\n"), qPrintable(back.out));
+        QCOMPARE(m_controller->device().deviceInfo().deviceVersion, QStringLiteral("1.3"));
+        // Back on the kept version: nothing is kept any more.
+        const Run again = qvctl({"update", "--check"});
+        QVERIFY2(again.out.startsWith("Installed  V1.3\n"), qPrintable(describe(again)));
+        QVERIFY(!QFile::exists(m_work.filePath("cache/QV_Editor/firmware/kept-firmware.json")));
+    } else {
+        QVERIFY2(back.out.startsWith("Installed  V1.2\nAvailable  V1.3\n"), qPrintable(back.out));
+        QVERIFY(QFile::exists(m_work.filePath("cache/QV_Editor/firmware/kept-firmware.json")));
+    }
+}
+
+// Without a kept image, a controller in update mode takes an image file,
+// checked for its chip as always.
+void QvctlUpdateTest::fileImageOnAControllerInUpdateMode()
+{
+    SKIP_WITHOUT_THE_SERVER();
+    m_environment.insert("FAKE_ESPTOOL_CUT", "half");
+    const Run cut = qvctl({"update", "--yes"});
+    m_environment.remove("FAKE_ESPTOOL_CUT");
+    QVERIFY2(cut.exitCode == 12, qPrintable(describe(cut)));
+    QVERIFY(QDir(m_work.filePath("cache")).removeRecursively());
+    m_controller->unplug();
+    m_controller->plugIn();
+    QVERIFY(m_controller->isInBootLoader());
+
+    const Run nothingKept = qvctl({"update", "--yes"});
+    QVERIFY2(nothingKept.exitCode == 9
+                 && nothingKept.err.startsWith("qvctl: the controller waits in update mode on /dev/ttyACM1, and no "
+                                               "firmware image is kept (no image is kept): install one with \"qvctl "
+                                               "update --file IMAGE\""),
+             qPrintable(describe(nothingKept)));
+
+    QByteArray otherChip = m_image;
+    otherChip[12] = 2;
+    const QString good = m_work.filePath("good.bin");
+    const QString other = m_work.filePath("other.bin");
+    for (const auto &[path, bytes] : {std::pair{good, m_image}, std::pair{other, otherChip}}) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    const Run refused = qvctl({"update", "--yes", "--file", other});
+    QVERIFY2(refused.exitCode == 9
+                 && refused.err.startsWith("qvctl: This file is not firmware for this device. Choose the firmware "
+                                           "image (.bin) made for it. Failed step: chipCheck"),
+             qPrintable(describe(refused)));
+    QVERIFY(m_controller->isInBootLoader());
+
+    const Run run = qvctl({"update", "--yes", "--file", good});
+    QVERIFY2(run.exitCode == 0, qPrintable(describe(run) + newestLog()));
+    QVERIFY2(run.out.endsWith("Installed  V1.3 (the controller is back on /dev/ttyACM0)\n"), qPrintable(run.out));
+    QVERIFY(!m_controller->isInBootLoader());
 }
 
 QV_TEST_BED_MAIN(QvctlUpdateTest)

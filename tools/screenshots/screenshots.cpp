@@ -1,6 +1,7 @@
 // Renders the main window's screens and dialogs to PNG files for people to
 // look at: the shell connected and not, the connect screen empty, listed,
-// busy, failed and refused, the device name dialog, every phase of the update
+// busy, failed and refused, and with a controller waiting in its boot loader
+// (boot_loader_screenshots.cpp), the device name dialog, every phase of the update
 // dialog, the Harmony page, the Home page (home_screenshots.cpp), the scale
 // file dialogs (tuning_screenshots.cpp) and the keyboard focus ring on each
 // kind of control (focus_screenshots.cpp).
@@ -18,6 +19,7 @@
 #include "core/state/app_state.h"
 #include "simulator/simulated_device.h"
 #include "simulator/simulated_port_backend.h"
+#include "tools/screenshots/boot_loader_screenshots.h"
 #include "tools/screenshots/event_wait.h"
 #include "tools/screenshots/focus_screenshots.h"
 #include "tools/screenshots/harmony_screenshots.h"
@@ -29,6 +31,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QToolButton>
 
@@ -68,6 +71,12 @@ int main(int argc, char *argv[])
     if (!dir.mkpath(QStringLiteral(".")))
         return 1;
 
+    // A cache of the tool's own, where it puts a kept firmware image.
+    const QTemporaryDir cache;
+    if (!cache.isValid())
+        return 1;
+    qputenv("XDG_CACHE_HOME", cache.path().toLocal8Bit());
+
     auto backendOwner = std::make_unique<qv::sim::SimulatedPortBackend>();
     qv::sim::SimulatedPortBackend &backend = *backendOwner;
 
@@ -84,6 +93,9 @@ int main(int argc, char *argv[])
     auto *screen = qobject_cast<qv::ConnectScreen *>(app->screens().top());
     settle();
     ok &= save(&window, dir, QStringLiteral("connect_empty.png"));
+    ok &= saveBootLoaderScreenshots(&window, screen, backend, [&dir](QWidget *bootWindow, const QString &name) {
+        return save(bootWindow, dir, name);
+    });
 
     // Ports that the watchdog leaves alone, so that the screen keeps them.
     backend.plug({otherPort(QStringLiteral("/dev/ttyUSB0"), QStringLiteral("FT232R USB UART")), nullptr, true});

@@ -3,6 +3,7 @@
 #include "app/widgets/modal_overlay.h"
 #include "app/widgets/update_phase_view.h"
 #include "core/update/esptool_output.h"
+#include "core/update/failure_texts.h"
 
 #include <QList>
 
@@ -52,6 +53,7 @@ bool saveUpdateScreenshots(QWidget *window, QWidget *dialogHost,
          QStringLiteral("update_failure.png")},
         {Phase::failure, QStringLiteral("esptool was not found: see \"esptool\" in the README."),
          QStringLiteral("update_esptool_missing.png")},
+        {Phase::failure, qv::failureText::interruptedWrite, QStringLiteral("update_failure_interrupted.png")},
     };
 
     bool ok = true;

@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTest>
 #include <QToolButton>
 
@@ -104,6 +105,8 @@ private:
 
 void MainWindowTest::init()
 {
+    // The editor's cache (a kept firmware image) is the test's own.
+    QStandardPaths::setTestModeEnabled(true);
     m_endpoint = std::make_unique<MessageEndpoint>();
     m_resizeRequests.clear();
     // A host that records the request and then fails it.
@@ -372,8 +375,8 @@ void MainWindowTest::connectScreenEmptyTextsAndTheWatchdogUnderneath()
 }
 
 // A controller left in its boot loader lists under the chip's own USB ids,
-// without "QV-USB": the screen says where it waits and how to bring it back,
-// except while an update is flashing it.
+// without "QV-USB": the screen says where it waits and offers the way back,
+// except while an update is flashing it. (Installing is tst_update_dialog's.)
 void MainWindowTest::connectScreenSaysWhenAControllerWaitsInUpdateMode()
 {
     SerialPortInfo bootLoader = otherPort(QStringLiteral("/dev/ttyACM1"), QStringLiteral("USB JTAG/serial debug unit"));
@@ -382,19 +385,25 @@ void MainWindowTest::connectScreenSaysWhenAControllerWaitsInUpdateMode()
     m_ports->plug({bootLoader, nullptr, false});
     ConnectScreen *screen = openConnectScreen();
     QVERIFY(screen);
-    QTRY_VERIFY(screen->emptyLabel()->isVisible());
-    QCOMPARE(screen->emptyLabel()->text(),
-             QStringLiteral("A QV-USB device is waiting in update mode on /dev/ttyACM1.\nUnplug it and plug it in "
-                            "again to restart it, then tap refresh."));
+    QTRY_VERIFY(screen->bootLoaderPanel()->isVisible());
+    QCOMPARE(screen->bootLoaderText()->text(),
+             QStringLiteral("A QV-USB device is waiting in update mode on /dev/ttyACM1. Its firmware does not start, "
+                            "as after an update that stopped partway, so it stays in update mode at every plug-in.\n"
+                            "No firmware from an earlier download is kept: \"Choose Firmware File\" writes a "
+                            "firmware image file of yours to it."));
+    QCOMPARE(screen->installButton()->text(), QStringLiteral("Choose Firmware File"));
+    QCOMPARE(screen->emptyLabel()->text(), QString());
 
     m_app->serialManager().setUpdateInProgress(true);
     QTest::mouseClick(screen->refreshButton(), Qt::LeftButton);
+    QVERIFY(!screen->bootLoaderPanel()->isVisible());
     QVERIFY(screen->emptyLabel()->text().startsWith(QStringLiteral("No QV-USB device found.")));
     m_app->serialManager().setUpdateInProgress(false);
 
-    // Replugged: the boot loader's port is gone.
+    // Brought back: the boot loader's port is gone.
     m_ports->unplug(bootLoader.name);
     QTest::mouseClick(screen->refreshButton(), Qt::LeftButton);
+    QVERIFY(!screen->bootLoaderPanel()->isVisible());
     QVERIFY(screen->emptyLabel()->text().startsWith(QStringLiteral("No QV-USB device found.")));
 }
 

@@ -5,7 +5,9 @@
 // the stand-in esptool writing to the boot loader's port, and the watchdog.
 
 #include "app/main.h"
+#include "app/screens/connect_screen.h"
 #include "app/screens/main_shell.h"
+#include "app/screens/screen_stack.h"
 #include "app/screens/top_toolbar.h"
 #include "app/theme.h"
 #include "app/widgets/dialog_button_row.h"
@@ -15,6 +17,7 @@
 #include "core/log.h"
 #include "core/serial/serial_manager.h"
 #include "core/state/app_state.h"
+#include "core/update/kept_image.h"
 #include "simulator/firmware_image.h"
 #include "tests/support/fixtures/stand_in_esptool.h"
 #include "tests/support/serial_test_bed/serial_test_bed.h"
@@ -27,15 +30,18 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
 #include <memory>
+#include <tuple>
 
 using namespace qv;
 using namespace qv::testbed;
@@ -45,6 +51,12 @@ namespace {
 const QString kPassword = QStringLiteral("upd4te-pw");
 const QString kChipMessage = QStringLiteral("The downloaded firmware is not for this device.\nPlease contact support.");
 const QString kUpdating = QStringLiteral("Updating... do not disconnect your device");
+const QString kInterrupted = QStringLiteral(
+    "The update stopped while the firmware was being written.\nThe device will wait in update mode, also after you "
+    "unplug it: \"Connect\" installs the firmware again from the connect screen.");
+const QString kWaiting = QStringLiteral(
+    "A QV-USB device is waiting in update mode on /dev/ttyACM1. Its firmware does not start, as after an update that "
+    "stopped partway, so it stays in update mode at every plug-in.\n");
 // Time for the watchdog's tick and the handshake.
 constexpr int kConnectTimeoutMs = 15000;
 // The switch into the boot loader may take three 4-second waits.
@@ -76,8 +88,14 @@ private Q_SLOTS:
     void updateEndToEnd_data();
     void updateEndToEnd();
     void failureIsDrawnInRed();
+    void wayBackWithTheKeptImage();
+    void wayBackWithAnImageFile();
 
 private:
+    // Runs an update that esptool stops halfway, closes the dialog and
+    // plugs the controller in again: it waits in its boot loader.
+    void leaveInUpdateMode();
+    ConnectScreen *openConnectScreen();
     void serveDefaults();
     UpdateDialog *openDialog();
     QStringList temporaryImages() const;
@@ -109,6 +127,7 @@ void UpdateDialogTest::initTestCase()
     QVERIFY2(esptoolError.isEmpty(), qPrintable(esptoolError));
     QVERIFY(QDir::setCurrent(m_tree));
     qputenv("XDG_DATA_HOME", m_work.filePath("data").toLocal8Bit());
+    qputenv("XDG_CACHE_HOME", m_work.filePath("cache").toLocal8Bit());
     m_logs = m_work.filePath("data/QV_Editor/update-logs");
     setLogObserver([this](const QString &line) { m_logLines.append(line); });
 
@@ -146,6 +165,10 @@ void UpdateDialogTest::cleanup()
     if (auto *dialog = m_app->findChild<UpdateDialog *>(); dialog && dialog->view()->closeButton()->isVisible())
         click(dialog->view()->closeButton());
     QTRY_COMPARE(m_app->findChild<UpdateDialog *>(), nullptr);
+    if (auto *screen = qobject_cast<ConnectScreen *>(m_app->screens().top()))
+        click(screen->backButton());
+    qunsetenv("FAKE_ESPTOOL_CUT");
+    KeptImage::discard();
     m_controller->unplug();
     m_controller.reset();
     QTRY_VERIFY_WITH_TIMEOUT(!m_app->serialManager().isConnected() && !m_app->serialManager().isConnecting(),
@@ -332,6 +355,137 @@ void UpdateDialogTest::failureIsDrawnInRed()
     auto *overlay = qobject_cast<ModalOverlay *>(dialog->parentWidget());
     QTest::keyClick(overlay, Qt::Key_Escape);
     QTRY_VERIFY(!dialog);
+}
+
+void UpdateDialogTest::leaveInUpdateMode()
+{
+    qputenv("FAKE_ESPTOOL_CUT", "half");
+    QPointer dialog = openDialog();
+    QVERIFY(dialog);
+    QTRY_COMPARE(dialog->phase(), UpdateDialog::Phase::confirm);
+    click(dialog->view()->confirmButtons()->saveButton());
+    QTRY_VERIFY_WITH_TIMEOUT(dialog->phase() != UpdateDialog::Phase::flashing, kInstallTimeoutMs);
+    qunsetenv("FAKE_ESPTOOL_CUT");
+    QCOMPARE(dialog->phase(), UpdateDialog::Phase::failure);
+    QCOMPARE(dialog->view()->messageLabel()->text(), kInterrupted);
+    click(dialog->view()->closeButton());
+    QTRY_VERIFY(!dialog);
+
+    m_controller->unplug();
+    m_controller->plugIn();
+    QVERIFY(m_controller->isInBootLoader());
+    // The boot loader's port is no controller for the watchdog.
+    QTest::qWait(2500);
+    QVERIFY(!m_app->appState().isConnected());
+}
+
+ConnectScreen *UpdateDialogTest::openConnectScreen()
+{
+    click(m_app->shell().toolbar()->connectButton());
+    return qobject_cast<ConnectScreen *>(m_app->screens().top());
+}
+
+// A write cut off halfway, and the way back: the connect screen installs the
+// image kept from the download on the waiting boot loader, and the watchdog
+// connects the controller on its new firmware.
+void UpdateDialogTest::wayBackWithTheKeptImage()
+{
+    leaveInUpdateMode();
+    QPointer screen = openConnectScreen();
+    QVERIFY(screen);
+    QTRY_VERIFY(screen->bootLoaderPanel()->isVisible());
+    QCOMPARE(screen->bootLoaderText()->text(),
+             kWaiting + "\"Install V1.3\" writes the firmware kept from the last download (QV-12 V1.3) to it.");
+    QCOMPARE(screen->installButton()->text(), QStringLiteral("Install V1.3"));
+
+    QStringList messages;
+    click(screen->installButton());
+    QPointer dialog = screen->findChild<UpdateDialog *>();
+    QVERIFY(dialog);
+    // The update dialog's own phases and texts, without a check or a touch.
+    QCOMPARE(dialog->phase(), UpdateDialog::Phase::flashing);
+    QVERIFY(dialog->view()->spinner()->isVisible());
+    QTRY_VERIFY(m_app->serialManager().updateInProgress());
+    connect(dialog, &UpdateDialog::changed, this, [&messages, dialog] { messages.append(dialog->message()); });
+    QTRY_VERIFY_WITH_TIMEOUT(dialog->phase() != UpdateDialog::Phase::flashing, kInstallTimeoutMs);
+    QVERIFY2(dialog->phase() == UpdateDialog::Phase::success, qPrintable(logText(dialog->logPath())));
+    QCOMPARE(dialog->view()->titleLabel()->text(), QStringLiteral("Update Complete"));
+    QVERIFY(!messages.filter(QRegularExpression("^" + kUpdating + "\nWriting at ")).isEmpty());
+    QVERIFY(!logText(dialog->logPath()).contains("boot port: ")); // no switch: it was there already
+
+    click(dialog->view()->closeButton());
+    QTRY_VERIFY(!screen);
+    QTRY_VERIFY_WITH_TIMEOUT(m_app->appState().isConnected(), kConnectTimeoutMs);
+    QCOMPARE(m_app->appState().deviceInfo().deviceVersion, QStringLiteral("1.3"));
+    QCOMPARE(m_app->shell().toolbar()->deviceLabel()->text(), QStringLiteral("QV Studio"));
+    QVERIFY(!KeptImage::load()); // running its version, the controller needs it no more
+}
+
+// Nothing kept: the button chooses an image file, checked for the chip; a
+// boot loader that does not answer is said plainly.
+void UpdateDialogTest::wayBackWithAnImageFile()
+{
+    leaveInUpdateMode();
+    KeptImage::discard();
+    QByteArray otherChip = m_image;
+    otherChip[12] = 2;
+    const QString good = m_work.filePath("good.bin");
+    const QString other = m_work.filePath("other.bin");
+    for (const auto &[path, bytes] : {std::pair{good, m_image}, std::pair{other, otherChip}}) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    QPointer screen = openConnectScreen();
+    QVERIFY(screen);
+    QTRY_VERIFY(screen->bootLoaderPanel()->isVisible());
+    QCOMPARE(screen->bootLoaderText()->text(),
+             kWaiting
+                 + "No firmware from an earlier download is kept: \"Choose Firmware File\" writes a firmware "
+                   "image file of yours to it.");
+    QCOMPARE(screen->installButton()->text(), QStringLiteral("Choose Firmware File"));
+
+    const auto chooseAndInstall = [this, &screen](const QString &path) -> UpdateDialog * {
+        click(screen->installButton());
+        auto *chooser = screen->findChild<QFileDialog *>();
+        if (!chooser)
+            return nullptr;
+        chooser->selectFile(path);
+        QMetaObject::invokeMethod(chooser, "accept");
+        auto *dialog = screen->findChild<UpdateDialog *>();
+        if (!dialog
+            || !QTest::qWaitFor([dialog] { return dialog->phase() != UpdateDialog::Phase::flashing; },
+                                kInstallTimeoutMs))
+            return nullptr;
+        return dialog;
+    };
+    const QList<std::tuple<QString, QByteArray, QString>> failures = {
+        {other, QByteArray(),
+         QStringLiteral("This file is not firmware for this device.\nChoose the firmware image (.bin) made for it.")},
+        {good, QByteArray("no-answer"),
+         QStringLiteral("The device did not answer in update mode on /dev/ttyACM1.\nUnplug it, plug it in again and "
+                        "install again. If it still does not answer, hold its BOOT button while you plug it in.")},
+    };
+    for (const auto &[path, cut, message] : failures) {
+        if (!cut.isEmpty())
+            qputenv("FAKE_ESPTOOL_CUT", cut);
+        QPointer dialog = chooseAndInstall(path);
+        qunsetenv("FAKE_ESPTOOL_CUT");
+        QVERIFY(dialog);
+        QCOMPARE(dialog->phase(), UpdateDialog::Phase::failure);
+        QCOMPARE(dialog->view()->messageLabel()->text(), message);
+        click(dialog->view()->closeButton());
+        QTRY_VERIFY(!dialog);
+        QVERIFY(screen && screen->bootLoaderPanel()->isVisible()); // still waiting, still offered
+    }
+
+    QPointer dialog = chooseAndInstall(good);
+    QVERIFY(dialog);
+    QVERIFY2(dialog->phase() == UpdateDialog::Phase::success, qPrintable(logText(dialog->logPath())));
+    click(dialog->view()->closeButton());
+    QTRY_VERIFY(!screen);
+    QTRY_VERIFY_WITH_TIMEOUT(m_app->appState().isConnected(), kConnectTimeoutMs);
+    QCOMPARE(m_app->appState().deviceInfo().deviceVersion, QStringLiteral("1.3"));
 }
 
 int main(int argc, char **argv)

@@ -79,8 +79,9 @@ private Q_SLOTS:
         second.productName = QStringLiteral("QV-USB \x1b]0;owned\x07"
                                             "Controller");
 
+        const QString hint = QStringLiteral("the connect screen installs its firmware again");
         QCOMPARE(qv::portListing({builtIn, adapter, devBoard, otherProduct, controller, second},
-                                 QStringLiteral("the editor")),
+                                 QStringLiteral("the editor"), hint),
                  QStringLiteral("/dev/ttyS0: not picked: not a USB port\n"
                                 "    description  ttyS0\n"
                                 "    USB product  none\n"
@@ -89,7 +90,7 @@ private Q_SLOTS:
                                 "    description  USB Serial\n"
                                 "    USB product  none\n"
                                 "    USB ids      1a86:7523\n"
-                                "/dev/ttyACM2: not picked: no \"QV-USB\" in its USB product or description\n"
+                                "/dev/ttyACM2: a controller in update mode (the chip's boot loader)\n"
                                 "    description  USB JTAG/serial debug unit\n"
                                 "    USB product  USB JTAG/serial debug unit\n"
                                 "    USB ids      303a:1001\n"
@@ -111,8 +112,18 @@ private Q_SLOTS:
         const QString noController = QStringLiteral(
             "No port looks like a QV controller, which needs USB vendor id 303a, product id 8161 or 1001, and "
             "\"QV-USB\" in its USB product or description.\n");
-        QVERIFY(qv::portListing({builtIn, adapter}, QStringLiteral("the editor")).endsWith("\n\n" + noController));
-        QCOMPARE(qv::portListing({}, QStringLiteral("the editor")),
+        QVERIFY(
+            qv::portListing({builtIn, adapter}, QStringLiteral("the editor"), hint).endsWith("\n\n" + noController));
+        // A controller that waits in its boot loader, and no other.
+        QVERIFY(qv::portListing({builtIn, devBoard}, QStringLiteral("the editor"), hint)
+                    .endsWith("\n\n/dev/ttyACM2 is a controller waiting in update mode; the connect screen installs "
+                              "its firmware again.\n"));
+        // The controller's firmware may use the boot loader's ids with its own texts: a controller, picked.
+        SerialPortInfo sameIds = controller;
+        sameIds.productId = 0x1001;
+        QVERIFY(!qv::looksLikeBootLoader(sameIds));
+        QVERIFY(qv::portListing({sameIds}, QStringLiteral("the editor"), hint).startsWith("/dev/ttyACM0: picked\n"));
+        QCOMPARE(qv::portListing({}, QStringLiteral("the editor"), hint),
                  QStringLiteral("No serial ports found. A QV controller shows up with USB vendor id 303a, product id "
                                 "8161 or 1001, and \"QV-USB\" in its USB product or description.\n"));
     }

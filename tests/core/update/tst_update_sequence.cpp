@@ -8,6 +8,7 @@
 #include "core/serial/serial_manager.h"
 #include "core/state/app_state.h"
 #include "core/update/flasher.h"
+#include "core/update/kept_image.h"
 #include "core/update/update_sequence.h"
 #include "simulator/firmware_image.h"
 #include "tests/support/fixtures/stand_in_esptool.h"
@@ -48,6 +49,10 @@ const QString kBootMessage =
 const QString kConnectMessage =
     QStringLiteral("Could not connect to the device.\nPlease make sure you follow the steps correctly and try again.");
 const QString kReplug = QStringLiteral("To bring the device back, unplug it and plug it in again.");
+const QString kInterrupted = QStringLiteral(
+    "The update stopped while the firmware was being written.\nThe device will wait in update mode, also after you "
+    "unplug it: \"Connect\" installs the firmware again from the connect screen.");
+const QString kBootPort = QStringLiteral("/dev/ttyACM1");
 const QString kUpdating = QStringLiteral("Updating... do not disconnect your device");
 // The switch into the boot loader may take three 4-second waits.
 constexpr int kInstallTimeoutMs = 30000;
@@ -78,6 +83,9 @@ private Q_SLOTS:
     void failures_data();
     void failures();
     void localImageIsCheckedLikeADownload();
+    void cutOffs_data();
+    void cutOffs();
+    void bootLoaderThatDoesNotAnswerIsSaidPlainly();
     void reconnectGivesUpWhenTheDeviceStaysAway();
     void failedCheckLogsItsCause_data();
     void failedCheckLogsItsCause();
@@ -129,6 +137,7 @@ void UpdateSequenceTest::initTestCase()
     QVERIFY(QStandardPaths::findExecutable("esptool").isEmpty()
             && QStandardPaths::findExecutable("esptool.py").isEmpty());
     qputenv("XDG_DATA_HOME", m_work.filePath("data").toLocal8Bit());
+    qputenv("XDG_CACHE_HOME", m_work.filePath("cache").toLocal8Bit());
     m_bed = std::make_unique<SerialTestBed>();
 }
 
@@ -140,6 +149,7 @@ void UpdateSequenceTest::init()
     m_https.setResponse("/api/firmware-Fetch", {200, "application/octet-stream", m_image});
     m_database.run("DELETE FROM updates.settings; INSERT INTO updates.settings VALUES ('version_QV-12', ' 1.3 ');");
     QVERIFY(QDir::setCurrent(m_tree));
+    KeptImage::discard();
     m_controller = std::make_unique<SimulatedController>(*m_bed);
     m_controller->device().setFirmwareVersion("1.2");
     m_controller->plugIn();
@@ -161,6 +171,7 @@ void UpdateSequenceTest::cleanup()
     qunsetenv("FAKE_ESPTOOL_EXIT");
     qunsetenv("FAKE_ESPTOOL_PAUSE_MS");
     qunsetenv("FAKE_ESPTOOL_VERSION");
+    qunsetenv("FAKE_ESPTOOL_CUT");
     QCoro::waitFor(m_serialManager->disconnectDevice());
     m_appState.reset();
     m_serialManager.reset();
@@ -254,7 +265,6 @@ void UpdateSequenceTest::failures_data()
     QTest::addColumn<bool>("ignoresTouch");
     QTest::addColumn<int>("esptoolExit");
     QTest::addColumn<Esptool>("esptool");
-    QTest::addColumn<bool>("unplugWhileWriting");
     QTest::addColumn<Phase>("phase");
     QTest::addColumn<Step>("step");
     QTest::addColumn<QString>("message");
@@ -267,31 +277,29 @@ void UpdateSequenceTest::failures_data()
     const auto failure = Phase::failure;
     const auto ok = Esptool::working;
     const qsizetype own = -1;
-    //                                  creds  row   unplug fw   body       length touch  exit esptool unplug-w
-    QTest::newRow("no credentials") << 404 << true << false << 200 << image << own << false << 0 << ok << false << check
+    //                                  creds  row   unplug fw   body       length touch  exit esptool
+    QTest::newRow("no credentials") << 404 << true << false << 200 << image << own << false << 0 << ok << check
                                     << Step::credentials << kServerMessage << false;
-    QTest::newRow("no version") << 200 << false << false << 200 << image << own << false << 0 << ok << false << check
+    QTest::newRow("no version") << 200 << false << false << 200 << image << own << false << 0 << ok << check
                                 << Step::version << kServerMessage << false;
-    QTest::newRow("device gone") << 200 << true << true << 200 << image << own << false << 0 << ok << false << failure
+    QTest::newRow("device gone") << 200 << true << true << 200 << image << own << false << 0 << ok << failure
                                  << Step::device << "Device is no longer connected." << false;
     QTest::newRow("esptool missing") << 200 << true << false << 200 << image << own << false << 0 << Esptool::missing
-                                     << false << failure << Step::esptool
+                                     << failure << Step::esptool
                                      << "esptool was not found: see \"esptool\" in the README." << false;
     QTest::newRow("esptool does not run")
-        << 200 << true << false << 200 << image << own << false << 0 << Esptool::failing << false << failure
-        << Step::esptool << "esptool does not run: see \"esptool\" in the README." << false;
-    QTest::newRow("404") << 200 << true << false << 404 << image << own << false << 0 << ok << false << failure
-                         << Step::download << kDownloadMessage << false;
+        << 200 << true << false << 200 << image << own << false << 0 << Esptool::failing << failure << Step::esptool
+        << "esptool does not run: see \"esptool\" in the README." << false;
+    QTest::newRow("404") << 200 << true << false << 404 << image << own << false << 0 << ok << failure << Step::download
+                         << kDownloadMessage << false;
     QTest::newRow("truncated download") << 200 << true << false << 200 << image.left(40) << image.size() << false << 0
-                                        << ok << false << failure << Step::download << kDownloadMessage << false;
-    QTest::newRow("another chip") << 200 << true << false << 200 << otherChip << own << false << 0 << ok << false
-                                  << failure << Step::chipCheck << kChipMessage << false;
-    QTest::newRow("no boot port") << 200 << true << false << 200 << image << own << true << 0 << ok << false << failure
+                                        << ok << failure << Step::download << kDownloadMessage << false;
+    QTest::newRow("another chip") << 200 << true << false << 200 << otherChip << own << false << 0 << ok << failure
+                                  << Step::chipCheck << kChipMessage << false;
+    QTest::newRow("no boot port") << 200 << true << false << 200 << image << own << true << 0 << ok << failure
                                   << Step::bootMode << kBootMessage << true;
-    QTest::newRow("esptool exit 2") << 200 << true << false << 200 << image << own << false << 2 << ok << false
-                                    << failure << Step::flash << kConnectMessage + "\n" + kReplug << true;
-    QTest::newRow("unplugged while writing") << 200 << true << false << 200 << image << own << false << 0 << ok << true
-                                             << failure << Step::flash << kConnectMessage + "\n" + kReplug << true;
+    QTest::newRow("esptool exit 2 after the write") << 200 << true << false << 200 << image << own << false << 2 << ok
+                                                    << failure << Step::interruptedWrite << kInterrupted << true;
 }
 
 void UpdateSequenceTest::failures()
@@ -305,7 +313,6 @@ void UpdateSequenceTest::failures()
     QFETCH(bool, ignoresTouch);
     QFETCH(int, esptoolExit);
     QFETCH(Esptool, esptool);
-    QFETCH(bool, unplugWhileWriting);
     QFETCH(Phase, phase);
     QFETCH(Step, step);
     QFETCH(QString, message);
@@ -328,15 +335,6 @@ void UpdateSequenceTest::failures()
     m_https.targets.clear();
 
     UpdateSequence sequence(*m_serialManager, *m_appState, m_https.url("/api/"));
-    if (unplugWhileWriting) {
-        // The stand-in holds its write after the first progress line.
-        qputenv("FAKE_ESPTOOL_PAUSE_MS", "3000");
-        connect(&sequence, &UpdateSequence::progress, this, [this] {
-            if (m_controller->port())
-                QMetaObject::invokeMethod(
-                    this, [this] { m_controller->unplug(); }, Qt::QueuedConnection);
-        });
-    }
     QCoro::waitFor(sequence.check());
     if (phase != Phase::checkError) {
         QCOMPARE(sequence.phase(), Phase::confirm);
@@ -379,7 +377,9 @@ void UpdateSequenceTest::localImageIsCheckedLikeADownload()
     m_https.targets.clear();
     QCoro::waitFor(refused.installImage(otherChip, QStringLiteral("other.bin")));
     QCOMPARE(refused.phase(), Phase::failure);
-    QCOMPARE(refused.message(), kChipMessage);
+    QCOMPARE(
+        refused.message(),
+        QStringLiteral("This file is not firmware for this device.\nChoose the firmware image (.bin) made for it."));
     QCOMPARE(refused.failure()->kind, Step::chipCheck);
     QVERIFY(m_serialManager->isConnected());
 
@@ -389,6 +389,107 @@ void UpdateSequenceTest::localImageIsCheckedLikeADownload()
     QCOMPARE(m_https.targets, QStringList());
     QVERIFY(QCoro::waitFor(local.reconnect(15s)));
     QCOMPARE(m_appState->deviceInfo().deviceVersion, QStringLiteral("1.3"));
+    QVERIFY(!KeptImage::load()); // only a download is kept
+}
+
+// A write that stops: what the user is told, where the controller is after
+// a replug, and the way back from there to a connected controller whose
+// configuration has been read.
+void UpdateSequenceTest::cutOffs_data()
+{
+    QTest::addColumn<QByteArray>("cut"); // the stand-in's FAKE_ESPTOOL_CUT, or "unplug"
+    QTest::addColumn<Step>("step");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("waitsInBootLoader"); // after the replug
+
+    QTest::newRow("before the first byte")
+        << QByteArray("no-answer") << Step::flash << kConnectMessage + "\n" + kReplug << false;
+    QTest::newRow("at about 50 %") << QByteArray("half") << Step::interruptedWrite << kInterrupted << true;
+    QTest::newRow("at the last block") << QByteArray("last-block") << Step::interruptedWrite << kInterrupted << true;
+    QTest::newRow("esptool killed") << QByteArray("kill") << Step::interruptedWrite << kInterrupted << true;
+    QTest::newRow("port unplugged") << QByteArray("unplug") << Step::interruptedWrite << kInterrupted << true;
+}
+
+void UpdateSequenceTest::cutOffs()
+{
+    QFETCH(QByteArray, cut);
+    QFETCH(Step, step);
+    QFETCH(QString, message);
+    QFETCH(bool, waitsInBootLoader);
+
+    UpdateSequence sequence(*m_serialManager, *m_appState, m_https.url("/api/"));
+    if (cut == "unplug") {
+        // The stand-in holds its write after the first progress line.
+        qputenv("FAKE_ESPTOOL_PAUSE_MS", "3000");
+        connect(&sequence, &UpdateSequence::progress, this, [this] {
+            QMetaObject::invokeMethod(
+                this, [this] { m_controller->unplug(); }, Qt::QueuedConnection);
+        });
+    } else {
+        qputenv("FAKE_ESPTOOL_CUT", cut);
+    }
+    QCoro::waitFor(sequence.check());
+    QCoro::Task<> install = sequence.install();
+    QVERIFY(QTest::qWaitFor([&install] { return install.isReady(); }, kInstallTimeoutMs));
+    qunsetenv("FAKE_ESPTOOL_CUT");
+    qunsetenv("FAKE_ESPTOOL_PAUSE_MS");
+
+    QVERIFY2(sequence.phase() == Phase::failure && sequence.message() == message,
+             qPrintable(logText(sequence.logPath())));
+    QCOMPARE(sequence.failure()->kind, step);
+    QVERIFY(!m_serialManager->updateInProgress());
+    // The download is kept before the controller is touched.
+    const std::optional<KeptImage> kept = KeptImage::load();
+    QVERIFY(kept);
+    QCOMPARE(kept->image, m_image);
+    QCOMPARE(kept->version, 1.3);
+
+    m_controller->unplug();
+    m_controller->plugIn();
+    QCOMPARE(m_controller->isInBootLoader(), waitsInBootLoader);
+    m_controller->unplug();
+    m_controller->plugIn();
+    QCOMPARE(m_controller->isInBootLoader(), waitsInBootLoader); // at every plug-in
+
+    UpdateSequence wayBack(*m_serialManager, *m_appState, QUrl());
+    if (waitsInBootLoader) {
+        QCoro::waitFor(wayBack.installInBootLoader(kBootPort, kept->image, QStringLiteral("kept")));
+        QVERIFY2(wayBack.phase() == Phase::success, qPrintable(logText(wayBack.logPath())));
+        QCOMPARE(wayBack.message(), QStringLiteral("Update successfully installed.\nYour device will reconnect "
+                                                   "automatically."));
+    }
+    const Result<void> back = QCoro::waitFor(wayBack.reconnect(15s));
+    QVERIFY2(back, qPrintable(logText(wayBack.logPath())));
+    const QString version = waitsInBootLoader ? QStringLiteral("1.3") : QStringLiteral("1.2");
+    QCOMPARE(m_appState->deviceInfo().deviceVersion, version);
+    QCOMPARE(m_appState->deviceInfo().deviceModel, QStringLiteral("QV-12"));
+    QVERIFY(!m_appState->deviceInfo().keys1.isEmpty()); // the configuration was read
+    // Kept until the controller runs the kept version.
+    QCOMPARE(KeptImage::load().has_value(), !waitsInBootLoader);
+}
+
+// The install on a waiting boot loader that esptool gets no answer from:
+// said plainly, with what to try, and the controller stays where it is.
+void UpdateSequenceTest::bootLoaderThatDoesNotAnswerIsSaidPlainly()
+{
+    UpdateSequence cut(*m_serialManager, *m_appState, m_https.url("/api/"));
+    qputenv("FAKE_ESPTOOL_CUT", "half");
+    QCoro::waitFor(cut.check());
+    QCoro::Task<> install = cut.install();
+    QVERIFY(QTest::qWaitFor([&install] { return install.isReady(); }, kInstallTimeoutMs));
+    QCOMPARE(cut.failure()->kind, Step::interruptedWrite);
+
+    qputenv("FAKE_ESPTOOL_CUT", "no-answer");
+    UpdateSequence wayBack(*m_serialManager, *m_appState, QUrl());
+    QCoro::waitFor(wayBack.installInBootLoader(kBootPort, m_image, QStringLiteral("kept")));
+    QCOMPARE(wayBack.phase(), Phase::failure);
+    QCOMPARE(wayBack.message(),
+             QStringLiteral("The device did not answer in update mode on /dev/ttyACM1.\nUnplug it, plug it in again "
+                            "and install again. If it still does not answer, hold its BOOT button while you plug it "
+                            "in."));
+    QCOMPARE(wayBack.failure()->kind, Step::flash);
+    QVERIFY(m_controller->isInBootLoader() && m_controller->isFirmwareDamaged());
+    QVERIFY(!m_serialManager->updateInProgress());
 }
 
 // After a written image the device never comes back: that failure, too,

@@ -17,6 +17,10 @@
 //   each ended by a line break, as esptool prints to a pipe.
 // - 5.3 and later: the warnings on standard error in capitals, and the bar
 //   drawn with U+2501 (and U+2578 for a half step) without brackets.
+// FAKE_ESPTOOL_CUT stops the write the ways a real one stops: "no-answer"
+// (the boot loader never answers; nothing is sent), "half" and "last-block"
+// (a fatal error once half the image, or all but its last block, has gone),
+// "kill" (killed once half the image has gone).
 //
 // What goes over the port, for the simulated boot loader at the other end:
 // "write_flash <offset> <size>\n", the image's bytes, and on success
@@ -26,6 +30,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -94,6 +99,23 @@ void warnDeprecated(Speech speech, const std::string &what, const std::string &o
         out("Warning: " + message);
     else
         err("WARNING: " + message);
+}
+
+enum class Cut { none, noAnswer, half, lastBlock, kill };
+
+Cut cutFromEnvironment()
+{
+    const char *text = std::getenv("FAKE_ESPTOOL_CUT");
+    const std::string cut = text ? text : "";
+    if (cut == "no-answer")
+        return Cut::noAnswer;
+    if (cut == "half")
+        return Cut::half;
+    if (cut == "last-block")
+        return Cut::lastBlock;
+    if (cut == "kill")
+        return Cut::kill;
+    return Cut::none;
 }
 
 bool argumentsMatch(int argc, char **argv, Speech speech)
@@ -253,6 +275,12 @@ int main(int argc, char **argv)
     if (fd < 0)
         return fatal("Could not open " + port + ", the port doesn't exist (" + std::strerror(errno) + ")");
     err("Image: " + imagePath + "\n");
+    const Cut cut = cutFromEnvironment();
+    if (cut == Cut::noAnswer) {
+        out("Connecting.......\n");
+        ::close(fd);
+        return fatal("Failed to connect to ESP32-S3: No serial data received.");
+    }
 
     if (!sendAll(fd, "write_flash " + hexAddress(kFlashOffset) + " " + std::to_string(image.size()) + "\n"))
         return fatal("Serial port " + port + " stopped answering");
@@ -265,8 +293,18 @@ int main(int argc, char **argv)
             pauseMidWrite();
         for (std::size_t at = parts[i][0]; at < parts[i][1]; at += kBlockSize) {
             const std::size_t size = std::min(kBlockSize, parts[i][1] - at);
+            if (cut == Cut::lastBlock && at + size == image.size()) {
+                tcdrain(fd);
+                return fatal("The chip stopped responding.");
+            }
             if (!sendAll(fd, image.data() + at, size))
                 return fatal("Serial port " + port + " stopped answering (" + std::strerror(errno) + ")");
+        }
+        if (i == 0 && (cut == Cut::half || cut == Cut::kill)) {
+            tcdrain(fd);
+            if (cut == Cut::kill)
+                std::raise(SIGKILL);
+            return fatal("The chip stopped responding.");
         }
     }
     tcdrain(fd);

@@ -5,20 +5,24 @@
 #include "tests/support/serial_test_bed/serial_test_bed.h"
 #include "tests/support/serial_test_bed/simulated_port.h"
 
-#include <QList>
-
 namespace qv::testbed {
 
 SimulatedController::SimulatedController(SerialTestBed &bed, QObject *parent)
     : QObject(parent)
     , m_bed(bed)
 {
+    connect(&m_bootLoader, &sim::BootLoader::imageWritten, this, [this](const QByteArray &image) {
+        m_device.setFirmwareVersion(sim::firmwareImageVersion(image).value_or(QString()));
+    });
+    // Not from inside the port's signal: the restart replaces the port.
+    connect(&m_bootLoader, &sim::BootLoader::resetRequested, this, &SimulatedController::startWrittenFirmware,
+            Qt::QueuedConnection);
 }
 
 void SimulatedController::plugIn()
 {
     if (!m_port)
-        plug(false);
+        plug(!m_bootLoader.hasApplication());
 }
 
 void SimulatedController::unplug()
@@ -45,13 +49,17 @@ void SimulatedController::plug(bool bootLoader)
             Qt::QueuedConnection);
         return;
     }
-    m_received.clear();
-    m_imageSize = -1;
-    m_image.clear();
+    m_bootLoader.restart();
     m_port = m_bed.plug(PortDescriptor::bootLoader(QString::fromLatin1(kBootLoaderNode)));
     connect(m_port, &SimulatedPort::hostBytes, this, [this, port = m_port](const QByteArray &bytes) {
         if (port == m_port)
-            receiveInBootLoader(bytes);
+            m_bootLoader.receive(bytes);
+    });
+    // The next run of esptool starts afresh. Not on opening: the first bytes
+    // can come before the port is seen open.
+    connect(m_port, &SimulatedPort::hostClosed, this, [this, port = m_port] {
+        if (port == m_port)
+            m_bootLoader.restart();
     });
 }
 
@@ -62,41 +70,13 @@ void SimulatedController::restartIntoBootLoader()
     Q_EMIT bootLoaderStarted();
 }
 
-// "write_flash <offset> <size>\n", the image, then "hard_reset\n".
-void SimulatedController::receiveInBootLoader(const QByteArray &bytes)
-{
-    m_received += bytes;
-    for (;;) {
-        if (m_imageSize >= 0 && m_image.size() < m_imageSize) {
-            const qsizetype take = qMin(m_imageSize - m_image.size(), m_received.size());
-            m_image += m_received.left(take);
-            m_received.remove(0, take);
-            if (m_image.size() < m_imageSize)
-                return;
-        }
-        const qsizetype end = m_received.indexOf('\n');
-        if (end < 0)
-            return;
-        const QList<QByteArray> words = m_received.left(end).trimmed().split(' ');
-        m_received.remove(0, end + 1);
-        if (words.value(0) == "write_flash" && words.size() == 3) {
-            m_imageSize = words.at(2).toLongLong();
-            m_image.clear();
-        } else if (words.value(0) == "hard_reset" && m_imageSize >= 0 && m_image.size() == m_imageSize) {
-            // Not from inside the port's signal: the restart replaces the port.
-            QMetaObject::invokeMethod(this, &SimulatedController::startWrittenFirmware, Qt::QueuedConnection);
-            return;
-        }
-    }
-}
-
 void SimulatedController::startWrittenFirmware()
 {
-    const QString version = sim::firmwareImageVersion(m_image).value_or(QString());
-    m_device.setFirmwareVersion(version);
+    if (!m_inBootLoader || !m_bootLoader.hasApplication())
+        return;
     unplug();
     plug(false);
-    Q_EMIT firmwareStarted(version);
+    Q_EMIT firmwareStarted(m_device.deviceInfo().deviceVersion);
 }
 
 } // namespace qv::testbed

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "simulator/boot_loader.h"
 #include "simulator/simulated_device.h"
 
 #include <QByteArray>
@@ -16,7 +17,8 @@ class SimulatedPort;
 // touch it restarts into its boot loader, which shows up as a new port; the
 // boot loader takes an image from the stand-in esptool and, on esptool's
 // reset, starts it: the application port comes back, reporting the image's
-// version.
+// version. A write cut off before its end leaves it in its boot loader at
+// every plug-in until a whole image has been written.
 class SimulatedController : public QObject {
     Q_OBJECT
 
@@ -26,7 +28,8 @@ public:
 
     explicit SimulatedController(SerialTestBed &bed, QObject *parent = nullptr);
 
-    // The application port appears.
+    // The application port appears, or the boot loader's while the flash
+    // holds no whole application.
     void plugIn();
     // Whichever port the controller shows goes, as when the cable is pulled.
     void unplug();
@@ -35,6 +38,8 @@ public:
     // The port the controller shows now; null while unplugged.
     SimulatedPort *port() const { return m_port; }
     bool isInBootLoader() const { return m_inBootLoader; }
+    // A write was cut off: the controller starts in its boot loader.
+    bool isFirmwareDamaged() const { return !m_bootLoader.hasApplication(); }
     // While set, the touch does nothing, as with firmware that ignores it.
     void setIgnoresTouch(bool ignores) { m_ignoresTouch = ignores; }
 
@@ -46,7 +51,6 @@ Q_SIGNALS:
 private:
     void plug(bool bootLoader);
     void restartIntoBootLoader();
-    void receiveInBootLoader(const QByteArray &bytes);
     void startWrittenFirmware();
 
     SerialTestBed &m_bed;
@@ -54,11 +58,7 @@ private:
     SimulatedPort *m_port = nullptr;
     bool m_inBootLoader = false;
     bool m_ignoresTouch = false;
-
-    // The boot loader's view of what esptool sent.
-    QByteArray m_received;
-    qsizetype m_imageSize = -1;
-    QByteArray m_image;
+    sim::BootLoader m_bootLoader;
 };
 
 } // namespace qv::testbed
