@@ -37,6 +37,9 @@ public:
         bootMode,    // the device did not show up in its boot loader
         flash,       // esptool did not write the image
         reconnect,   // the device did not come back after the update
+
+        // A configuration file that cannot be read or written, or is not a configuration.
+        configurationFile,
     };
     Q_ENUM(Kind)
 

@@ -62,10 +62,12 @@ const std::array<CommandHelp, 7> commands{{
     {Command::restore,
      "restore",
      "FILE",
-     "write the settings in FILE back and check them",
-     "Write the settings saved in FILE to the controller with the editor's own commands, read the configuration "
-     "back and report every setting that did not take. A malformed FILE, or one of another format version, is "
-     "refused before anything is written.",
+     "write the settings in FILE that differ and check them",
+     "Compare the settings saved in FILE with the controller's, write those that differ with the editor's own "
+     "commands (a preset whole), read the configuration back and report every setting that did not take. "
+     "--dry-run prints the comparison, each setting that differs with the controller's value and the file's, "
+     "then each that stays, and writes nothing. A malformed FILE, or one of another format version, is refused "
+     "with its line and column before anything is written.",
      {ExitCode::success, ExitCode::refused, ExitCode::usage, ExitCode::noDevice, ExitCode::portBusy,
       ExitCode::deviceGone, ExitCode::badFile}},
     {Command::update,
@@ -101,6 +103,8 @@ const QCommandLineOption portOption(QStringLiteral("port"),
                                     QStringLiteral("NAME"));
 const QCommandLineOption jsonOption(QStringLiteral("json"),
                                     QStringLiteral("Print the configuration document as the controller sent it."));
+const QCommandLineOption dryRunOption(QStringLiteral("dry-run"),
+                                      QStringLiteral("Print what differs from the controller, and write nothing."));
 const QCommandLineOption checkOption(QStringLiteral("check"),
                                      QStringLiteral("Print the installed and the available version, and end."));
 const QCommandLineOption yesOption(QStringLiteral("yes"), QStringLiteral("Install without asking first."));
@@ -181,6 +185,8 @@ void describe(QCommandLineParser &parser, const CommandHelp &help)
         parser.addOption(portOption);
     if (help.command == Command::dump)
         parser.addOption(jsonOption);
+    if (help.command == Command::restore)
+        parser.addOption(dryRunOption);
     if (help.command == Command::update)
         parser.addOptions({checkOption, yesOption, fileOption, updateServerOption});
     parser.addPositionalArgument(QLatin1String(help.name), QStringLiteral("The command."));
@@ -267,6 +273,7 @@ CommandLine parseCommandLine(const QStringList &arguments)
     if (help->command != Command::ports && parser.isSet(portOption))
         commandLine.portName = parser.value(portOption);
     commandLine.json = help->command == Command::dump && parser.isSet(jsonOption);
+    commandLine.dryRun = help->command == Command::restore && parser.isSet(dryRunOption);
     if (help->argument)
         commandLine.argument = given.at(1);
     if (help->command == Command::update) {

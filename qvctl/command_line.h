@@ -31,6 +31,7 @@ struct CommandLine {
     Command command = Command::exit;
     std::optional<QString> portName; // --port; otherwise the first port that looks like a controller
     bool json = false;               // dump --json
+    bool dryRun = false;             // restore --dry-run
     QString argument;                // send's LINE, backup's and restore's FILE
     UpdateOptions update;
     int exitCode = 0;

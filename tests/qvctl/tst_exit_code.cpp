@@ -23,10 +23,12 @@ void ExitCodeTest::everyKindHasItsStatus_data()
 
     using Kind = Failure::Kind;
     const QList<std::pair<Kind, int>> table{
-        {Kind::portNotFound, 4},  {Kind::portDenied, 4}, {Kind::portBusy, 5},    {Kind::portGone, 4},
-        {Kind::portNotOpened, 4}, {Kind::noAnswer, 4},   {Kind::credentials, 8}, {Kind::version, 8},
-        {Kind::device, 6},        {Kind::esptool, 10},   {Kind::download, 8},    {Kind::chipCheck, 9},
-        {Kind::disconnect, 11},   {Kind::bootMode, 11},  {Kind::flash, 11},      {Kind::reconnect, 11},
+        {Kind::portNotFound, 4}, {Kind::portDenied, 4},        {Kind::portBusy, 5},
+        {Kind::portGone, 4},     {Kind::portNotOpened, 4},     {Kind::noAnswer, 4},
+        {Kind::credentials, 8},  {Kind::version, 8},           {Kind::device, 6},
+        {Kind::esptool, 10},     {Kind::download, 8},          {Kind::chipCheck, 9},
+        {Kind::disconnect, 11},  {Kind::bootMode, 11},         {Kind::flash, 11},
+        {Kind::reconnect, 11},   {Kind::configurationFile, 7},
     };
     // A new kind needs its row here, and so a decision about its status.
     QCOMPARE(table.size(), QMetaEnum::fromType<Failure::Kind>().keyCount());

@@ -164,7 +164,7 @@ void QvctlTest::commandLine_data()
     QTest::addColumn<QString>("output"); // in standard output; errors: in the one error line
 
     QTest::newRow("help lists commands and exit codes")
-        << QStringList{"--help"} << 0 << "  restore FILE   write the settings in FILE back and check them\n";
+        << QStringList{"--help"} << 0 << "  restore FILE   write the settings in FILE that differ and check them\n";
     QTest::newRow("help of one command") << QStringList{"send", "--help"} << 0 << "Usage: qvctl [options] send LINE\n";
     QTest::newRow("help of a command lists its exit codes")
         << QStringList{"restore", "--help"} << 0
@@ -560,12 +560,36 @@ void QvctlTest::backupThenRestoreGivesTheOriginalBack()
     // Name, pitch range, 12 × (name, values, states), harmony mode, key, scale and the four voices.
     QCOMPARE(differing, 1 + 1 + 36 + 1 + 1 + 1 + 4);
 
+    // The dry run shows what differs and sends nothing but the request for the configuration.
+    const int linesBefore = m_device->receivedLines().size();
+    const Run dryRun =
+        qvctl({QStringLiteral("restore"), QStringLiteral("--dry-run"), path(QStringLiteral("now.json"))});
+    QVERIFY2(dryRun.exitCode == 0 && dryRun.err.isEmpty(), qPrintable(describe(dryRun)));
+    QCOMPARE(m_device->receivedLines().mid(linesBefore), QStringList{QStringLiteral("CONFIG")});
+    QVERIFY2(
+        dryRun.out.startsWith(QStringLiteral("differs:\n  device name: \"Other\" → \"QV Studio\"\n  preset 0 name: "
+                                             "\"Changed 0\" → \"Warm Strings\"\n")),
+        qPrintable(dryRun.out));
+    QVERIFY2(dryRun.out.endsWith(QStringLiteral("  harmony channels: 16 15 14 13 → 2 3 4 5\nstays:\n  nothing\n")),
+             qPrintable(dryRun.out));
+    QCOMPARE(dryRun.out.count(u'\n'), 1 + 44 + 2); // 44 settings differ
+
     const Run restore = qvctl({QStringLiteral("restore"), path(QStringLiteral("now.json"))});
     QVERIFY2(restore.exitCode == 0 && restore.err.isEmpty(), qPrintable(describe(restore)));
     QCOMPARE(restore.out,
-             QStringLiteral("restored %1 to the controller on /dev/ttyACM0: device name \"QV Studio\", presets 0 "
-                            "to 11, pitch range 2, harmony off; the controller reads them back as written\n")
+             QStringLiteral("restored %1 to the controller on /dev/ttyACM0: device name \"Other\" → \"QV Studio\"; 12 "
+                            "presets changed; pitch range 11 → 2; harmony on → off; harmony key 5 → 0; harmony scale "
+                            "3 → 0; 4 harmony voice states; 4 harmony notes; 4 harmony channels; the controller reads "
+                            "them back as written\n")
                  .arg(path(QStringLiteral("now.json"))));
+
+    // Once all is back, a restore finds nothing to write and sends nothing.
+    const int linesAfterRestore = m_device->receivedLines().size();
+    const Run again = qvctl({QStringLiteral("restore"), path(QStringLiteral("now.json"))});
+    QVERIFY2(again.exitCode == 0 && again.err.isEmpty(), qPrintable(describe(again)));
+    QCOMPARE(again.out, QStringLiteral("%1 matches the controller on /dev/ttyACM0; nothing was written\n")
+                            .arg(path(QStringLiteral("now.json"))));
+    QCOMPARE(m_device->receivedLines().mid(linesAfterRestore), QStringList{QStringLiteral("CONFIG")});
     const Run restored = qvctl({QStringLiteral("dump")});
     QCOMPARE(restored.exitCode, 0);
     QCOMPARE(restored.out, original.out);
@@ -594,10 +618,10 @@ void QvctlTest::restoreRefusesABadFileBeforeWriting_data()
         << QByteArray("{\n  \"format\": \"QV controller backup\"\n  \"formatVersion\": 1\n}\n") << "" << QByteArray()
         << "not a JSON document: unterminated object at line 3, column 3;";
     QTest::newRow("not a backup") << QByteArray("[1, 2]") << "" << QByteArray() << "not a QV controller backup";
-    QTest::newRow("another format version") << QByteArray() << "formatVersion" << QByteArray("2")
-                                            << "format version 2, but this qvctl reads version 1 only";
+    QTest::newRow("another format version")
+        << QByteArray() << "formatVersion" << QByteArray("2") << "format version 2, but only version 1 can be read";
     QTest::newRow("version as text") << QByteArray() << "formatVersion" << QByteArray("\"1\"")
-                                     << "\"formatVersion\" must be a whole number";
+                                     << "line 6, column 22: \"formatVersion\" must be a whole number";
     QTest::newRow("field missing") << QByteArray() << "pitchRange" << QByteArray()
                                    << "\"pitchRange\" must be a whole number";
     QTest::newRow("eleven presets") << QByteArray() << "presets/11" << QByteArray()
@@ -701,6 +725,8 @@ void QvctlTest::restoreNoticesTheControllerGoingAway()
 {
     const QJsonObject backup = backupNow();
     QVERIFY(!backup.isEmpty());
+    // Only what differs is written: preset 5 does.
+    m_device->receive("PN 5 Other\n");
     connect(m_device.get(), &SimulatedDevice::lineReceived, this, [this](const QString &line) {
         if (line.startsWith(QLatin1String("PN 5 ")))
             QTimer::singleShot(0, this, [this] { m_bed->unplug(m_port); });
@@ -721,6 +747,7 @@ void QvctlTest::restoreReadBackOfAVanishedPortIsTheControllerGoingAway()
 {
     const QJsonObject backup = backupNow();
     QVERIFY(!backup.isEmpty());
+    m_device->receive("PR 11\n");
     const QString node = m_bed->rootDir() + QStringLiteral("/dev/") + m_port->descriptor().node;
     connect(m_device.get(), &SimulatedDevice::lineReceived, this, [&node](const QString &line) {
         if (line == u"CONFIG")
