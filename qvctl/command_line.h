@@ -24,6 +24,7 @@ struct CommandLine {
         send,
         backup,
         restore,
+        history,
         update,
         exit, // end at once with exitCode, after printing output and errorOutput
     };
@@ -31,8 +32,10 @@ struct CommandLine {
     Command command = Command::exit;
     std::optional<QString> portName; // --port; otherwise the first port that looks like a controller
     bool json = false;               // dump --json
-    bool dryRun = false;             // restore --dry-run
+    bool dryRun = false;             // restore --dry-run, history restore --dry-run
     QString argument;                // send's LINE, backup's and restore's FILE
+    // history restore N: the snapshot, from 1 for the newest; none lists them.
+    std::optional<qsizetype> historySnapshot;
     UpdateOptions update;
     int exitCode = 0;
     QString output;      // for standard output

@@ -19,7 +19,7 @@ QString meaning(ExitCode code)
     case ExitCode::deviceGone: return QStringLiteral("the controller went away");
     case ExitCode::badFile:
         return QStringLiteral("the backup file cannot be read or written, is malformed, or has another format "
-                              "version");
+                              "version; or the history has no such snapshot, or it is damaged");
     case ExitCode::updateServer:
         return QStringLiteral("the update server cannot be reached or has no version, or the download failed");
     case ExitCode::notForDevice:

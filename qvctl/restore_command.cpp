@@ -1,42 +1,11 @@
 #include "qvctl/commands.h"
 
-#include "core/configuration/configuration_comparison.h"
 #include "core/configuration/configuration_file.h"
-#include "core/configuration/configuration_restore.h"
-#include "core/state/app_state.h"
-#include "core/terminal_text.h"
 #include "qvctl/device_session.h"
 #include "qvctl/output.h"
+#include "qvctl/restore_to_controller.h"
 
 namespace qv::ctl {
-
-namespace {
-
-// qvctl counts presets from 0, as the controller does.
-constexpr int kFirstPreset = 0;
-
-// Each setting that differs, then each that stays, one a line.
-QString comparisonText(const ConfigurationComparison &comparison)
-{
-    QString differs;
-    QString stays;
-    for (const SettingComparison &setting : comparison.settings) {
-        const QString line = QStringLiteral("  ") + terminalSafe(comparisonLine(setting, kFirstPreset)) + u'\n';
-        (setting.differs() ? differs : stays) += line;
-    }
-    return QStringLiteral("differs:\n") + (differs.isEmpty() ? QStringLiteral("  nothing\n") : differs)
-           + QStringLiteral("stays:\n") + (stays.isEmpty() ? QStringLiteral("  nothing\n") : stays);
-}
-
-ExitCode wentAway(const QString &portName)
-{
-    printError(QStringLiteral("the controller on %1 went away during the restore; some settings may not have been "
-                              "written")
-                   .arg(portName));
-    return ExitCode::deviceGone;
-}
-
-} // namespace
 
 QCoro::Task<ExitCode> runRestore(CommandLine commandLine)
 {
@@ -49,43 +18,7 @@ QCoro::Task<ExitCode> runRestore(CommandLine commandLine)
     DeviceSession session;
     if (const std::optional<ExitCode> failed = co_await session.open(commandLine.portName))
         co_return *failed;
-    const QString portName = session.portName();
-    if (commandLine.dryRun) {
-        const ConfigurationComparison comparison = compareConfigurations(configurationOf(session.appState()), *read);
-        co_await session.disconnect();
-        printOut(comparisonText(comparison));
-        co_return ExitCode::success;
-    }
-
-    const Result<RestoreOutcome> restored = co_await restoreConfiguration(session.appState(), *read);
-    co_await session.disconnect();
-    if (!restored) {
-        const Failure &failure = restored.failure();
-        if (failure.kind == Failure::Kind::portGone)
-            co_return wentAway(portName);
-        printError(QStringLiteral("cannot read the configuration back: ") + failure.text);
-        co_return exitCodeFor(failure.kind);
-    }
-    if (!restored->notTaken.isEmpty()) {
-        QStringList lines;
-        for (const SettingComparison &setting : restored->notTaken)
-            lines.append(notTakenLine(setting, kFirstPreset));
-        printError(terminalSafe(QStringLiteral("%1 of the settings did not take: %2")
-                                    .arg(lines.size())
-                                    .arg(lines.join(QStringLiteral("; ")))));
-        co_return ExitCode::refused;
-    }
-    if (!restored->comparison.hasDifferences()) {
-        printOut(QStringLiteral("%1 matches the controller on %2; nothing was written\n")
-                     .arg(commandLine.argument, portName));
-    } else {
-        printOut(terminalSafe(
-                     QStringLiteral("restored %1 to the controller on %2: %3; the controller reads them back "
-                                    "as written")
-                         .arg(commandLine.argument, portName, comparisonSummary(restored->comparison, kFirstPreset)))
-                 + u'\n');
-    }
-    co_return ExitCode::success;
+    co_return co_await restoreToController(session, *read, commandLine.argument, commandLine.dryRun);
 }
 
 } // namespace qv::ctl
