@@ -1,6 +1,7 @@
 // Renders the main window's screens and dialogs to PNG files for people to
 // look at: the shell connected and not, the connect screen empty, listed,
-// busy, failed and refused, the device name dialog, every phase of the update
+// busy, failed and refused, the device name dialog, the history view and its
+// restore confirmation (history_screenshots.cpp), every phase of the update
 // dialog, the Harmony page, the Home page (home_screenshots.cpp) and the
 // keyboard focus ring on each kind of control (focus_screenshots.cpp).
 // Usage: qv_screenshots OUTPUT_DIR   (runs on any platform, e.g. offscreen)
@@ -20,6 +21,7 @@
 #include "tools/screenshots/event_wait.h"
 #include "tools/screenshots/focus_screenshots.h"
 #include "tools/screenshots/harmony_screenshots.h"
+#include "tools/screenshots/history_screenshots.h"
 #include "tools/screenshots/home_screenshots.h"
 #include "tools/screenshots/update_screenshots.h"
 
@@ -27,6 +29,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QToolButton>
 
@@ -65,6 +68,11 @@ int main(int argc, char *argv[])
     QDir dir(QString::fromLocal8Bit(argv[1]));
     if (!dir.mkpath(QStringLiteral(".")))
         return 1;
+    // The simulated controllers' history goes here, not into the user's data folder.
+    QTemporaryDir data;
+    if (!data.isValid())
+        return 1;
+    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
 
     auto backendOwner = std::make_unique<qv::sim::SimulatedPortBackend>();
     qv::sim::SimulatedPortBackend &backend = *backendOwner;
@@ -113,6 +121,9 @@ int main(int argc, char *argv[])
     ok &= save(&window, dir, QStringLiteral("device_name_dialog.png"));
     if (auto *overlay = app->findChild<qv::ModalOverlay *>())
         overlay->close();
+
+    ok &= saveHistoryScreenshots(
+        &window, app, [&dir](QWidget *historyWindow, const QString &name) { return save(historyWindow, dir, name); });
 
     ok &= saveUpdateScreenshots(
         &window, app, [&dir](QWidget *updateWindow, const QString &name) { return save(updateWindow, dir, name); });
