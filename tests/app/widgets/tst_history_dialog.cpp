@@ -50,6 +50,7 @@ private Q_SLOTS:
     void listsEachSnapshotNewestFirst();
     void keysChooseAndRestore_data();
     void keysChooseAndRestore();
+    void mouseChoosesAndRestores();
     void emptyHistorySaysSoAndRestoresNothing();
 
 private:
@@ -138,6 +139,25 @@ void HistoryDialogTest::keysChooseAndRestore()
         QCOMPARE(restored.count(), 1);
         QCOMPARE(restored.at(0).at(0).value<Configuration>(), configuration(restoredPitchRange));
     }
+}
+
+void HistoryDialogTest::mouseChoosesAndRestores()
+{
+    QPointer<HistoryDialog> dialog = open(m_snapshots);
+    QSignalSpy restored(dialog.data(), &HistoryDialog::restoreRequested);
+    QListWidget *list = dialog->list();
+    const auto click = [list](int row) {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+    };
+    click(2);
+    QCOMPARE(list->currentRow(), 2);
+    // The damaged one cannot be chosen.
+    click(1);
+    QCOMPARE(list->currentRow(), 2);
+    QTest::mouseClick(dialog->buttons()->saveButton(), Qt::LeftButton);
+    QTRY_VERIFY(!dialog);
+    QCOMPARE(restored.count(), 1);
+    QCOMPARE(restored.at(0).at(0).value<Configuration>(), configuration(7));
 }
 
 void HistoryDialogTest::emptyHistorySaysSoAndRestoresNothing()
