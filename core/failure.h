@@ -41,6 +41,9 @@ public:
 
         // Tuning files.
         tuningFile, // a scale file cannot be read, is malformed, or does not fit the twelve keys
+
+        // A configuration file that cannot be read or written, or is not a configuration.
+        configurationFile,
     };
     Q_ENUM(Kind)
 

@@ -10,6 +10,7 @@ namespace qv {
 
 Q_LOGGING_CATEGORY(logBoot, "qv.boot", QtInfoMsg)
 Q_LOGGING_CATEGORY(logConnect, "qv.connect", QtInfoMsg)
+Q_LOGGING_CATEGORY(logHistory, "qv.history", QtInfoMsg)
 Q_LOGGING_CATEGORY(logRx, "qv.rx", QtInfoMsg)
 Q_LOGGING_CATEGORY(logSerial, "qv.serial", QtInfoMsg)
 Q_LOGGING_CATEGORY(logTick, "qv.tick", QtInfoMsg)

@@ -17,6 +17,7 @@ namespace qv {
 
 Q_DECLARE_LOGGING_CATEGORY(logBoot)
 Q_DECLARE_LOGGING_CATEGORY(logConnect)
+Q_DECLARE_LOGGING_CATEGORY(logHistory)
 // Comes in floods (a line per received chunk): its lines are flushed when the
 // writing thread's event loop is about to wait, so a burst costs one write.
 Q_DECLARE_LOGGING_CATEGORY(logRx)

@@ -5,6 +5,8 @@
 #include <QCommandLineParser>
 
 #include <array>
+#include <optional>
+#include <variant>
 
 namespace qv::ctl {
 
@@ -21,7 +23,7 @@ struct CommandHelp {
     QList<ExitCode> exitCodes;
 };
 
-const std::array<CommandHelp, 8> commands{{
+const std::array<CommandHelp, 9> commands{{
     {Command::ports,
      "ports",
      nullptr,
@@ -62,10 +64,22 @@ const std::array<CommandHelp, 8> commands{{
     {Command::restore,
      "restore",
      "FILE",
-     "write the settings in FILE back and check them",
-     "Write the settings saved in FILE to the controller with the editor's own commands, read the configuration "
-     "back and report every setting that did not take. A malformed FILE, or one of another format version, is "
-     "refused before anything is written.",
+     "write the settings in FILE that differ and check them",
+     "Compare the settings saved in FILE with the controller's, write those that differ with the editor's own "
+     "commands (a preset whole), read the configuration back and report every setting that did not take. "
+     "--dry-run prints the comparison, each setting that differs with the controller's value and the file's, "
+     "then each that stays, and writes nothing. A malformed FILE, or one of another format version, is refused "
+     "with its line and column before anything is written.",
+     {ExitCode::success, ExitCode::refused, ExitCode::usage, ExitCode::noDevice, ExitCode::portBusy,
+      ExitCode::deviceGone, ExitCode::badFile}},
+    {Command::history,
+     "history",
+     nullptr,
+     "list the editor's snapshots; history restore N writes one back",
+     "List the snapshots of the controller's configuration that the editor keeps, newest first, numbered from 1, "
+     "each with its time and what changed since the one before. \"history restore N\" writes snapshot N back as "
+     "\"qvctl restore\" writes a file; with --dry-run it prints the comparison and writes nothing. A controller "
+     "without a history, a number beyond it or a damaged snapshot is refused before anything is written.",
      {ExitCode::success, ExitCode::refused, ExitCode::usage, ExitCode::noDevice, ExitCode::portBusy,
       ExitCode::deviceGone, ExitCode::badFile}},
     {Command::update,
@@ -114,6 +128,8 @@ const QCommandLineOption portOption(QStringLiteral("port"),
                                     QStringLiteral("NAME"));
 const QCommandLineOption jsonOption(QStringLiteral("json"),
                                     QStringLiteral("Print the configuration document as the controller sent it."));
+const QCommandLineOption dryRunOption(QStringLiteral("dry-run"),
+                                      QStringLiteral("Print what differs from the controller, and write nothing."));
 const QCommandLineOption checkOption(QStringLiteral("check"),
                                      QStringLiteral("Print the installed and the available version, and end."));
 const QCommandLineOption yesOption(QStringLiteral("yes"), QStringLiteral("Install without asking first."));
@@ -194,6 +210,8 @@ void describe(QCommandLineParser &parser, const CommandHelp &help)
         parser.addOption(portOption);
     if (help.command == Command::dump)
         parser.addOption(jsonOption);
+    if (help.command == Command::restore || help.command == Command::history)
+        parser.addOption(dryRunOption);
     if (help.command == Command::update)
         parser.addOptions({checkOption, yesOption, fileOption, updateServerOption});
     if (help.command == Command::tuning)
@@ -206,6 +224,10 @@ void describe(QCommandLineParser &parser, const CommandHelp &help)
                                                                : QStringLiteral("The backup file.");
         parser.addPositionalArgument(QLatin1String(help.argument), what);
     }
+    if (help.command == Command::history)
+        parser.addPositionalArgument(QStringLiteral("restore N"),
+                                     QStringLiteral("Write snapshot N back; 1 is the newest."),
+                                     QStringLiteral("[restore N]"));
 }
 
 // send's line may come as several words (send P 1) holding negative numbers
@@ -232,6 +254,28 @@ QStringList withSendLineJoined(const QStringList &arguments, qsizetype commandAt
     if (!words.isEmpty())
         result << words.join(u' ');
     return result + options;
+}
+
+// history's own words: none, or "restore N". The snapshot N, none for
+// the list, or why the words are wrong.
+std::variant<std::optional<qsizetype>, QString> historySnapshotOf(const QStringList &given, bool dryRun)
+{
+    if (given.size() == 1) {
+        if (dryRun)
+            return QStringLiteral("--dry-run goes with \"history restore N\"");
+        return std::nullopt;
+    }
+    if (given.at(1) != QLatin1String("restore"))
+        return QStringLiteral("unexpected argument '%1'; history takes \"restore N\" or nothing").arg(given.at(1));
+    if (given.size() < 3)
+        return QStringLiteral("history restore needs N, a snapshot's number in \"qvctl history\"");
+    if (given.size() > 3)
+        return QStringLiteral("unexpected argument '%1'").arg(given.at(3));
+    bool isNumber = false;
+    const qlonglong number = given.at(2).toLongLong(&isNumber);
+    if (!isNumber || number < 1)
+        return QStringLiteral("'%1' is no snapshot number; \"qvctl history\" numbers them from 1").arg(given.at(2));
+    return std::optional<qsizetype>(number);
 }
 
 } // namespace
@@ -281,8 +325,16 @@ CommandLine parseCommandLine(const QStringList &arguments)
         return commandLine;
     }
 
-    const qsizetype expected = help->argument ? 2 : 1;
     const QStringList given = parser.positionalArguments();
+    std::optional<qsizetype> historySnapshot;
+    if (help->command == Command::history) {
+        const std::variant<std::optional<qsizetype>, QString> snapshot =
+            historySnapshotOf(given, parser.isSet(dryRunOption));
+        if (const QString *reason = std::get_if<QString>(&snapshot))
+            return refuse(*reason);
+        historySnapshot = std::get<std::optional<qsizetype>>(snapshot);
+    }
+    const qsizetype expected = help->command == Command::history ? given.size() : help->argument ? 2 : 1;
     if (given.size() < expected)
         return refuse(QStringLiteral("%1 needs %2").arg(QLatin1String(help->name), QLatin1String(help->argument)));
     if (given.size() > expected)
@@ -293,6 +345,9 @@ CommandLine parseCommandLine(const QStringList &arguments)
     if (help->command != Command::ports && parser.isSet(portOption))
         commandLine.portName = parser.value(portOption);
     commandLine.json = help->command == Command::dump && parser.isSet(jsonOption);
+    commandLine.dryRun =
+        (help->command == Command::restore || help->command == Command::history) && parser.isSet(dryRunOption);
+    commandLine.historySnapshot = historySnapshot;
     if (help->argument)
         commandLine.argument = given.at(1);
     if (help->command == Command::update) {

@@ -26,6 +26,7 @@ struct CommandLine {
         send,
         backup,
         restore,
+        history,
         update,
         tuning,
         exit, // end at once with exitCode, after printing output and errorOutput
@@ -34,7 +35,10 @@ struct CommandLine {
     Command command = Command::exit;
     std::optional<QString> portName; // --port; otherwise the first port that looks like a controller
     bool json = false;               // dump --json
+    bool dryRun = false;             // restore --dry-run, history restore --dry-run
     QString argument;                // send's LINE, backup's and restore's FILE
+    // history restore N: the snapshot, from 1 for the newest; none lists them.
+    std::optional<qsizetype> historySnapshot;
     UpdateOptions update;
     TuningOptions tuning;
     int exitCode = 0;

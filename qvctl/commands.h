@@ -15,6 +15,7 @@ QCoro::Task<ExitCode> runWatch(CommandLine commandLine);
 QCoro::Task<ExitCode> runSend(CommandLine commandLine);
 QCoro::Task<ExitCode> runBackup(CommandLine commandLine);
 QCoro::Task<ExitCode> runRestore(CommandLine commandLine);
+QCoro::Task<ExitCode> runHistory(CommandLine commandLine);
 QCoro::Task<ExitCode> runUpdate(CommandLine commandLine);
 QCoro::Task<ExitCode> runTuning(CommandLine commandLine);
 

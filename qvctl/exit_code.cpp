@@ -20,7 +20,7 @@ QString meaning(ExitCode code)
     case ExitCode::deviceGone: return QStringLiteral("the controller went away");
     case ExitCode::badFile:
         return QStringLiteral("the backup file cannot be read or written, is malformed, or has another format "
-                              "version");
+                              "version; or the history has no such snapshot, or it is damaged");
     case ExitCode::updateServer:
         return QStringLiteral("the update server cannot be reached or has no version, or the download failed");
     case ExitCode::notForDevice:
@@ -61,6 +61,7 @@ ExitCode exitCodeFor(Failure::Kind kind)
     case Kind::reconnect: return ExitCode::updateFailed;
     case Kind::interruptedWrite: return ExitCode::leftInUpdateMode;
     case Kind::tuningFile: return ExitCode::usage;
+    case Kind::configurationFile: return ExitCode::badFile;
     }
     return ExitCode::updateFailed;
 }

@@ -16,7 +16,8 @@ enum class ExitCode {
     noDevice = 4,          // no controller found, or the port cannot be opened or does not answer as one
     portBusy = 5,          // another program holds the port
     deviceGone = 6,        // the controller went away while the command ran
-    badFile = 7,           // a backup file cannot be read or written, is malformed or of another format version
+    badFile = 7,           // a backup file or snapshot cannot be read or written, is malformed, of another format
+                           // version, or not there
     updateServer = 8,      // the update server cannot be reached, has no version, or the download failed
     notForDevice = 9,      // a firmware image cannot be read or is not built for the controller's chip
     noEsptool = 10,        // esptool is missing or does not run; the controller was not touched

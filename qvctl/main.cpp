@@ -20,6 +20,7 @@ QCoro::Task<qv::ctl::ExitCode> run(qv::ctl::CommandLine commandLine)
     case Command::send: co_return co_await qv::ctl::runSend(commandLine);
     case Command::backup: co_return co_await qv::ctl::runBackup(commandLine);
     case Command::restore: co_return co_await qv::ctl::runRestore(commandLine);
+    case Command::history: co_return co_await qv::ctl::runHistory(commandLine);
     case Command::update: co_return co_await qv::ctl::runUpdate(commandLine);
     case Command::tuning: co_return co_await qv::ctl::runTuning(commandLine);
     case Command::exit: break;

@@ -8,11 +8,20 @@
 #include "app/screens/top_toolbar.h"
 #include "app/theme.h"
 #include "app/widgets/device_name_dialog.h"
+#include "app/widgets/history_dialog.h"
+#include "app/widgets/restore_confirmation_dialog.h"
 #include "app/widgets/update_dialog.h"
+#include "core/configuration/configuration_comparison.h"
+#include "core/configuration/configuration_history.h"
+#include "core/configuration/configuration_restore.h"
+#include "core/log.h"
+#include "core/serial/serial_manager.h"
 #include "core/state/app_state.h"
 
+#include <QAction>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPointer>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -29,7 +38,9 @@ MainShell::MainShell(SerialManager &serialManager, AppState &appState, ScreenSta
     , m_toolbar(new TopToolbar(serialManager, appState, this))
     , m_pages(new QStackedWidget)
     , m_canvas(nullptr)
+    , m_historyAction(new QAction(QStringLiteral("History…"), this))
     , m_watchdog(serialManager, appState)
+    , m_historyKeeper(serialManager, appState, HistoryKeeper::kIdleInterval, ConfigurationHistory::defaultDirectory())
 {
     // The Harmony page is built when it is first shown: start-up draws only Home.
     m_pages->addWidget(new HomePage(appState, dialogHost));
@@ -57,6 +68,19 @@ MainShell::MainShell(SerialManager &serialManager, AppState &appState, ScreenSta
             [this](const QString &currentName) { DeviceNameDialog::open(m_dialogHost, m_appState, currentName); });
     connect(m_toolbar, &TopToolbar::updateDialogRequested, this,
             [this] { UpdateDialog::open(m_dialogHost, m_serialManager, m_appState, m_updateServerBaseUrl); });
+
+    // Not in a dialog over the shell: the key belongs to that dialog then.
+    m_historyAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    m_historyAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(m_historyAction);
+    connect(m_historyAction, &QAction::triggered, this, &MainShell::openHistory);
+    // The history belongs to the controller that the state knows and the link reaches.
+    const auto updateHistoryAction = [this] {
+        m_historyAction->setEnabled(m_serialManager.isConnected() && m_appState.isConnected());
+    };
+    connect(&m_serialManager, &SerialManager::changed, m_historyAction, updateHistoryAction);
+    connect(&m_appState, &AppState::changed, m_historyAction, updateHistoryAction);
+    updateHistoryAction();
 }
 
 void MainShell::selectView(ContentView view)
@@ -100,6 +124,46 @@ void MainShell::paintEvent(QPaintEvent *)
     gradient.setColorAt(0.5, QColor::fromRgb(theme::panelGrey));
     gradient.setColorAt(1.0, QColor::fromRgb(theme::pageBackground));
     painter.fillRect(rect(), gradient);
+}
+
+void MainShell::openHistory()
+{
+    if (!m_historyAction->isEnabled())
+        return;
+    const Configuration current = configurationOf(m_appState);
+    const ConfigurationHistory history(current.deviceName, current.deviceModel);
+    const QString controller = current.deviceName.isEmpty()
+                                   ? current.deviceModel
+                                   : current.deviceName + QStringLiteral(" · ") + current.deviceModel;
+    HistoryDialog *dialog = HistoryDialog::open(m_dialogHost, controller, history.snapshots());
+    connect(dialog, &HistoryDialog::restoreRequested, this, &MainShell::openConfigurationPreview);
+}
+
+void MainShell::openConfigurationPreview(const Configuration &configuration)
+{
+    const ConfigurationComparison comparison = compareConfigurations(configurationOf(m_appState), configuration);
+    RestoreConfirmationDialog *dialog = RestoreConfirmationDialog::open(m_dialogHost, comparison);
+    connect(dialog, &RestoreConfirmationDialog::confirmed, this,
+            [this, configuration] { writeConfiguration(configuration); });
+}
+
+QCoro::Task<> MainShell::writeConfiguration(Configuration configuration)
+{
+    QPointer self(this);
+    const Result<RestoreOutcome> restored = co_await restoreConfiguration(m_appState, std::move(configuration));
+    if (!self)
+        co_return;
+    if (!restored) {
+        qCInfo(logHistory).noquote() << QStringLiteral("restore failed: ") + restored.failure().cause;
+        co_return;
+    }
+    QStringList notTaken;
+    for (const SettingComparison &setting : restored->notTaken)
+        notTaken.append(notTakenLine(setting, 1));
+    qCInfo(logHistory).noquote() << QStringLiteral("restored: ") + comparisonSummary(restored->comparison, 1)
+                                        + (notTaken.isEmpty() ? QString()
+                                                              : QStringLiteral("; did not take: ")
+                                                                    + notTaken.join(QStringLiteral("; ")));
 }
 
 void MainShell::openConnectScreen()

@@ -1,12 +1,17 @@
 #pragma once
 
 #include "app/screens/content_view.h"
+#include "core/configuration/configuration.h"
+#include "core/configuration/history_keeper.h"
 #include "core/connection/connection_watchdog.h"
 #include "core/serial/tty_hotplug_monitor.h"
+
+#include <QCoroTask>
 
 #include <QUrl>
 #include <QWidget>
 
+class QAction;
 class QStackedWidget;
 
 namespace qv {
@@ -33,6 +38,9 @@ public:
     void selectView(ContentView view);
 
     TopToolbar *toolbar() const { return m_toolbar; }
+    // "History…": the connected controller's kept configurations. Its key
+    // works wherever the focus is in the shell.
+    QAction *historyAction() const { return m_historyAction; }
     PageCanvas *canvas() const { return m_canvas; }
     // The page's widget; the Harmony page is built on the first call for it.
     QWidget *page(ContentView view);
@@ -43,6 +51,11 @@ protected:
 
 private:
     void openConnectScreen();
+    void openHistory();
+    // Shows what writing configuration would change and writes it once the
+    // user confirms.
+    void openConfigurationPreview(const Configuration &configuration);
+    QCoro::Task<> writeConfiguration(Configuration configuration);
 
     SerialManager &m_serialManager;
     AppState &m_appState;
@@ -53,8 +66,10 @@ private:
     TopToolbar *m_toolbar;
     QStackedWidget *m_pages;
     PageCanvas *m_canvas;
+    QAction *m_historyAction;
     ConnectionWatchdog m_watchdog;
     TtyHotplugMonitor m_hotplug;
+    HistoryKeeper m_historyKeeper;
     bool m_shown = false;
     bool m_firstFramePainted = false;
 };

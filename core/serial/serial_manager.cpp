@@ -263,7 +263,8 @@ void SerialManager::sendCommand(const QString &text)
 {
     if (!m_connection || !m_isConnected)
         return;
-    m_connection->write((text + u'\n').toUtf8());
+    if (m_connection->write((text + u'\n').toUtf8()))
+        Q_EMIT commandWritten(text);
 }
 
 QCoro::Task<void> SerialManager::disconnectDevice()

@@ -66,6 +66,8 @@ Q_SIGNALS:
     // Every non-empty trimmed received line, delivered after the receive
     // step has finished with the chunk that carried it.
     void lines(const QString &line);
+    // A command line that sendCommand wrote to the link, without its "\n".
+    void commandWritten(const QString &text);
 
 private:
     void receive(const QByteArray &chunk);

@@ -182,7 +182,7 @@ expect_completions() { # EXPECTED WORD...
 }
 # Every command, and only words that qvctl takes as a command.
 commands=$(completions qvctl "")
-for command in backup dump ports restore send watch; do
+for command in backup dump history ports restore send watch; do
     [[ " $commands " == *" $command "* ]] || fail "completion of 'qvctl ' lacks $command: '$commands'"
 done
 for command in $commands; do
@@ -196,6 +196,8 @@ expect_completions "/dev/ttyACM0" qvctl restore --port ""
 expect_completions "$scratch/stage.json $scratch/studio.json" qvctl backup "$scratch/st"
 expect_completions "$scratch/studio.json" qvctl --port /dev/ttyACM0 restore "$scratch/stu"
 expect_completions "" qvctl send "$scratch/st"
+expect_completions "restore" qvctl history ""
+expect_completions "--dry-run --help --port" qvctl history restore --
 expect_completions "--demo --help --list-ports --update-server --version" QV_Editor --
 expect_completions "" QV_Editor --update-server ""
 echo "bash completion: qvctl's commands, options, ports and files; QV_Editor's options"

@@ -30,6 +30,7 @@ void ExitCodeTest::everyKindHasItsStatus_data()
         {Kind::disconnect, 11},  {Kind::bootMode, 11},         {Kind::flash, 11},
         {Kind::reconnect, 11},   {Kind::interruptedWrite, 12},
         {Kind::tuningFile, 2},
+        {Kind::configurationFile, 7},
     };
     // A new kind needs its row here, and so a decision about its status.
     QCOMPARE(table.size(), QMetaEnum::fromType<Failure::Kind>().keyCount());

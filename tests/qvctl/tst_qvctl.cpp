@@ -2,6 +2,8 @@
 // the simulated controller behind a simulated USB port that the real
 // libserialport opens.
 
+#include "core/configuration/configuration_file.h"
+#include "core/configuration/configuration_history.h"
 #include "core/serial/serial_manager.h"
 #include "core/state/app_state.h"
 #include "simulator/simulated_device.h"
@@ -25,6 +27,9 @@
 #include <memory>
 #include <vector>
 
+using qv::Configuration;
+using qv::ConfigurationHistory;
+using qv::Result;
 using qv::sim::SimulatedDevice;
 using qv::testbed::PortDescriptor;
 using qv::testbed::SerialTestBed;
@@ -115,6 +120,7 @@ private Q_SLOTS:
     void restoreReportsWhatDidNotTake();
     void restoreNoticesTheControllerGoingAway();
     void restoreReadBackOfAVanishedPortIsTheControllerGoingAway();
+    void historyListsAndRestoresTheEditorsSnapshots();
 
 private:
     QString path(const QString &name) const { return m_files.filePath(name); }
@@ -164,11 +170,12 @@ void QvctlTest::commandLine_data()
     QTest::addColumn<QString>("output"); // in standard output; errors: in the one error line
 
     QTest::newRow("help lists commands and exit codes")
-        << QStringList{"--help"} << 0 << "  restore FILE   write the settings in FILE back and check them\n";
+        << QStringList{"--help"} << 0 << "  restore FILE   write the settings in FILE that differ and check them\n";
     QTest::newRow("help of one command") << QStringList{"send", "--help"} << 0 << "Usage: qvctl [options] send LINE\n";
     QTest::newRow("help of a command lists its exit codes")
         << QStringList{"restore", "--help"} << 0
-        << "  7  the backup file cannot be read or written, is malformed, or has another format version\n";
+        << "  7  the backup file cannot be read or written, is malformed, or has another format version; or the "
+           "history has no such snapshot, or it is damaged\n";
     QTest::newRow("help states the one numbering")
         << QStringList{"--help"} << 0 << "\nButtons and presets are numbered 0 to 11 everywhere in qvctl";
     QTest::newRow("version") << QStringList{"--version"} << 0 << "qvctl " QV_TEST_VERSION "\n";
@@ -208,6 +215,19 @@ void QvctlTest::commandLine_data()
                                    << "voice states are 0 (off) or 1 (on)";
     QTest::newRow("channel 0") << QStringList{"send", "HChannels 0 1 1 1"} << 2 << "channels go from 1 to 16";
     QTest::newRow("channel 17") << QStringList{"send", "HChannels 1 17 1 1"} << 2 << "channels go from 1 to 16";
+
+    QTest::newRow("history help") << QStringList{"history", "--help"} << 0
+                                  << "Usage: qvctl [options] history [restore N]\n";
+    QTest::newRow("history restore without N") << QStringList{"history", "restore"} << 2
+                                               << "history restore needs N, a snapshot's number in \"qvctl history\"";
+    QTest::newRow("history restore 0") << QStringList{"history", "restore", "0"} << 2
+                                       << "'0' is no snapshot number; \"qvctl history\" numbers them from 1";
+    QTest::newRow("history restore beyond 64 bits")
+        << QStringList{"history", "restore", "99999999999999999999"} << 2 << "'99999999999999999999' is no snapshot";
+    QTest::newRow("history takes restore alone")
+        << QStringList{"history", "show"} << 2 << "unexpected argument 'show'; history takes \"restore N\" or nothing";
+    QTest::newRow("history list has no dry run")
+        << QStringList{"history", "--dry-run"} << 2 << "--dry-run goes with \"history restore N\"";
 }
 
 void QvctlTest::commandLine()
@@ -560,12 +580,36 @@ void QvctlTest::backupThenRestoreGivesTheOriginalBack()
     // Name, pitch range, 12 × (name, values, states), harmony mode, key, scale and the four voices.
     QCOMPARE(differing, 1 + 1 + 36 + 1 + 1 + 1 + 4);
 
+    // The dry run shows what differs and sends nothing but the request for the configuration.
+    const int linesBefore = m_device->receivedLines().size();
+    const Run dryRun =
+        qvctl({QStringLiteral("restore"), QStringLiteral("--dry-run"), path(QStringLiteral("now.json"))});
+    QVERIFY2(dryRun.exitCode == 0 && dryRun.err.isEmpty(), qPrintable(describe(dryRun)));
+    QCOMPARE(m_device->receivedLines().mid(linesBefore), QStringList{QStringLiteral("CONFIG")});
+    QVERIFY2(
+        dryRun.out.startsWith(QStringLiteral("differs:\n  device name: \"Other\" → \"QV Studio\"\n  preset 0 name: "
+                                             "\"Changed 0\" → \"Warm Strings\"\n")),
+        qPrintable(dryRun.out));
+    QVERIFY2(dryRun.out.endsWith(QStringLiteral("  harmony channels: 16 15 14 13 → 2 3 4 5\nstays:\n  nothing\n")),
+             qPrintable(dryRun.out));
+    QCOMPARE(dryRun.out.count(u'\n'), 1 + 44 + 2); // 44 settings differ
+
     const Run restore = qvctl({QStringLiteral("restore"), path(QStringLiteral("now.json"))});
     QVERIFY2(restore.exitCode == 0 && restore.err.isEmpty(), qPrintable(describe(restore)));
     QCOMPARE(restore.out,
-             QStringLiteral("restored %1 to the controller on /dev/ttyACM0: device name \"QV Studio\", presets 0 "
-                            "to 11, pitch range 2, harmony off; the controller reads them back as written\n")
+             QStringLiteral("restored %1 to the controller on /dev/ttyACM0: device name \"Other\" → \"QV Studio\"; 12 "
+                            "presets changed; pitch range 11 → 2; harmony on → off; harmony key 5 → 0; harmony scale "
+                            "3 → 0; 4 harmony voice states; 4 harmony notes; 4 harmony channels; the controller reads "
+                            "them back as written\n")
                  .arg(path(QStringLiteral("now.json"))));
+
+    // Once all is back, a restore finds nothing to write and sends nothing.
+    const int linesAfterRestore = m_device->receivedLines().size();
+    const Run again = qvctl({QStringLiteral("restore"), path(QStringLiteral("now.json"))});
+    QVERIFY2(again.exitCode == 0 && again.err.isEmpty(), qPrintable(describe(again)));
+    QCOMPARE(again.out, QStringLiteral("%1 matches the controller on /dev/ttyACM0; nothing was written\n")
+                            .arg(path(QStringLiteral("now.json"))));
+    QCOMPARE(m_device->receivedLines().mid(linesAfterRestore), QStringList{QStringLiteral("CONFIG")});
     const Run restored = qvctl({QStringLiteral("dump")});
     QCOMPARE(restored.exitCode, 0);
     QCOMPARE(restored.out, original.out);
@@ -594,10 +638,10 @@ void QvctlTest::restoreRefusesABadFileBeforeWriting_data()
         << QByteArray("{\n  \"format\": \"QV controller backup\"\n  \"formatVersion\": 1\n}\n") << "" << QByteArray()
         << "not a JSON document: unterminated object at line 3, column 3;";
     QTest::newRow("not a backup") << QByteArray("[1, 2]") << "" << QByteArray() << "not a QV controller backup";
-    QTest::newRow("another format version") << QByteArray() << "formatVersion" << QByteArray("2")
-                                            << "format version 2, but this qvctl reads version 1 only";
+    QTest::newRow("another format version")
+        << QByteArray() << "formatVersion" << QByteArray("2") << "format version 2, but only version 1 can be read";
     QTest::newRow("version as text") << QByteArray() << "formatVersion" << QByteArray("\"1\"")
-                                     << "\"formatVersion\" must be a whole number";
+                                     << "line 6, column 22: \"formatVersion\" must be a whole number";
     QTest::newRow("field missing") << QByteArray() << "pitchRange" << QByteArray()
                                    << "\"pitchRange\" must be a whole number";
     QTest::newRow("eleven presets") << QByteArray() << "presets/11" << QByteArray()
@@ -701,6 +745,8 @@ void QvctlTest::restoreNoticesTheControllerGoingAway()
 {
     const QJsonObject backup = backupNow();
     QVERIFY(!backup.isEmpty());
+    // Only what differs is written: preset 5 does.
+    m_device->receive("PN 5 Other\n");
     connect(m_device.get(), &SimulatedDevice::lineReceived, this, [this](const QString &line) {
         if (line.startsWith(QLatin1String("PN 5 ")))
             QTimer::singleShot(0, this, [this] { m_bed->unplug(m_port); });
@@ -721,6 +767,7 @@ void QvctlTest::restoreReadBackOfAVanishedPortIsTheControllerGoingAway()
 {
     const QJsonObject backup = backupNow();
     QVERIFY(!backup.isEmpty());
+    m_device->receive("PR 11\n");
     const QString node = m_bed->rootDir() + QStringLiteral("/dev/") + m_port->descriptor().node;
     connect(m_device.get(), &SimulatedDevice::lineReceived, this, [&node](const QString &line) {
         if (line == u"CONFIG")
@@ -734,6 +781,87 @@ void QvctlTest::restoreReadBackOfAVanishedPortIsTheControllerGoingAway()
                             "may not have been written\n"));
     QCOMPARE(m_device->receivedLines().count(QStringLiteral("CONFIG")), 2); // the backup's and the restore's
     QVERIFY(m_device->receivedLines().size() > 2);
+}
+
+void QvctlTest::historyListsAndRestoresTheEditorsSnapshots()
+{
+    // The editor's data folder, which qvctl finds as the editor does.
+    const QString data = path(QStringLiteral("history-data"));
+    qputenv("XDG_DATA_HOME", data.toLocal8Bit());
+    const QString folder = data + QStringLiteral("/QV_Editor/history");
+
+    const Run none = qvctl({QStringLiteral("history")});
+    QCOMPARE(none.exitCode, 7);
+    QCOMPARE(none.err, QStringLiteral("qvctl: no history of \"QV Studio\" (QV-12) in %1/%2; the editor keeps a "
+                                      "snapshot each time it connects the controller\n")
+                           .arg(folder, ConfigurationHistory::folderName("QV Studio", "QV-12")));
+
+    // Two snapshots as the editor keeps them, the newer one as the controller
+    // is now, and a damaged one after them.
+    backupNow();
+    const Result<Configuration> now = qv::readConfigurationFile(path(QStringLiteral("now.json")));
+    QVERIFY(now);
+    Configuration earlier = *now;
+    earlier.pitchRange = 9;
+    earlier.presets[0].name = QStringLiteral("Night");
+    const ConfigurationHistory history(QStringLiteral("QV Studio"), QStringLiteral("QV-12"), folder);
+    const QDateTime earlierTime(QDate(2026, 12, 17), QTime(21, 3, 55), Qt::UTC);
+    const QDateTime laterTime(QDate(2026, 12, 18), QTime(9, 30, 12), Qt::UTC);
+    const QDateTime damagedTime(QDate(2026, 12, 18), QTime(10, 0), Qt::UTC);
+    QVERIFY(history.keep(earlier, earlierTime).value());
+    QVERIFY(history.keep(*now, laterTime).value());
+    QFile damaged(history.directory() + QStringLiteral("/000003-20261218T100000000Z.json"));
+    QVERIFY(damaged.open(QIODevice::WriteOnly));
+    damaged.write("{ \"format\": ");
+    damaged.close();
+    const auto local = [](const QDateTime &time) {
+        return time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    };
+
+    const Run list = qvctl({QStringLiteral("history")});
+    QVERIFY2(list.exitCode == 0 && list.err.isEmpty(), qPrintable(describe(list)));
+    QCOMPARE(list.out, QStringLiteral("history of \"QV Studio\" (QV-12), newest first:\n"
+                                      "1  %1  damaged, cannot be restored: not a JSON document: unterminated object at "
+                                      "line 1, column 12\n"
+                                      "2  %2  preset 0: renamed; pitch range 9 → 2\n"
+                                      "3  %3  earliest snapshot kept\n")
+                           .arg(local(damagedTime), local(laterTime), local(earlierTime)));
+
+    // Refused before anything is written: only the configuration is asked for.
+    const qsizetype linesBefore = m_device->receivedLines().size();
+    const Run damagedRun = qvctl({QStringLiteral("history"), QStringLiteral("restore"), QStringLiteral("1")});
+    QCOMPARE(damagedRun.exitCode, 7);
+    QVERIFY2(isOneErrorLine(damagedRun.err)
+                 && damagedRun.err.startsWith(QStringLiteral("qvctl: snapshot 1 of %1 is damaged (%2): not a JSON "
+                                                             "document")
+                                                  .arg(local(damagedTime), damaged.fileName())),
+             qPrintable(describe(damagedRun)));
+    const Run beyond = qvctl({QStringLiteral("history"), QStringLiteral("restore"), QStringLiteral("4")});
+    QCOMPARE(beyond.exitCode, 7);
+    QCOMPARE(beyond.err, QStringLiteral("qvctl: there is no snapshot 4: the history of \"QV Studio\" (QV-12) has 3, "
+                                        "numbered from 1, the newest (see \"qvctl history\")\n"));
+    QCOMPARE(m_device->receivedLines().mid(linesBefore), QStringList(2, QStringLiteral("CONFIG")));
+
+    // The dry run prints what "qvctl restore --dry-run" prints for the same configuration.
+    QVERIFY(qv::writeConfigurationFile(path(QStringLiteral("earlier.json")), earlier));
+    const Run fileDryRun =
+        qvctl({QStringLiteral("restore"), QStringLiteral("--dry-run"), path(QStringLiteral("earlier.json"))});
+    const Run dryRun =
+        qvctl({QStringLiteral("history"), QStringLiteral("restore"), QStringLiteral("3"), QStringLiteral("--dry-run")});
+    QVERIFY2(dryRun.exitCode == 0 && dryRun.err.isEmpty(), qPrintable(describe(dryRun)));
+    QCOMPARE(dryRun.out, fileDryRun.out);
+    QVERIFY2(dryRun.out.startsWith(QStringLiteral("differs:\n  preset 0 name: \"Warm Strings\" → \"Night\"\n  pitch "
+                                                  "range: 2 → 9\nstays:\n")),
+             qPrintable(dryRun.out));
+    QCOMPARE(linesAfterConfig(*m_device), QStringList());
+
+    const Run restore = qvctl({QStringLiteral("history"), QStringLiteral("restore"), QStringLiteral("3")});
+    QVERIFY2(restore.exitCode == 0 && restore.err.isEmpty(), qPrintable(describe(restore)));
+    QCOMPARE(restore.out, QStringLiteral("restored snapshot 3 of %1 to the controller on /dev/ttyACM0: preset 0: "
+                                         "renamed; pitch range 2 → 9; the controller reads them back as written\n")
+                              .arg(local(earlierTime)));
+    QCOMPARE(linesAfterConfig(*m_device).filter(QRegularExpression(QStringLiteral("^(PN|PR) "))),
+             (QStringList{QStringLiteral("PN 0 Night"), QStringLiteral("PR 9")}));
 }
 
 QV_TEST_BED_MAIN(QvctlTest)

@@ -1,7 +1,8 @@
 // Renders the main window's screens and dialogs to PNG files for people to
 // look at: the shell connected and not, the connect screen empty, listed,
 // busy, failed and refused, and with a controller waiting in its boot loader
-// (boot_loader_screenshots.cpp), the device name dialog, every phase of the update
+// (boot_loader_screenshots.cpp), the device name dialog, the history view and
+// its restore confirmation (history_screenshots.cpp), every phase of the update
 // dialog, the Harmony page, the Home page (home_screenshots.cpp), the scale
 // file dialogs (tuning_screenshots.cpp) and the keyboard focus ring on each
 // kind of control (focus_screenshots.cpp).
@@ -23,6 +24,7 @@
 #include "tools/screenshots/event_wait.h"
 #include "tools/screenshots/focus_screenshots.h"
 #include "tools/screenshots/harmony_screenshots.h"
+#include "tools/screenshots/history_screenshots.h"
 #include "tools/screenshots/home_screenshots.h"
 #include "tools/screenshots/tuning_screenshots.h"
 #include "tools/screenshots/update_screenshots.h"
@@ -70,6 +72,11 @@ int main(int argc, char *argv[])
     QDir dir(QString::fromLocal8Bit(argv[1]));
     if (!dir.mkpath(QStringLiteral(".")))
         return 1;
+    // The simulated controllers' history goes here, not into the user's data folder.
+    QTemporaryDir data;
+    if (!data.isValid())
+        return 1;
+    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
 
     // A cache of the tool's own, where it puts a kept firmware image.
     const QTemporaryDir cache;
@@ -127,6 +134,9 @@ int main(int argc, char *argv[])
     ok &= save(&window, dir, QStringLiteral("device_name_dialog.png"));
     if (auto *overlay = app->findChild<qv::ModalOverlay *>())
         overlay->close();
+
+    ok &= saveHistoryScreenshots(
+        &window, app, [&dir](QWidget *historyWindow, const QString &name) { return save(historyWindow, dir, name); });
 
     ok &= saveUpdateScreenshots(
         &window, app, [&dir](QWidget *updateWindow, const QString &name) { return save(updateWindow, dir, name); });

@@ -1,0 +1,77 @@
+#include "qvctl/commands.h"
+
+#include "core/configuration/configuration_history.h"
+#include "core/terminal_text.h"
+#include "qvctl/device_session.h"
+#include "qvctl/output.h"
+#include "qvctl/restore_to_controller.h"
+
+namespace qv::ctl {
+
+namespace {
+
+// qvctl counts presets from 0, as the controller does.
+constexpr int kFirstPreset = 0;
+
+QString shownTime(const HistorySnapshot &snapshot)
+{
+    return snapshot.time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+// Newest first, numbered from 1 as "history restore" takes them.
+QString listing(const QString &controller, const QList<HistorySnapshot> &snapshots)
+{
+    const int width = int(QString::number(snapshots.size()).size());
+    QString text = QStringLiteral("history of %1, newest first:\n").arg(terminalSafe(controller));
+    for (qsizetype i = 0; i < snapshots.size(); ++i) {
+        text += QStringLiteral("%1  %2  %3\n")
+                    .arg(i + 1, width)
+                    .arg(shownTime(snapshots.at(i)), terminalSafe(historySummary(snapshots.at(i), kFirstPreset)));
+    }
+    return text;
+}
+
+} // namespace
+
+QCoro::Task<ExitCode> runHistory(CommandLine commandLine)
+{
+    DeviceSession session;
+    if (const std::optional<ExitCode> failed = co_await session.open(commandLine.portName))
+        co_return *failed;
+    const Configuration current = configurationOf(session.appState());
+    const ConfigurationHistory history(current.deviceName, current.deviceModel);
+    const QList<HistorySnapshot> snapshots = history.snapshots();
+    const QString controller = QStringLiteral("\"%1\" (%2)").arg(current.deviceName, current.deviceModel);
+
+    QString refusal;
+    if (snapshots.isEmpty()) {
+        refusal = QStringLiteral("no history of %1 in %2; the editor keeps a snapshot each time it connects the "
+                                 "controller")
+                      .arg(controller, history.directory());
+    } else if (!commandLine.historySnapshot) {
+        co_await session.disconnect();
+        printOut(listing(controller, snapshots));
+        co_return ExitCode::success;
+    } else if (*commandLine.historySnapshot > snapshots.size()) {
+        refusal = QStringLiteral("there is no snapshot %1: the history of %2 has %3, numbered from 1, the newest "
+                                 "(see \"qvctl history\")")
+                      .arg(*commandLine.historySnapshot)
+                      .arg(controller)
+                      .arg(snapshots.size());
+    } else {
+        const qsizetype number = *commandLine.historySnapshot;
+        const HistorySnapshot &snapshot = snapshots.at(number - 1);
+        if (snapshot.configuration) {
+            const QString source = QStringLiteral("snapshot %1 of %2").arg(number).arg(shownTime(snapshot));
+            co_return co_await restoreToController(session, *snapshot.configuration, source, commandLine.dryRun);
+        }
+        refusal = QStringLiteral("snapshot %1 of %2 is damaged (%3): %4; nothing was written")
+                      .arg(number)
+                      .arg(shownTime(snapshot), snapshot.path, snapshot.configuration.failure().text);
+    }
+    co_await session.disconnect();
+    printError(terminalSafe(refusal));
+    co_return ExitCode::badFile;
+}
+
+} // namespace qv::ctl
