@@ -1,17 +1,22 @@
 #include "app/screens/main_shell.h"
 
+#include "app/configuration/configuration_actions.h"
 #include "app/screens/connect_screen.h"
 #include "app/screens/harmony_page.h"
 #include "app/screens/home_page.h"
 #include "app/screens/page_canvas.h"
 #include "app/screens/screen_stack.h"
+#include "app/screens/toolbar_menu_button.h"
 #include "app/screens/top_toolbar.h"
 #include "app/theme.h"
 #include "app/widgets/device_name_dialog.h"
 #include "app/widgets/update_dialog.h"
 #include "core/state/app_state.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QLinearGradient>
+#include <QMimeData>
 #include <QPainter>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -27,6 +32,7 @@ MainShell::MainShell(SerialManager &serialManager, AppState &appState, ScreenSta
     , m_dialogHost(dialogHost)
     , m_updateServerBaseUrl(std::move(updateServerBaseUrl))
     , m_toolbar(new TopToolbar(serialManager, appState, this))
+    , m_configurationActions(new ConfigurationActions(serialManager, appState, dialogHost, this))
     , m_pages(new QStackedWidget)
     , m_canvas(nullptr)
     , m_watchdog(serialManager, appState)
@@ -57,6 +63,20 @@ MainShell::MainShell(SerialManager &serialManager, AppState &appState, ScreenSta
             [this](const QString &currentName) { DeviceNameDialog::open(m_dialogHost, m_appState, currentName); });
     connect(m_toolbar, &TopToolbar::updateDialogRequested, this,
             [this] { UpdateDialog::open(m_dialogHost, m_serialManager, m_appState, m_updateServerBaseUrl); });
+
+    buildMenu();
+    // A file dropped anywhere goes to the shell; the page's view would take
+    // it for its scene, which has no use for it.
+    m_canvas->setAcceptDrops(false);
+    m_canvas->viewport()->setAcceptDrops(false);
+    setAcceptDrops(true);
+}
+
+void MainShell::buildMenu()
+{
+    const QList<QAction *> actions = m_configurationActions->actions();
+    addActions(actions);
+    m_toolbar->menuButton()->setMenuActions(actions);
 }
 
 void MainShell::selectView(ContentView view)
@@ -100,6 +120,32 @@ void MainShell::paintEvent(QPaintEvent *)
     gradient.setColorAt(0.5, QColor::fromRgb(theme::panelGrey));
     gradient.setColorAt(1.0, QColor::fromRgb(theme::pageBackground));
     painter.fillRect(rect(), gradient);
+}
+
+namespace {
+
+// The one local file that a drag carries, if that is what it carries.
+QString droppedFile(const QMimeData *data)
+{
+    const QList<QUrl> urls = data ? data->urls() : QList<QUrl>();
+    return urls.size() == 1 && urls.constFirst().isLocalFile() ? urls.constFirst().toLocalFile() : QString();
+}
+
+} // namespace
+
+void MainShell::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!droppedFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void MainShell::dropEvent(QDropEvent *event)
+{
+    const QString path = droppedFile(event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    m_configurationActions->open(path);
 }
 
 void MainShell::openConnectScreen()

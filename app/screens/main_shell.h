@@ -12,6 +12,7 @@ class QStackedWidget;
 namespace qv {
 
 class AppState;
+class ConfigurationActions;
 class PageCanvas;
 class ScreenStack;
 class SerialManager;
@@ -19,7 +20,8 @@ class TopToolbar;
 
 // The home screen: the toolbar, a thin rule, and the page area with the
 // stretched 1050 × 560 canvas. Runs the connection watchdog from its first
-// showing to exit, with a first decision right after its first frame.
+// showing to exit, with a first decision right after its first frame. A
+// configuration file dropped on it opens in the preview.
 class MainShell : public QWidget {
     Q_OBJECT
 
@@ -33,6 +35,7 @@ public:
     void selectView(ContentView view);
 
     TopToolbar *toolbar() const { return m_toolbar; }
+    ConfigurationActions *configurationActions() const { return m_configurationActions; }
     PageCanvas *canvas() const { return m_canvas; }
     // The page's widget; the Harmony page is built on the first call for it.
     QWidget *page(ContentView view);
@@ -40,9 +43,14 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void openConnectScreen();
+    // The toolbar's menu, made from every action that has no button of its
+    // own; their shortcuts work wherever the focus is in the window.
+    void buildMenu();
 
     SerialManager &m_serialManager;
     AppState &m_appState;
@@ -51,6 +59,7 @@ private:
     QUrl m_updateServerBaseUrl;
     ContentView m_view = ContentView::home;
     TopToolbar *m_toolbar;
+    ConfigurationActions *m_configurationActions;
     QStackedWidget *m_pages;
     PageCanvas *m_canvas;
     ConnectionWatchdog m_watchdog;

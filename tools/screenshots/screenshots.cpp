@@ -2,7 +2,9 @@
 // look at: the shell connected and not, the connect screen empty, listed,
 // busy, failed and refused, the device name dialog, every phase of the update
 // dialog, the Harmony page, the Home page (home_screenshots.cpp) and the
-// keyboard focus ring on each kind of control (focus_screenshots.cpp).
+// keyboard focus ring on each kind of control (focus_screenshots.cpp), and
+// the configuration files' menu, preview and refusals
+// (configuration_screenshots.cpp).
 // Usage: qv_screenshots OUTPUT_DIR   (runs on any platform, e.g. offscreen)
 
 #include "app/main.h"
@@ -17,6 +19,7 @@
 #include "core/state/app_state.h"
 #include "simulator/simulated_device.h"
 #include "simulator/simulated_port_backend.h"
+#include "tools/screenshots/configuration_screenshots.h"
 #include "tools/screenshots/event_wait.h"
 #include "tools/screenshots/focus_screenshots.h"
 #include "tools/screenshots/harmony_screenshots.h"
@@ -123,6 +126,7 @@ int main(int argc, char *argv[])
     window.hide();
     ok &= qv::screenshots::saveHomePageShots(dir);
     ok &= qv::screenshots::saveFocusShots(dir);
+    ok &= qv::screenshots::saveConfigurationShots(dir);
 
     return ok ? 0 : 1;
 }
