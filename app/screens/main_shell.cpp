@@ -1,27 +1,30 @@
 #include "app/screens/main_shell.h"
 
+#include "app/configuration/configuration_actions.h"
+#include "app/configuration/configuration_preview_dialog.h"
 #include "app/screens/connect_screen.h"
 #include "app/screens/harmony_page.h"
 #include "app/screens/home_page.h"
 #include "app/screens/page_canvas.h"
 #include "app/screens/screen_stack.h"
+#include "app/screens/toolbar_menu_button.h"
 #include "app/screens/top_toolbar.h"
 #include "app/theme.h"
 #include "app/widgets/device_name_dialog.h"
 #include "app/widgets/history_dialog.h"
-#include "app/widgets/restore_confirmation_dialog.h"
+#include "app/widgets/scale_file_drop.h"
 #include "app/widgets/update_dialog.h"
-#include "core/configuration/configuration_comparison.h"
 #include "core/configuration/configuration_history.h"
-#include "core/configuration/configuration_restore.h"
 #include "core/log.h"
 #include "core/serial/serial_manager.h"
 #include "core/state/app_state.h"
 
 #include <QAction>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QLinearGradient>
+#include <QMimeData>
 #include <QPainter>
-#include <QPointer>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -36,6 +39,7 @@ MainShell::MainShell(SerialManager &serialManager, AppState &appState, ScreenSta
     , m_dialogHost(dialogHost)
     , m_updateServerBaseUrl(std::move(updateServerBaseUrl))
     , m_toolbar(new TopToolbar(serialManager, appState, this))
+    , m_configurationActions(new ConfigurationActions(serialManager, appState, dialogHost, this))
     , m_pages(new QStackedWidget)
     , m_canvas(nullptr)
     , m_historyAction(new QAction(QStringLiteral("History…"), this))
@@ -72,7 +76,6 @@ MainShell::MainShell(SerialManager &serialManager, AppState &appState, ScreenSta
     // Not in a dialog over the shell: the key belongs to that dialog then.
     m_historyAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
     m_historyAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    addAction(m_historyAction);
     connect(m_historyAction, &QAction::triggered, this, &MainShell::openHistory);
     // The history belongs to the controller that the state knows and the link reaches.
     const auto updateHistoryAction = [this] {
@@ -81,6 +84,18 @@ MainShell::MainShell(SerialManager &serialManager, AppState &appState, ScreenSta
     connect(&m_serialManager, &SerialManager::changed, m_historyAction, updateHistoryAction);
     connect(&m_appState, &AppState::changed, m_historyAction, updateHistoryAction);
     updateHistoryAction();
+    buildMenu();
+    // Configuration files may be dropped anywhere; the page's view sees
+    // them first, and takes only scale files itself.
+    setAcceptDrops(true);
+    m_canvas->viewport()->installEventFilter(this);
+}
+
+void MainShell::buildMenu()
+{
+    const QList<QAction *> actions = m_configurationActions->actions() + QList<QAction *>{m_historyAction};
+    addActions(actions);
+    m_toolbar->menuButton()->setMenuActions(actions);
 }
 
 void MainShell::selectView(ContentView view)
@@ -136,34 +151,58 @@ void MainShell::openHistory()
                                    ? current.deviceModel
                                    : current.deviceName + QStringLiteral(" · ") + current.deviceModel;
     HistoryDialog *dialog = HistoryDialog::open(m_dialogHost, controller, history.snapshots());
-    connect(dialog, &HistoryDialog::restoreRequested, this, &MainShell::openConfigurationPreview);
+    connect(dialog, &HistoryDialog::restoreRequested, this,
+            [this](const Configuration &configuration, const QString &source) {
+                ConfigurationPreviewDialog::open(m_dialogHost, m_appState, source, configuration);
+            });
 }
 
-void MainShell::openConfigurationPreview(const Configuration &configuration)
+namespace {
+
+// The one local file that a drag carries, if that is what it carries. A
+// scale file is the keys' to take, never a configuration.
+QString droppedFile(const QMimeData *data)
 {
-    const ConfigurationComparison comparison = compareConfigurations(configurationOf(m_appState), configuration);
-    RestoreConfirmationDialog *dialog = RestoreConfirmationDialog::open(m_dialogHost, comparison);
-    connect(dialog, &RestoreConfirmationDialog::confirmed, this,
-            [this, configuration] { writeConfiguration(configuration); });
+    const QList<QUrl> urls = data ? data->urls() : QList<QUrl>();
+    if (urls.size() != 1 || !urls.constFirst().isLocalFile() || !ScaleFileDrop::scaleFilePath(data).isEmpty())
+        return {};
+    return urls.constFirst().toLocalFile();
 }
 
-QCoro::Task<> MainShell::writeConfiguration(Configuration configuration)
+} // namespace
+
+void MainShell::dragEnterEvent(QDragEnterEvent *event)
 {
-    QPointer self(this);
-    const Result<RestoreOutcome> restored = co_await restoreConfiguration(m_appState, std::move(configuration));
-    if (!self)
-        co_return;
-    if (!restored) {
-        qCInfo(logHistory).noquote() << QStringLiteral("restore failed: ") + restored.failure().cause;
-        co_return;
+    if (!droppedFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void MainShell::dropEvent(QDropEvent *event)
+{
+    const QString path = droppedFile(event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    m_configurationActions->open(path);
+}
+
+bool MainShell::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+        if (droppedFile(static_cast<QDropEvent *>(event)->mimeData()).isEmpty())
+            return false;
+        static_cast<QDropEvent *>(event)->acceptProposedAction();
+        return true;
+    case QEvent::Drop:
+        if (droppedFile(static_cast<QDropEvent *>(event)->mimeData()).isEmpty())
+            return false;
+        dropEvent(static_cast<QDropEvent *>(event));
+        return true;
+    default:
+        return QWidget::eventFilter(watched, event);
     }
-    QStringList notTaken;
-    for (const SettingComparison &setting : restored->notTaken)
-        notTaken.append(notTakenLine(setting, 1));
-    qCInfo(logHistory).noquote() << QStringLiteral("restored: ") + comparisonSummary(restored->comparison, 1)
-                                        + (notTaken.isEmpty() ? QString()
-                                                              : QStringLiteral("; did not take: ")
-                                                                    + notTaken.join(QStringLiteral("; ")));
 }
 
 void MainShell::openConnectScreen()

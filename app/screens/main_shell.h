@@ -17,6 +17,7 @@ class QStackedWidget;
 namespace qv {
 
 class AppState;
+class ConfigurationActions;
 class PageCanvas;
 class ScreenStack;
 class SerialManager;
@@ -24,7 +25,8 @@ class TopToolbar;
 
 // The home screen: the toolbar, a thin rule, and the page area with the
 // stretched 1050 × 560 canvas. Runs the connection watchdog from its first
-// showing to exit, with a first decision right after its first frame.
+// showing to exit, with a first decision right after its first frame. A
+// configuration file dropped on it opens in the preview.
 class MainShell : public QWidget {
     Q_OBJECT
 
@@ -41,6 +43,7 @@ public:
     // "History…": the connected controller's kept configurations. Its key
     // works wherever the focus is in the shell.
     QAction *historyAction() const { return m_historyAction; }
+    ConfigurationActions *configurationActions() const { return m_configurationActions; }
     PageCanvas *canvas() const { return m_canvas; }
     // The page's widget; the Harmony page is built on the first call for it.
     QWidget *page(ContentView view);
@@ -48,14 +51,17 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    // A configuration file dragged over the page is the shell's too.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void openConnectScreen();
     void openHistory();
-    // Shows what writing configuration would change and writes it once the
-    // user confirms.
-    void openConfigurationPreview(const Configuration &configuration);
-    QCoro::Task<> writeConfiguration(Configuration configuration);
+    // The toolbar's menu, made from every action that has no button of its
+    // own; their shortcuts work wherever the focus is in the window.
+    void buildMenu();
 
     SerialManager &m_serialManager;
     AppState &m_appState;
@@ -64,6 +70,7 @@ private:
     QUrl m_updateServerBaseUrl;
     ContentView m_view = ContentView::home;
     TopToolbar *m_toolbar;
+    ConfigurationActions *m_configurationActions;
     QStackedWidget *m_pages;
     PageCanvas *m_canvas;
     QAction *m_historyAction;

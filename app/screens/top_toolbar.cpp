@@ -2,6 +2,7 @@
 
 #include "app/native/window_control.h"
 #include "app/screens/nav_button.h"
+#include "app/screens/toolbar_menu_button.h"
 #include "app/theme.h"
 #include "app/widgets/icons.h"
 #include "core/serial/serial_manager.h"
@@ -42,6 +43,7 @@ TopToolbar::TopToolbar(SerialManager &serialManager, AppState &appState, QWidget
     , m_size75(new NavButton(QStringLiteral("75%"), {}, m_row))
     , m_size100(new NavButton(QStringLiteral("100%"), {}, m_row))
     , m_refreshButton(new QToolButton(m_row))
+    , m_menuButton(new ToolbarMenuButton(m_row))
 {
     setFrameShape(QFrame::NoFrame);
     // Tab goes to the buttons; the row scrolls itself to the one with the focus.
@@ -71,7 +73,7 @@ TopToolbar::TopToolbar(SerialManager &serialManager, AppState &appState, QWidget
     m_deviceLabel->setFlat(true);
     m_deviceLabel->setStyleSheet(
         QStringLiteral("QPushButton, QPushButton:disabled { color: %1; background: transparent;"
-                       " border: none; padding: 4px 8px; text-align: left; }")
+                       " border: none; padding: 4px 4px; text-align: left; }")
             .arg(theme::dimText().name(QColor::HexArgb)));
 
     // Set once: the disabled look comes from the icon's disabled mode and the
@@ -84,7 +86,7 @@ TopToolbar::TopToolbar(SerialManager &serialManager, AppState &appState, QWidget
     m_checkUpdateButton->setIcon(icons::update(theme::dimText(), QColor::fromRgb(theme::mutedGrey), 16));
     m_checkUpdateButton->setStyleSheet(
         QStringLiteral("QToolButton { color: %1; background: transparent; border: none;"
-                       " padding: 5px 6px; }"
+                       " padding: 5px 4px; }"
                        "QToolButton:disabled { color: %2; }"
                        "QToolButton:hover { background: rgba(255,255,255,0.06);"
                        " border-radius: 6px; }")
@@ -116,6 +118,10 @@ TopToolbar::TopToolbar(SerialManager &serialManager, AppState &appState, QWidget
     addPadded(layout, m_size100);
     layout->addSpacing(12);
     layout->addWidget(m_refreshButton);
+    // Close to the refresh button: at half of a 1920-wide screen the row
+    // has no room to spare.
+    layout->addSpacing(4);
+    layout->addWidget(m_menuButton);
     setWidget(m_row);
     // setWidget turns the fill on; the shell's gradient must show through.
     m_row->setAutoFillBackground(false);

@@ -15,10 +15,12 @@ namespace qv {
 class AppState;
 class NavButton;
 class SerialManager;
+class ToolbarMenuButton;
 
 // The row of controls at the top of the main shell: connect/disconnect, the
 // device's name, the update check, the page switch, the window sizes and the
-// keyboard-mode refresh. It scrolls sideways when the window is too narrow.
+// keyboard-mode refresh, and at its end the menu of the actions that have
+// no button of their own. It scrolls sideways when the window is too narrow.
 class TopToolbar : public QScrollArea {
     Q_OBJECT
 
@@ -35,6 +37,7 @@ public:
     NavButton *harmonyButton() const { return m_harmonyButton; }
     NavButton *sizeButton(double fraction) const;
     QToolButton *refreshButton() const { return m_refreshButton; }
+    ToolbarMenuButton *menuButton() const { return m_menuButton; }
 
 Q_SIGNALS:
     void pageSelected(ContentView view);
@@ -74,6 +77,7 @@ private:
     NavButton *m_size75;
     NavButton *m_size100;
     QToolButton *m_refreshButton;
+    ToolbarMenuButton *m_menuButton;
 };
 
 } // namespace qv

@@ -32,7 +32,7 @@ public:
 
 Q_SIGNALS:
     // After the dialog has begun to close.
-    void restoreRequested(const qv::Configuration &configuration);
+    void restoreRequested(const qv::Configuration &configuration, const QString &source);
     void finished();
 
 private:

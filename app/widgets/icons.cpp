@@ -125,6 +125,18 @@ QIcon update(const QColor &colour, const QColor &disabledColour, int size)
         colour, disabledColour);
 }
 
+QIcon menu(const QColor &colour, int size)
+{
+    return drawn(
+        size,
+        [](QPainter &painter, const QColor &colour) {
+            painter.setPen(stroke(colour));
+            for (const qreal y : {6.0, 12.0, 18.0})
+                painter.drawLine(QPointF(4, y), QPointF(20, y));
+        },
+        colour, colour);
+}
+
 QIcon refresh(const QColor &colour, const QColor &disabledColour, int size)
 {
     return drawn(size, circularArrow, colour, disabledColour);

@@ -19,6 +19,8 @@ QIcon update(const QColor &colour, const QColor &disabledColour, int size);
 QIcon refresh(const QColor &colour, const QColor &disabledColour, int size);
 QIcon usb(const QColor &colour, int size);
 QIcon back(const QColor &colour, int size);
+// Three bars: a menu.
+QIcon menu(const QColor &colour, int size);
 
 // Glyphs of the Home page and its dialogs, painted as vectors so that they
 // stay sharp on the stretched canvas.

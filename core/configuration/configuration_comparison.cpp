@@ -33,22 +33,26 @@ QString shown(const QList<qint64> &numbers)
     return texts.join(u' ');
 }
 
-qsizetype changedEntries(const QList<qint64> &current, const QList<qint64> &wanted)
+QList<EntryChange> entryChanges(const QList<qint64> &current, const QList<qint64> &wanted)
 {
-    qsizetype changed = std::abs(current.size() - wanted.size());
-    for (qsizetype i = 0; i < std::min(current.size(), wanted.size()); ++i)
-        changed += current[i] != wanted[i] ? 1 : 0;
-    return changed;
-}
-
-template <typename T> qsizetype changedEntries(const T &current, const T &wanted)
-{
-    return current != wanted ? 1 : 0;
+    QList<EntryChange> changes;
+    for (qsizetype i = 0; i < std::min(current.size(), wanted.size()); ++i) {
+        if (current[i] != wanted[i])
+            changes.append(EntryChange{i, current[i], wanted[i]});
+    }
+    return changes;
 }
 
 template <typename T> SettingComparison compared(Setting setting, int presetIndex, const T &current, const T &wanted)
 {
-    return SettingComparison{setting, presetIndex, shown(current), shown(wanted), changedEntries(current, wanted)};
+    return SettingComparison{setting, presetIndex, shown(current), shown(wanted), current != wanted ? 1 : 0, {}};
+}
+
+SettingComparison compared(Setting setting, int presetIndex, const QList<qint64> &current, const QList<qint64> &wanted)
+{
+    QList<EntryChange> changes = entryChanges(current, wanted);
+    const qsizetype changed = changes.size() + std::abs(current.size() - wanted.size());
+    return SettingComparison{setting, presetIndex, shown(current), shown(wanted), changed, std::move(changes)};
 }
 
 // A blank wanted name is not written: the controller's stays.

@@ -7,6 +7,13 @@
 
 namespace qv {
 
+// One entry of a list setting that differs: a preset's key, a harmony voice.
+struct EntryChange {
+    qsizetype index; // from 0
+    qint64 oldValue;
+    qint64 newValue;
+};
+
 // One setting as the controller has it and as a configuration wants it.
 struct SettingComparison {
     enum class Setting {
@@ -30,6 +37,8 @@ struct SettingComparison {
     // How many entries differ: of a list, those at the same place; otherwise
     // 1. None when the setting stays as it is.
     qsizetype changedEntries = 0;
+    // Of a list setting, each entry that differs where both lists have one.
+    QList<EntryChange> entryChanges;
 
     bool differs() const { return changedEntries > 0; }
     bool isPresetSetting() const { return presetIndex >= 0; }

@@ -10,6 +10,7 @@
 #include "app/screens/page_canvas.h"
 #include "app/screens/pitch_range_and_key_row.h"
 #include "app/screens/preset_row.h"
+#include "app/screens/toolbar_menu_button.h"
 #include "app/screens/top_toolbar.h"
 #include "app/widgets/dialog_button_row.h"
 #include "app/widgets/dropdown.h"
@@ -125,6 +126,7 @@ bool saveFocusShots(const QDir &dir)
     ok &= shots.shoot(toolbar->homeButton(), QStringLiteral("toolbar_home_marked"));
     ok &= shots.shoot(toolbar->sizeButton(0.5), QStringLiteral("toolbar_size"));
     ok &= shots.shoot(toolbar->refreshButton(), QStringLiteral("toolbar_refresh"));
+    ok &= shots.shoot(toolbar->menuButton(), QStringLiteral("toolbar_menu"));
 
     auto *home = static_cast<HomePage *>(app->shell().page(ContentView::home));
     ok &= shots.shoot(home->pitchRangeAndKeyRow()->slider(), QStringLiteral("pitch_range_slider"));

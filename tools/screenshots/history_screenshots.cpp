@@ -73,7 +73,7 @@ bool saveHistoryScreenshots(QWidget *window, qv::QVEditorApp *app,
     press(Qt::Key_Down);
     press(Qt::Key_Return);
     settle();
-    ok &= save(window, QStringLiteral("history_restore_confirmation.png"));
+    ok &= save(window, QStringLiteral("history_restore_preview.png"));
     if (auto *overlay = app->findChild<qv::ModalOverlay *>())
         overlay->close();
     return ok;

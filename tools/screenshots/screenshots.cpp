@@ -1,11 +1,12 @@
 // Renders the main window's screens and dialogs to PNG files for people to
 // look at: the shell connected and not, the connect screen empty, listed,
 // busy, failed and refused, and with a controller waiting in its boot loader
-// (boot_loader_screenshots.cpp), the device name dialog, the history view and
-// its restore confirmation (history_screenshots.cpp), every phase of the update
-// dialog, the Harmony page, the Home page (home_screenshots.cpp), the scale
-// file dialogs (tuning_screenshots.cpp) and the keyboard focus ring on each
-// kind of control (focus_screenshots.cpp).
+// (boot_loader_screenshots.cpp), the device name dialog, the history view
+// (history_screenshots.cpp), every phase of the update dialog, the Harmony
+// page, the Home page (home_screenshots.cpp), the scale file dialogs
+// (tuning_screenshots.cpp), the keyboard focus ring on each kind of control
+// (focus_screenshots.cpp), and the configuration files' menu, preview and
+// refusals (configuration_screenshots.cpp).
 // Usage: qv_screenshots OUTPUT_DIR   (runs on any platform, e.g. offscreen)
 
 #include "app/main.h"
@@ -21,6 +22,7 @@
 #include "simulator/simulated_device.h"
 #include "simulator/simulated_port_backend.h"
 #include "tools/screenshots/boot_loader_screenshots.h"
+#include "tools/screenshots/configuration_screenshots.h"
 #include "tools/screenshots/event_wait.h"
 #include "tools/screenshots/focus_screenshots.h"
 #include "tools/screenshots/harmony_screenshots.h"
@@ -148,6 +150,7 @@ int main(int argc, char *argv[])
     ok &= qv::screenshots::saveHomePageShots(dir);
     ok &= qv::screenshots::saveTuningShots(dir);
     ok &= qv::screenshots::saveFocusShots(dir);
+    ok &= qv::screenshots::saveConfigurationShots(dir);
 
     return ok ? 0 : 1;
 }

@@ -13,6 +13,7 @@
 #include "app/screens/page_canvas.h"
 #include "app/screens/pitch_range_and_key_row.h"
 #include "app/screens/preset_row.h"
+#include "app/screens/toolbar_menu_button.h"
 #include "app/screens/top_toolbar.h"
 #include "app/widgets/action_error_banner.h"
 #include "app/widgets/dropdown.h"
@@ -141,9 +142,9 @@ void KeyboardUseTest::press(const QString &keys)
 QList<QWidget *> KeyboardUseTest::toolbarControls() const
 {
     TopToolbar *toolbar = shell().toolbar();
-    return {toolbar->connectButton(),  toolbar->deviceLabel(),   toolbar->checkUpdateButton(),
-            toolbar->homeButton(),     toolbar->harmonyButton(), toolbar->sizeButton(0.5),
-            toolbar->sizeButton(0.75), toolbar->sizeButton(1.0), toolbar->refreshButton()};
+    return {toolbar->connectButton(), toolbar->deviceLabel(),   toolbar->checkUpdateButton(), toolbar->homeButton(),
+            toolbar->harmonyButton(), toolbar->sizeButton(0.5), toolbar->sizeButton(0.75),    toolbar->sizeButton(1.0),
+            toolbar->refreshButton(), toolbar->menuButton()};
 }
 
 QList<QWidget *> KeyboardUseTest::homeControls() const
@@ -234,7 +235,7 @@ void KeyboardUseTest::keySequencesFromAFreshlyConnectedWindow_data()
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("dialog");
 
-    // The focus starts on "Disconnect"; Tab*9 is the first control of the
+    // The focus starts on "Disconnect"; Tab*10 is the first control of the
     // Home page. The controller starts in "NONE" (octave shown), pitch
     // range 2, transpose and octave 0, every list at its first item.
     const auto row = [](const char *name, const char *keys, const char *line, const char *dialog = "") {
@@ -244,45 +245,45 @@ void KeyboardUseTest::keySequencesFromAFreshlyConnectedWindow_data()
     row("device name dialog renames", "Tab Space Ctrl+A 'Stage' Return", "NAME Stage");
     row("refresh sends the keyboard mode", "Tab*8 Return", "K 0 0");
     row("Shift+Tab wraps to the last key", "Shift+Tab Space", "B 11");
-    row("slider one step up", "Tab*9 Right", "PR 3");
-    row("slider one step down", "Tab*9 Down", "PR 1");
-    row("slider to its end", "Tab*9 End", "PR 24");
-    row("slider to its start", "Tab*9 Home", "PR 0");
-    row("Key 1: Enter right after opening keeps the value", "Tab*10 Return Return", "K 0 0");
-    row("Key 1: opened with Space, Down, Enter", "Tab*10 Space Down Return", "K 0 1");
-    row("Key 1: Escape closes without a change", "Tab*10 Return Down Escape", "");
-    row("Key 1: Down on the closed list chooses at once", "Tab*10 Down", "K 0 1");
-    row("TRP CANCEL", "Tab*13 Space", "TCANCEL");
-    row("TRP -", "Tab*14 Return", "T 0");
-    row("TRP +", "Tab*15 Space", "T 1");
-    row("TRP + with the keypad's Enter", "Tab*15 Num+Enter", "T 1");
-    row("OCT -", "Tab*16 Return", "TO 0");
-    row("OCT +", "Tab*17 Space", "TO 1");
-    row("SCALE CANCEL", "Tab*18 Return", "CANCEL");
-    row("first preset", "Tab*19 Return", "P 0");
-    row("sixth preset", "Tab*24 Space", "P 5");
-    row("Menu on a preset opens its save dialog", "Tab*19 Menu", "", "qv::PresetSaveDialog");
-    row("Shift+F10 on a preset opens its save dialog", "Tab*20 Shift+F10", "", "qv::PresetSaveDialog");
-    row("preset renamed with F2 and saved", "Tab*19 Menu Tab F2 'Pad' Return Tab*2 Return", "PN 0 Pad");
-    row("preset renamed with Enter, Escape keeps it", "Tab*19 Menu Tab Return 'Pad' Return Escape", "");
-    row("preset save dialog: Cancel gives the focus back to its preset", "Tab*19 Menu Tab*2 Return Space", "P 0");
-    row("right arrow, then the first preset of page 2", "Tab*25 Return Tab*7 Space", "P 6");
-    row("right arrow, then back with the left one", "Tab*25 Return Return Shift+Tab*6 Space", "P 0");
-    row("first key", "Tab*26 Space", "B 0");
-    row("last key", "Tab*37 Return", "B 11");
-    row("Menu on a key opens the keypad", "Tab*26 Menu", "", "qv::ValueEditDialog");
-    row("keypad: typed digit keeps the starting sign", "Tab*27 Menu 7 Return", "BV 1 -7");
-    row("keypad: sign, two digits, Enter", "Tab*26 Shift+F10 - 1 2 Return", "BV 0 12");
+    row("slider one step up", "Tab*10 Right", "PR 3");
+    row("slider one step down", "Tab*10 Down", "PR 1");
+    row("slider to its end", "Tab*10 End", "PR 24");
+    row("slider to its start", "Tab*10 Home", "PR 0");
+    row("Key 1: Enter right after opening keeps the value", "Tab*11 Return Return", "K 0 0");
+    row("Key 1: opened with Space, Down, Enter", "Tab*11 Space Down Return", "K 0 1");
+    row("Key 1: Escape closes without a change", "Tab*11 Return Down Escape", "");
+    row("Key 1: Down on the closed list chooses at once", "Tab*11 Down", "K 0 1");
+    row("TRP CANCEL", "Tab*14 Space", "TCANCEL");
+    row("TRP -", "Tab*15 Return", "T 0");
+    row("TRP +", "Tab*16 Space", "T 1");
+    row("TRP + with the keypad's Enter", "Tab*16 Num+Enter", "T 1");
+    row("OCT -", "Tab*17 Return", "TO 0");
+    row("OCT +", "Tab*18 Space", "TO 1");
+    row("SCALE CANCEL", "Tab*19 Return", "CANCEL");
+    row("first preset", "Tab*20 Return", "P 0");
+    row("sixth preset", "Tab*25 Space", "P 5");
+    row("Menu on a preset opens its save dialog", "Tab*20 Menu", "", "qv::PresetSaveDialog");
+    row("Shift+F10 on a preset opens its save dialog", "Tab*21 Shift+F10", "", "qv::PresetSaveDialog");
+    row("preset renamed with F2 and saved", "Tab*20 Menu Tab F2 'Pad' Return Tab*2 Return", "PN 0 Pad");
+    row("preset renamed with Enter, Escape keeps it", "Tab*20 Menu Tab Return 'Pad' Return Escape", "");
+    row("preset save dialog: Cancel gives the focus back to its preset", "Tab*20 Menu Tab*2 Return Space", "P 0");
+    row("right arrow, then the first preset of page 2", "Tab*26 Return Tab*7 Space", "P 6");
+    row("right arrow, then back with the left one", "Tab*26 Return Return Shift+Tab*6 Space", "P 0");
+    row("first key", "Tab*27 Space", "B 0");
+    row("last key", "Tab*38 Return", "B 11");
+    row("Menu on a key opens the keypad", "Tab*27 Menu", "", "qv::ValueEditDialog");
+    row("keypad: typed digit keeps the starting sign", "Tab*28 Menu 7 Return", "BV 1 -7");
+    row("keypad: sign, two digits, Enter", "Tab*27 Shift+F10 - 1 2 Return", "BV 0 12");
     // The keypad's typed keys go through its display rules in tst_value_edit_dialog.
-    row("keypad: Escape cancels", "Tab*26 Menu 5 Escape", "");
-    row("keypad: Escape gives the focus back to its key", "Tab*26 Menu 5 Escape Space", "B 0");
-    row("keypad: Tab to Save", "Tab*26 Menu 8 Tab*15 Space", "BV 0 -8");
-    row("keypad: Space and Enter press a focused key", "Tab*26 Menu Tab*8 Space Return Tab*7 Return", "BV 0 -77");
-    row("keypad: Tab to Cancel", "Tab*26 Menu 8 Tab*14 Return", "");
-    row("Harmony page: mode button", "Tab*4 Return Tab*5 Space", "HMode 1");
-    row("Harmony page: key list", "Tab*4 Return Tab*6 Return Down Return", "HKey 1");
-    row("Harmony page: scale list opened with F4", "Tab*4 Return Tab*7 F4 Down Down Return", "HScale 2");
-    row("Harmony page: third voice", "Tab*4 Return Tab*10 Return", "HStats 1 1 1 0");
+    row("keypad: Escape cancels", "Tab*27 Menu 5 Escape", "");
+    row("keypad: Escape gives the focus back to its key", "Tab*27 Menu 5 Escape Space", "B 0");
+    row("keypad: Tab to Save", "Tab*27 Menu 8 Tab*15 Space", "BV 0 -8");
+    row("keypad: Space and Enter press a focused key", "Tab*27 Menu Tab*8 Space Return Tab*7 Return", "BV 0 -77");
+    row("keypad: Tab to Cancel", "Tab*27 Menu 8 Tab*14 Return", "");
+    row("Harmony page: mode button", "Tab*4 Return Tab*6 Space", "HMode 1");
+    row("Harmony page: key list", "Tab*4 Return Tab*7 Return Down Return", "HKey 1");
+    row("Harmony page: scale list opened with F4", "Tab*4 Return Tab*8 F4 Down Down Return", "HScale 2");
+    row("Harmony page: third voice", "Tab*4 Return Tab*11 Return", "HStats 1 1 1 0");
     row("Harmony page: last channel list", "Tab*4 Return Shift+Tab*5 Space Down Return", "HChannels 2 3 4 6");
 }
 
@@ -305,7 +306,7 @@ void KeyboardUseTest::keySequencesFromAFreshlyConnectedWindow()
 
 void KeyboardUseTest::heldArrowKeySendsThePitchRangeOnceWhenLetGo()
 {
-    press(QStringLiteral("Tab*9"));
+    press(QStringLiteral("Tab*10"));
     StepSlider *slider = home().pitchRangeAndKeyRow()->slider();
     QCOMPARE(focused(), slider);
     // A held key repeats its press; only letting it go sends.
@@ -324,7 +325,7 @@ void KeyboardUseTest::heldArrowKeySendsThePitchRangeOnceWhenLetGo()
 
 void KeyboardUseTest::heldReturnClicksOnce()
 {
-    press(QStringLiteral("Tab*15"));
+    press(QStringLiteral("Tab*16"));
     QCOMPARE(focused(), home().transposeControl()->transposeStepper()->increaseButton());
     QTest::sendKeyEvent(QTest::KeyAction::Press, QApplication::focusWidget(), Qt::Key_Return, QString(),
                         Qt::NoModifier);

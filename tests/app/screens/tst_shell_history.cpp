@@ -2,10 +2,10 @@
 // opens it from wherever the focus is in the shell, and a snapshot chosen
 // there is written back after the confirmation, all from the keyboard.
 
+#include "app/configuration/configuration_preview_dialog.h"
 #include "app/main.h"
 #include "app/screens/main_shell.h"
 #include "app/widgets/history_dialog.h"
-#include "app/widgets/restore_confirmation_dialog.h"
 #include "core/configuration/configuration_history.h"
 #include "core/state/app_state.h"
 #include "simulator/simulated_device.h"
@@ -13,7 +13,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QLabel>
 #include <QListWidget>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -119,14 +118,10 @@ void ShellHistoryTest::snapshotRestoredFromTheKeyboard()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QTRY_VERIFY(!history);
 
-    QPointer<RestoreConfirmationDialog> confirmation = m_app->findChild<RestoreConfirmationDialog *>();
-    QVERIFY(confirmation);
-    QStringList shown;
-    for (const QLabel *label : confirmation->findChildren<QLabel *>())
-        shown.append(label->text());
-    QCOMPARE(shown, (QStringList{"Restore this configuration?", "pitch range: 9 → 2"}));
+    QPointer<ConfigurationPreviewDialog> preview = m_app->findChild<ConfigurationPreviewDialog *>();
+    QVERIFY(preview);
+    QCOMPARE(preview->differences(), QStringList{QStringLiteral("Pitch range: 9 → 2")});
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QTRY_VERIFY(!confirmation);
 
     QTRY_COMPARE(m_device->pitchRange(), 2);
     QTRY_COMPARE(m_app->appState().pitchRange(), 2);

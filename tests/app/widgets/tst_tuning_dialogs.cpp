@@ -123,7 +123,7 @@ void TuningDialogsTest::importFromTheKeyboardPreviewsAndSends()
 {
     const QString path = file(QStringLiteral("rast.scl"), rast);
     // Tab goes through the toolbar, the slider and Key 1 to "IMPORT .SCL".
-    for (int i = 0; i < 11; ++i)
+    for (int i = 0; i < 12; ++i)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QVERIFY(home().importButton()->hasFocus());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -175,8 +175,7 @@ void TuningDialogsTest::dropOnTheKeysOpensThePreview()
         return true;
     };
 
-    // Other files take no drop, and nothing but the keys takes one.
-    QVERIFY(!dropAt(onKeys, file(QStringLiteral("notes.txt"), rast)));
+    // Nothing but the keys takes a scale file.
     const QPoint onButton = canvas_clicks::pointOf(*canvas, home().importButton(), QPointF(5, 5));
     QVERIFY(!dropAt(onButton, path));
     QVERIFY(!openDialog<TuningImportDialog>());
@@ -184,6 +183,12 @@ void TuningDialogsTest::dropOnTheKeysOpensThePreview()
     QVERIFY(dropAt(onKeys, path));
     QTRY_VERIFY(openDialog<TuningImportDialog>());
     QCOMPARE(litKeys(*openDialog<TuningImportDialog>()->keysView()), QStringLiteral("E -50, B -50"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!openDialog<TuningImportDialog>());
+
+    // Any other file on the keys is the window's, taken as a configuration: no import.
+    QVERIFY(dropAt(onKeys, file(QStringLiteral("notes.txt"), rast)));
+    QVERIFY(!openDialog<TuningImportDialog>());
 }
 
 void TuningDialogsTest::importIntoAPresetSendsItAsTheSaveDialogDoes()

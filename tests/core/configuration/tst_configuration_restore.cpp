@@ -191,8 +191,15 @@ void ConfigurationRestoreTest::summaryOfManyChanges()
         wanted.presets[i].stats[0] = wanted.presets[i].stats[0] == 1 ? 0 : 1;
     wanted.harmonyNoteIndexes = {5, 5, 5, 5};
     wanted.harmonyKeyIndex = 9;
-    QCOMPARE(comparisonSummary(compareConfigurations(current, wanted), 1),
-             QStringLiteral("5 presets changed; harmony key 0 → 9; 4 harmony notes"));
+    const ConfigurationComparison comparison = compareConfigurations(current, wanted);
+    QCOMPARE(comparisonSummary(comparison, 1), QStringLiteral("5 presets changed; harmony key 0 → 9; 4 harmony notes"));
+    // The entries of a list, one by one, for a view that shows them so.
+    const SettingComparison notes = comparison.differences().constLast();
+    QCOMPARE(notes.setting, SettingComparison::Setting::harmonyNotes);
+    QCOMPARE(notes.entryChanges.size(), 4);
+    QCOMPARE(notes.entryChanges[2].index, 2);
+    QCOMPARE(notes.entryChanges[2].oldValue, -1);
+    QCOMPARE(notes.entryChanges[2].newValue, 5);
     wanted.presets[4] = current.presets[4];
     wanted.presets[3] = current.presets[3];
     QCOMPARE(comparisonSummary(compareConfigurations(current, wanted), 0),

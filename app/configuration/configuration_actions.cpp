@@ -1,0 +1,134 @@
+#include "app/configuration/configuration_actions.h"
+
+#include "app/configuration/configuration_file_name.h"
+#include "app/configuration/configuration_preview_dialog.h"
+#include "app/widgets/message_dialog.h"
+#include "app/widgets/modal_overlay.h"
+#include "core/configuration/configuration_file.h"
+#include "core/serial/serial_manager.h"
+#include "core/state/app_state.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace qv {
+
+namespace {
+
+QString capitalised(QString text)
+{
+    if (!text.isEmpty())
+        text[0] = text[0].toUpper();
+    return text;
+}
+
+// The shortcuts work wherever the focus is in the window, but not past a
+// dialog that is open over it.
+bool isDialogOpen(const QWidget *host)
+{
+    const QList<ModalOverlay *> overlays = host->findChildren<ModalOverlay *>(Qt::FindDirectChildrenOnly);
+    return std::any_of(overlays.cbegin(), overlays.cend(), [](const ModalOverlay *o) { return o->isVisible(); });
+}
+
+} // namespace
+
+ConfigurationActions::ConfigurationActions(SerialManager &serialManager, AppState &appState, QWidget *dialogHost,
+                                           QObject *parent)
+    : QObject(parent)
+    , m_serialManager(serialManager)
+    , m_appState(appState)
+    , m_dialogHost(dialogHost)
+    , m_save(new QAction(QStringLiteral("Save configuration…"), this))
+    , m_open(new QAction(QStringLiteral("Open configuration…"), this))
+    , m_folder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+{
+    m_save->setShortcut(QKeySequence::Save);
+    m_open->setShortcut(QKeySequence::Open);
+    for (QAction *action : {m_save, m_open})
+        action->setShortcutVisibleInContextMenu(true);
+    connect(m_save, &QAction::triggered, this, &ConfigurationActions::chooseFileToSave);
+    connect(m_open, &QAction::triggered, this, &ConfigurationActions::chooseFileToOpen);
+    connect(&m_serialManager, &SerialManager::changed, this, &ConfigurationActions::refresh);
+    connect(&m_appState, &AppState::changed, this, &ConfigurationActions::refresh);
+    refresh();
+}
+
+bool ConfigurationActions::hasController() const
+{
+    return m_serialManager.isConnected() && m_appState.isConnected();
+}
+
+void ConfigurationActions::refresh()
+{
+    const bool enabled = hasController();
+    m_save->setEnabled(enabled);
+    m_open->setEnabled(enabled);
+}
+
+void ConfigurationActions::chooseFileToSave()
+{
+    if (!hasController() || isDialogOpen(m_dialogHost))
+        return;
+    const QString suggested = QDir(m_folder).filePath(
+        suggestedConfigurationFileName(m_appState.deviceInfo().deviceName, QDate::currentDate()));
+    const QString path = QFileDialog::getSaveFileName(m_dialogHost->window(), QStringLiteral("Save configuration"),
+                                                      suggested, configurationFileFilter());
+    takeBackTheKeyboard();
+    if (!path.isEmpty())
+        saveTo(path);
+}
+
+void ConfigurationActions::chooseFileToOpen()
+{
+    if (!hasController() || isDialogOpen(m_dialogHost))
+        return;
+    const QString path = QFileDialog::getOpenFileName(m_dialogHost->window(), QStringLiteral("Open configuration"),
+                                                      m_folder, configurationFileFilter());
+    takeBackTheKeyboard();
+    if (!path.isEmpty())
+        open(path);
+}
+
+void ConfigurationActions::takeBackTheKeyboard()
+{
+    // Not every window manager hands the keyboard back to the window when the
+    // chooser closes; the dialog that follows needs it.
+    m_dialogHost->window()->activateWindow();
+}
+
+void ConfigurationActions::saveTo(const QString &path)
+{
+    m_folder = QFileInfo(path).absolutePath();
+    if (!hasController()) {
+        MessageDialog::open(m_dialogHost, QStringLiteral("The configuration was not saved"),
+                            {QStringLiteral("The controller went away before it could be saved.")});
+        return;
+    }
+    if (const Result<void> written = writeConfigurationFile(path, configurationOf(m_appState)); !written)
+        MessageDialog::open(m_dialogHost, QStringLiteral("The configuration was not saved"),
+                            {QDir::toNativeSeparators(path), capitalised(written.failure().text) + u'.'});
+}
+
+void ConfigurationActions::open(const QString &path)
+{
+    const QString shownPath = QDir::toNativeSeparators(path);
+    if (!hasController()) {
+        MessageDialog::open(m_dialogHost, QStringLiteral("No controller to compare with"),
+                            {shownPath, QStringLiteral("Connect a controller to open a configuration for it.")});
+        return;
+    }
+    m_folder = QFileInfo(path).absolutePath();
+    Result<Configuration> read = readConfigurationFile(path);
+    if (!read) {
+        MessageDialog::open(m_dialogHost, QStringLiteral("This file cannot be opened"),
+                            {shownPath, capitalised(read.failure().text) + u'.',
+                             QStringLiteral("Nothing was sent to the controller.")});
+        return;
+    }
+    ConfigurationPreviewDialog::open(m_dialogHost, m_appState, shownPath, std::move(read.value()));
+}
+
+} // namespace qv

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+namespace qv {
+
+// The file chooser's filter for configuration files.
+QString configurationFileFilter();
+
+// "QV Studio 2026-12-18.json": the device's name and the day. The name comes
+// from the device, so characters that would make it a path or that a file
+// system refuses become "-".
+QString suggestedConfigurationFileName(const QString &deviceName, QDate day);
+
+} // namespace qv

@@ -1,0 +1,288 @@
+#include "app/configuration/configuration_preview_dialog.h"
+
+#include "app/configuration/shown_change.h"
+#include "app/theme.h"
+#include "app/widgets/dialog_button_row.h"
+#include "app/widgets/modal_overlay.h"
+#include "core/configuration/configuration_comparison.h"
+#include "core/configuration/configuration_restore.h"
+#include "core/state/app_state.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace qv {
+
+namespace {
+
+using Setting = SettingComparison::Setting;
+
+// The editor counts presets from 1, as its preset buttons do.
+constexpr int kFirstPreset = 1;
+
+QString capitalised(QString text)
+{
+    if (!text.isEmpty())
+        text[0] = text[0].toUpper();
+    return text;
+}
+
+// "Preset 4 · " before a preset's rows where they stand alone.
+QString presetPrefix(const SettingComparison &setting)
+{
+    return setting.isPresetSetting() ? QStringLiteral("Preset %1 · ").arg(setting.presetIndex + kFirstPreset)
+                                     : QString();
+}
+
+QLabel *label(const QString &text, const QColor &colour, int size = 13, QFont::Weight weight = QFont::Normal)
+{
+    auto *label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(theme::font(size, weight));
+    label->setStyleSheet(QStringLiteral("color: %1;").arg(colour.name(QColor::HexArgb)));
+    return label;
+}
+
+// "Presets 1, 2, 5 to 12" for the presets whose every setting stays.
+QString presetList(const QList<int> &numbers)
+{
+    QStringList parts;
+    for (qsizetype i = 0; i < numbers.size();) {
+        qsizetype end = i;
+        while (end + 1 < numbers.size() && numbers[end + 1] == numbers[end] + 1)
+            ++end;
+        parts.append(end - i >= 2 ? QStringLiteral("%1 to %2").arg(numbers[i]).arg(numbers[end])
+                                  : QString::number(numbers[i]));
+        if (end - i == 1)
+            parts.append(QString::number(numbers[end]));
+        i = end + 1;
+    }
+    return (numbers.size() == 1 ? QStringLiteral("Preset ") : QStringLiteral("Presets ")) + parts.join(u", ");
+}
+
+} // namespace
+
+ConfigurationPreviewDialog::ConfigurationPreviewDialog(AppState &appState, const QString &fileName,
+                                                       Configuration wanted, QWidget *parent)
+    : QFrame(parent)
+    , m_appState(appState)
+    , m_wanted(std::move(wanted))
+    , m_grid(new QGridLayout)
+    , m_status(label(QString(), theme::dimText()))
+    , m_buttons(new DialogButtonRow(this))
+    , m_close(DialogButtonRow::outlinedButton(QStringLiteral("Close"), this))
+{
+    setObjectName(QStringLiteral("configurationPreviewDialog"));
+    setFixedWidth(620);
+    setStyleSheet(QStringLiteral("#configurationPreviewDialog { background: %1; border-radius: 12px; }")
+                      .arg(QColor::fromRgb(theme::panelGrey).name()));
+
+    const ConfigurationComparison comparison = compareConfigurations(configurationOf(appState), m_wanted);
+
+    auto *content = new QWidget;
+    auto *contentLayout = new QVBoxLayout(content);
+    contentLayout->setContentsMargins(0, 0, 8, 0);
+    contentLayout->setSpacing(6);
+    m_grid->setHorizontalSpacing(10);
+    m_grid->setVerticalSpacing(4);
+    m_grid->setColumnStretch(0, 1);
+    if (comparison.hasDifferences()) {
+        contentLayout->addWidget(label(QStringLiteral("What changes"), Qt::white, 13, QFont::DemiBold));
+        addDifferences(comparison.differences());
+        contentLayout->addLayout(m_grid);
+    } else {
+        contentLayout->addWidget(label(QStringLiteral("The controller already has every setting of this file; "
+                                                      "nothing would be written."),
+                                       Qt::white));
+    }
+
+    QList<int> presetsStaying;
+    for (int i = 0; i < 12; ++i) {
+        bool stays = true;
+        for (const SettingComparison &setting : comparison.settings)
+            stays = stays && !(setting.presetIndex == i && setting.differs());
+        if (stays)
+            presetsStaying.append(i + kFirstPreset);
+    }
+    if (!presetsStaying.isEmpty())
+        m_staying.append(presetList(presetsStaying));
+    const DeviceInfo &info = appState.deviceInfo();
+    for (const SettingComparison &setting : comparison.settings) {
+        if (setting.differs() || setting.isPresetSetting())
+            continue;
+        if (setting.setting == Setting::harmonyKey)
+            m_staying.append(QStringLiteral("Harmony key: ") + namedEntry(info.keyNames, setting.oldValue));
+        else if (setting.setting == Setting::harmonyScale)
+            m_staying.append(QStringLiteral("Harmony scale: ") + namedEntry(info.harmonyScales, setting.oldValue));
+        else
+            m_staying.append(capitalised(comparisonLine(setting, kFirstPreset)));
+    }
+    contentLayout->addSpacing(8);
+    contentLayout->addWidget(label(QStringLiteral("Stays as it is"), Qt::white, 13, QFont::DemiBold));
+    for (const QString &line : std::as_const(m_staying))
+        contentLayout->addWidget(label(line, theme::dimText(), 12));
+    contentLayout->addStretch(1);
+
+    auto *scroll = new QScrollArea(this);
+    scroll->setWidget(content);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    scroll->setMinimumHeight(qMin(content->sizeHint().height(), 330));
+
+    auto *title = label(QStringLiteral("Open configuration"), Qt::white, 16, QFont::DemiBold);
+    auto *file = label(fileName, theme::dimText());
+    file->setWordWrap(true);
+    const QString origin =
+        QStringLiteral("Saved from %1, firmware %2")
+            .arg(m_wanted.deviceModel.isEmpty() ? QStringLiteral("an unknown model") : m_wanted.deviceModel,
+                 m_wanted.deviceVersion.isEmpty() ? QStringLiteral("unknown") : m_wanted.deviceVersion);
+    m_status->setWordWrap(true);
+    m_status->hide();
+
+    m_buttons->saveButton()->setText(QStringLiteral("Confirm"));
+    if (!comparison.hasDifferences()) {
+        m_buttons->saveButton()->hide();
+        m_buttons->cancelButton()->setText(QStringLiteral("Close"));
+    }
+    m_close->hide();
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(20, 18, 20, 16);
+    layout->setSpacing(8);
+    layout->addWidget(title);
+    layout->addWidget(file);
+    layout->addWidget(label(origin, theme::secondaryText(), 12));
+    layout->addSpacing(4);
+    layout->addWidget(scroll, 1);
+    layout->addWidget(m_status);
+    layout->addSpacing(4);
+    layout->addWidget(m_buttons);
+    layout->addWidget(m_close);
+
+    connect(m_buttons, &DialogButtonRow::cancelClicked, this, &ConfigurationPreviewDialog::cancel);
+    connect(m_buttons, &DialogButtonRow::saveClicked, this, &ConfigurationPreviewDialog::confirm);
+    connect(m_close, &QPushButton::clicked, this, &ConfigurationPreviewDialog::finished);
+}
+
+ConfigurationPreviewDialog *ConfigurationPreviewDialog::open(QWidget *host, AppState &appState, const QString &fileName,
+                                                             Configuration wanted)
+{
+    auto *dialog = new ConfigurationPreviewDialog(appState, fileName, std::move(wanted));
+    // A click beside it while the controller is being written must not
+    // close it: its outcome would go unseen.
+    auto *overlay = new ModalOverlay(host, dialog, ModalOverlay::OutsideClick::ignored);
+    connect(overlay, &ModalOverlay::backRequested, dialog, &ConfigurationPreviewDialog::cancel);
+    connect(dialog, &ConfigurationPreviewDialog::finished, overlay, &ModalOverlay::close);
+    QPushButton *confirm = dialog->m_buttons->saveButton();
+    QPushButton *first = confirm->isVisibleTo(dialog) ? confirm : dialog->m_buttons->cancelButton();
+    overlay->setDefaultButton(first);
+    first->setFocus();
+    return dialog;
+}
+
+QString ConfigurationPreviewDialog::status() const
+{
+    return m_status->isHidden() ? QString() : m_status->text();
+}
+
+void ConfigurationPreviewDialog::addDifferences(const QList<SettingComparison> &settings)
+{
+    int shownPreset = -1;
+    for (const SettingComparison &setting : settings) {
+        if (setting.isPresetSetting() && setting.presetIndex != shownPreset) {
+            shownPreset = setting.presetIndex;
+            const QString current = m_appState.presets()[shownPreset].name;
+            addHeading(QStringLiteral("Preset %1 (%2)").arg(shownPreset + kFirstPreset).arg(current));
+        } else if (!setting.isPresetSetting() && shownPreset >= 0) {
+            // A gap after the last preset, so that the next row is not read as one of its own.
+            m_grid->setRowMinimumHeight(m_grid->rowCount(), 8);
+            m_grid->addWidget(new QWidget, m_grid->rowCount(), 0);
+            shownPreset = -1;
+        }
+        for (const ShownChange &change : shownChanges(setting, m_appState.deviceInfo()))
+            addRow(presetPrefix(setting), change);
+    }
+}
+
+void ConfigurationPreviewDialog::addHeading(const QString &text)
+{
+    const int row = m_grid->rowCount();
+    if (row > 0)
+        m_grid->setRowMinimumHeight(row, 6);
+    m_grid->addWidget(label(text, Qt::white, 13, QFont::DemiBold), row + 1, 0, 1, 4);
+}
+
+void ConfigurationPreviewDialog::addRow(const QString &prefix, const ShownChange &change)
+{
+    const int row = m_grid->rowCount();
+    QLabel *name = label(change.setting, theme::dimText());
+    name->setIndent(prefix.isEmpty() ? 0 : 14);
+    QLabel *was = label(change.oldValue, theme::secondaryText());
+    QLabel *becomes = label(change.newValue, QColor::fromRgb(theme::accentAmber), 13, QFont::DemiBold);
+    for (QLabel *value : {was, becomes}) {
+        value->setWordWrap(true);
+        value->setMaximumWidth(200);
+    }
+    m_grid->addWidget(name, row, 0);
+    m_grid->addWidget(was, row, 1, Qt::AlignRight);
+    m_grid->addWidget(label(QStringLiteral("→"), theme::secondaryText()), row, 2);
+    m_grid->addWidget(becomes, row, 3);
+    m_differences.append(QStringLiteral("%1%2: %3 → %4").arg(prefix, change.setting, change.oldValue, change.newValue));
+}
+
+void ConfigurationPreviewDialog::cancel()
+{
+    if (!m_writing)
+        Q_EMIT finished();
+}
+
+QCoro::Task<void> ConfigurationPreviewDialog::confirm()
+{
+    if (m_writing)
+        co_return;
+    m_writing = true;
+    m_buttons->setEnabled(false);
+    m_status->setText(QStringLiteral("Writing to the controller…"));
+    m_status->show();
+
+    QPointer self(this);
+    const Result<RestoreOutcome> restored = co_await restoreConfiguration(m_appState, m_wanted);
+    if (!self)
+        co_return;
+    m_writing = false;
+    QString status;
+    if (!restored) {
+        status = restored.failure().text;
+    } else if (restored->notTaken.isEmpty()) {
+        status = QStringLiteral("Written: the controller reads every setting back as written.");
+    } else {
+        status = restored->notTaken.size() == 1
+                     ? QStringLiteral("Written, but the controller did not take 1 setting:")
+                     : QStringLiteral("Written, but the controller did not take %1 settings:")
+                           .arg(restored->notTaken.size());
+        // As the controller reads it back (old) and as it was written (new).
+        for (const SettingComparison &setting : restored->notTaken) {
+            for (const ShownChange &change : shownChanges(setting, m_appState.deviceInfo()))
+                status += QStringLiteral("\n%1%2: wrote %3, reads %4")
+                              .arg(presetPrefix(setting), change.setting, change.newValue, change.oldValue);
+        }
+    }
+    m_status->setText(status);
+    m_status->setStyleSheet(
+        QStringLiteral("color: %1;")
+            .arg((restored && restored->notTaken.isEmpty() ? theme::dimText()
+                                                           : QColor::fromRgb(theme::activeRed).lighter(150))
+                     .name(QColor::HexArgb)));
+    m_buttons->hide();
+    m_close->show();
+    m_close->setFocus();
+    Q_EMIT writingEnded();
+}
+
+} // namespace qv

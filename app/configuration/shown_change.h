@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace qv {
+
+struct DeviceInfo;
+struct SettingComparison;
+
+// One change as the editor words it: what ("Key 1 value", "Harmony 3
+// channel"), the controller's value and the other one.
+struct ShownChange {
+    QString setting;
+    QString oldValue;
+    QString newValue;
+};
+
+// The rows of a setting that differs: a list entry by entry, as the
+// editor's keys and voices count them from 1, and the harmony's key and
+// scale by the names the controller gives them. A preset's rows leave out
+// which preset; the caller shows it.
+QList<ShownChange> shownChanges(const SettingComparison &setting, const DeviceInfo &info);
+
+// An index into one of the controller's lists, by the entry's name where it has one.
+QString namedEntry(const QStringList &names, const QString &index);
+
+} // namespace qv

@@ -1,0 +1,48 @@
+#include "app/screens/toolbar_menu_button.h"
+
+#include "app/theme.h"
+#include "app/widgets/icons.h"
+
+#include <QMenu>
+
+namespace qv {
+
+ToolbarMenuButton::ToolbarMenuButton(QWidget *parent)
+    : QToolButton(parent)
+    , m_menu(new QMenu(this))
+{
+    setToolTip(QStringLiteral("Menu"));
+    setIconSize(QSize(22, 22));
+    setIcon(icons::menu(theme::dimText(), 22));
+    setCursor(Qt::PointingHandCursor);
+    setStyleSheet(QStringLiteral("QToolButton { background: transparent; border: none; padding: 2px; }"
+                                 "QToolButton:hover { background: rgba(255,255,255,0.06); border-radius: 6px; }"));
+    m_menu->setFont(theme::font(13));
+    m_menu->setStyleSheet(
+        QStringLiteral("QMenu { background: %1; color: white; border: 1px solid rgba(255,255,255,0.12);"
+                       " border-radius: 6px; padding: 4px; }"
+                       "QMenu::item { padding: 6px 18px 6px 14px; border-radius: 4px; }"
+                       "QMenu::item:selected { background: rgba(255,255,255,0.10); }"
+                       "QMenu::item:disabled { color: %2; }")
+            .arg(QColor::fromRgb(theme::panelGrey).name(), theme::disabledText().name(QColor::HexArgb)));
+    // Opened on click rather than on press, so that Space and Enter open it
+    // as they click every other toolbar button.
+    connect(this, &QToolButton::clicked, this, &ToolbarMenuButton::openMenu);
+}
+
+void ToolbarMenuButton::setMenuActions(const QList<QAction *> &actions)
+{
+    m_menu->clear();
+    m_menu->addActions(actions);
+}
+
+void ToolbarMenuButton::openMenu()
+{
+    // Below the button, its right edge on the button's right edge.
+    const QSize size = m_menu->sizeHint();
+    m_menu->popup(mapToGlobal(QPoint(width() - size.width(), height())));
+    if (QAction *first = m_menu->actions().value(0); first && first->isEnabled())
+        m_menu->setActiveAction(first);
+}
+
+} // namespace qv
