@@ -78,9 +78,12 @@ const std::array<CommandHelp, 7> commands{{
      "the editor does: check esptool, download the image, check that it is built for the controller's chip, "
      "restart the controller into its boot loader, write the image with esptool, and connect the controller "
      "again to print its new version. --file installs an image at hand instead of the download. Every step goes to "
-     "an update log, named when the update fails.",
+     "an update log, named when the update fails. Before it touches the controller it saves the controller's "
+     "settings as a backup file, and prints its path; once the controller is back it prints every setting that "
+     "differs from the backup and asks whether to write the backup back (with --yes it does not ask, and prints "
+     "the qvctl restore command instead).",
      {ExitCode::success, ExitCode::refused, ExitCode::usage, ExitCode::noDevice, ExitCode::portBusy,
-      ExitCode::deviceGone, ExitCode::updateServer, ExitCode::notForDevice, ExitCode::noEsptool,
+      ExitCode::deviceGone, ExitCode::badFile, ExitCode::updateServer, ExitCode::notForDevice, ExitCode::noEsptool,
       ExitCode::updateFailed}},
 }};
 

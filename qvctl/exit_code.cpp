@@ -55,6 +55,7 @@ ExitCode exitCodeFor(Failure::Kind kind)
     case Kind::bootMode:
     case Kind::flash:
     case Kind::reconnect: return ExitCode::updateFailed;
+    case Kind::backup:
     case Kind::configurationFile: return ExitCode::badFile;
     }
     return ExitCode::updateFailed;

@@ -1,6 +1,7 @@
 #include "app/widgets/update_dialog.h"
 
 #include "app/theme.h"
+#include "app/widgets/backup_restore_dialog.h"
 #include "app/widgets/modal_overlay.h"
 
 #include <QHBoxLayout>
@@ -37,6 +38,7 @@ UpdateDialog *UpdateDialog::open(QWidget *host, SerialManager &serialManager, Ap
     auto *overlay = new ModalOverlay(host, dialog, ModalOverlay::OutsideClick::ignored);
     connect(dialog, &UpdateDialog::finished, overlay, &ModalOverlay::close);
     connect(overlay, &ModalOverlay::backRequested, dialog, &UpdateDialog::requestBack);
+    BackupRestoreDialog::offerAfterUpdate(host, dialog->sequence(), appState);
     return dialog;
 }
 

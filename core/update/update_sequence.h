@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/failure.h"
+#include "core/update/update_backup.h"
 #include "core/update/update_log.h"
 
 #include <QByteArray>
@@ -64,6 +65,8 @@ public:
     // Whether the failure left the device away from its application, to be
     // unplugged and plugged in again.
     bool deviceTouched() const;
+    // The device's settings as saved just before the install touched it.
+    const std::optional<UpdateBackup> &backup() const { return m_backup; }
     QString logPath() const { return m_log.path(); }
     void writeLog(const QString &text) { m_log.write(text); }
 
@@ -72,6 +75,8 @@ Q_SIGNALS:
     void changed();
     // esptool's progress in percent, as it prints it while writing.
     void progress(int percent);
+    // The device's settings were saved to `path`, before anything touched it.
+    void backupSaved(const QString &path);
 
 private:
     QCoro::Task<> runInstall(std::optional<QByteArray> image);
@@ -83,6 +88,8 @@ private:
     void showEsptoolLine(const QString &line);
     // The sequence has reached a phase it does not leave by itself.
     void endLog();
+    // Saves the device's settings before the touch; false after a failure.
+    bool saveBackup(bool localImage);
 
     SerialManager &m_serialManager;
     AppState &m_appState;
@@ -97,6 +104,7 @@ private:
     double m_availableVersion = 0;
     std::optional<double> m_latestVersion;
     std::optional<Failure> m_failure;
+    std::optional<UpdateBackup> m_backup;
     bool m_started = false;
 };
 

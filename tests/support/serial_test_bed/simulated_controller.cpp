@@ -94,6 +94,8 @@ void SimulatedController::startWrittenFirmware()
 {
     const QString version = sim::firmwareImageVersion(m_image).value_or(QString());
     m_device.setFirmwareVersion(version);
+    if (m_updateResetsSettings)
+        m_device.restoreFactorySettings();
     unplug();
     plug(false);
     Q_EMIT firmwareStarted(version);

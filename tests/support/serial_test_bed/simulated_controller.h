@@ -37,6 +37,9 @@ public:
     bool isInBootLoader() const { return m_inBootLoader; }
     // While set, the touch does nothing, as with firmware that ignores it.
     void setIgnoresTouch(bool ignores) { m_ignoresTouch = ignores; }
+    // While set, written firmware starts with the factory settings, as
+    // firmware that does not keep them across an update.
+    void setUpdateResetsSettings(bool resets) { m_updateResetsSettings = resets; }
 
 Q_SIGNALS:
     void bootLoaderStarted();
@@ -54,6 +57,7 @@ private:
     SimulatedPort *m_port = nullptr;
     bool m_inBootLoader = false;
     bool m_ignoresTouch = false;
+    bool m_updateResetsSettings = false;
 
     // The boot loader's view of what esptool sent.
     QByteArray m_received;
