@@ -141,11 +141,10 @@ void BackupRestoreDialog::offerAfterUpdate(QWidget *host, UpdateSequence &sequen
             const ConfigurationComparison comparison =
                 compareConfigurations(configurationOf(appState), (*backup)->configuration);
             const qsizetype differing = comparison.differences().size();
-            qCInfo(logUpdate).noquote() << (differing == 0 ? QStringLiteral("the settings match the backup %1")
-                                                                 .arg((*backup)->path)
-                                                           : QStringLiteral("%1 settings differ from the backup %2")
-                                                                 .arg(differing)
-                                                                 .arg((*backup)->path));
+            qCInfo(logUpdate).noquote()
+                << (differing == 0
+                        ? QStringLiteral("the settings match the backup %1").arg((*backup)->path)
+                        : QStringLiteral("%1 settings differ from the backup %2").arg(differing).arg((*backup)->path));
             if (differing > 0)
                 open(host, appState, **backup, comparison);
         });

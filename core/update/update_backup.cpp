@@ -77,7 +77,8 @@ QString UpdateBackup::fileName(const QDateTime &time, const QString &deviceName,
 {
     return QStringLiteral("%1_%2_%3-to-%4.json")
         .arg(time.toString(kStampFormat), safePart(deviceName, QStringLiteral("controller")),
-             safePart(installedVersion, QStringLiteral("unknown")), safePart(writtenVersion, QStringLiteral("unknown")));
+             safePart(installedVersion, QStringLiteral("unknown")),
+             safePart(writtenVersion, QStringLiteral("unknown")));
 }
 
 bool UpdateBackup::isBackupFileName(const QString &name)

@@ -28,7 +28,7 @@ void ExitCodeTest::everyKindHasItsStatus_data()
         {Kind::credentials, 8},  {Kind::version, 8},           {Kind::device, 6},
         {Kind::esptool, 10},     {Kind::download, 8},          {Kind::chipCheck, 9},
         {Kind::disconnect, 11},  {Kind::bootMode, 11},         {Kind::flash, 11},
-        {Kind::reconnect, 11},   {Kind::configurationFile, 7},
+        {Kind::reconnect, 11},   {Kind::configurationFile, 7}, {Kind::backup, 7},
     };
     // A new kind needs its row here, and so a decision about its status.
     QCOMPARE(table.size(), QMetaEnum::fromType<Failure::Kind>().keyCount());

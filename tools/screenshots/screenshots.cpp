@@ -1,8 +1,9 @@
 // Renders the main window's screens and dialogs to PNG files for people to
 // look at: the shell connected and not, the connect screen empty, listed,
 // busy, failed and refused, the device name dialog, every phase of the update
-// dialog, the Harmony page, the Home page (home_screenshots.cpp) and the
-// keyboard focus ring on each kind of control (focus_screenshots.cpp).
+// dialog and the offer to write the backup back after it, the Harmony page,
+// the Home page (home_screenshots.cpp) and the keyboard focus ring on each
+// kind of control (focus_screenshots.cpp).
 // Usage: qv_screenshots OUTPUT_DIR   (runs on any platform, e.g. offscreen)
 
 #include "app/main.h"
@@ -17,6 +18,7 @@
 #include "core/state/app_state.h"
 #include "simulator/simulated_device.h"
 #include "simulator/simulated_port_backend.h"
+#include "tools/screenshots/backup_restore_screenshots.h"
 #include "tools/screenshots/event_wait.h"
 #include "tools/screenshots/focus_screenshots.h"
 #include "tools/screenshots/harmony_screenshots.h"
@@ -116,6 +118,9 @@ int main(int argc, char *argv[])
 
     ok &= saveUpdateScreenshots(
         &window, app, [&dir](QWidget *updateWindow, const QString &name) { return save(updateWindow, dir, name); });
+    ok &= saveBackupRestoreScreenshots(&window, app, app->appState(), [&dir](QWidget *shotWindow, const QString &name) {
+        return save(shotWindow, dir, name);
+    });
 
     ok &= saveHarmonyScreenshots(
         [&dir](QWidget *harmonyWindow, const QString &name) { return save(harmonyWindow, dir, name); });

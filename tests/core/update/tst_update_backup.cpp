@@ -23,8 +23,8 @@ Configuration sampleConfiguration(const QString &name)
     configuration.deviceVersion = QStringLiteral("1.2");
     configuration.deviceName = name;
     for (int p = 0; p < 12; ++p)
-        configuration.presets[p] = ConfigurationPreset{QStringLiteral("Preset %1").arg(p + 1),
-                                                       QList<qint64>(12, p - 6), QList<qint64>(12, p % 2)};
+        configuration.presets[p] = ConfigurationPreset{QStringLiteral("Preset %1").arg(p + 1), QList<qint64>(12, p - 6),
+                                                       QList<qint64>(12, p % 2)};
     configuration.pitchRange = 7;
     configuration.harmonyStats = {1, 0, 0, 1};
     configuration.harmonyNoteIndexes = {2, -1, 4, -1};
@@ -52,26 +52,51 @@ void UpdateBackupTest::fileName_data()
     QTest::addColumn<QString>("written");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("plain") << "QV Studio" << "V1.2" << "V1.3" << "2026-12-18_01-02-03_QV-Studio_V1.2-to-V1.3.json";
-    QTest::newRow("path separators") << "../../etc/passwd" << "V1.2" << "V1.3"
+    QTest::newRow("plain") << "QV Studio"
+                           << "V1.2"
+                           << "V1.3"
+                           << "2026-12-18_01-02-03_QV-Studio_V1.2-to-V1.3.json";
+    QTest::newRow("path separators") << "../../etc/passwd"
+                                     << "V1.2"
+                                     << "V1.3"
                                      << "2026-12-18_01-02-03_etc-passwd_V1.2-to-V1.3.json";
-    QTest::newRow("backslash and dots") << "..\\..\\x" << "V1.2" << "V1.3"
+    QTest::newRow("backslash and dots") << "..\\..\\x"
+                                        << "V1.2"
+                                        << "V1.3"
                                         << "2026-12-18_01-02-03_x_V1.2-to-V1.3.json";
-    QTest::newRow("only dots") << ".." << "V1.2" << "V1.3" << "2026-12-18_01-02-03_controller_V1.2-to-V1.3.json";
-    QTest::newRow("control characters") << QStringLiteral("Stage\n\x1b[31mLeft\t\x01") << "V1.2" << "V1.3"
+    QTest::newRow("only dots") << ".."
+                               << "V1.2"
+                               << "V1.3"
+                               << "2026-12-18_01-02-03_controller_V1.2-to-V1.3.json";
+    QTest::newRow("control characters") << QStringLiteral("Stage\n\x1b[31mLeft\t\x01") << "V1.2"
+                                        << "V1.3"
                                         << "2026-12-18_01-02-03_Stage-31mLeft_V1.2-to-V1.3.json";
-    QTest::newRow("underscores and reserved characters")
-        << "a_b:c*d?e<f>g|h\"i" << "V1.2" << "V1.3" << "2026-12-18_01-02-03_a-b-c-d-e-f-g-h-i_V1.2-to-V1.3.json";
-    QTest::newRow("letters of any script") << QStringLiteral("Stüdio Ωmega 鍵盤") << "V1.2" << "V1.3"
-                                           << QStringLiteral("2026-12-18_01-02-03_Stüdio-Ωmega-鍵盤_V1.2-to-V1.3.json");
-    QTest::newRow("empty") << "" << "V1.2" << "V1.3" << "2026-12-18_01-02-03_controller_V1.2-to-V1.3.json";
-    QTest::newRow("long") << QString(300, u'x') << "V1.2" << "V1.3"
+    QTest::newRow("underscores and reserved characters") << "a_b:c*d?e<f>g|h\"i"
+                                                         << "V1.2"
+                                                         << "V1.3"
+                                                         << "2026-12-18_01-02-03_a-b-c-d-e-f-g-h-i_V1.2-to-V1.3.json";
+    QTest::newRow("letters of any script")
+        << QStringLiteral("Stüdio Ωmega 鍵盤") << "V1.2"
+        << "V1.3" << QStringLiteral("2026-12-18_01-02-03_Stüdio-Ωmega-鍵盤_V1.2-to-V1.3.json");
+    QTest::newRow("empty") << ""
+                           << "V1.2"
+                           << "V1.3"
+                           << "2026-12-18_01-02-03_controller_V1.2-to-V1.3.json";
+    QTest::newRow("long") << QString(300, u'x') << "V1.2"
+                          << "V1.3"
                           << "2026-12-18_01-02-03_" + QString(40, u'x') + "_V1.2-to-V1.3.json";
     // A letter beyond the first plane takes two UTF-16 units: never cut in half.
-    QTest::newRow("cut at a surrogate pair") << QString(39, u'x') + QStringLiteral("\U0001D49C") << "V1.2" << "V1.3"
+    QTest::newRow("cut at a surrogate pair") << QString(39, u'x') + QStringLiteral("\U0001D49C") << "V1.2"
+                                             << "V1.3"
                                              << "2026-12-18_01-02-03_" + QString(39, u'x') + "_V1.2-to-V1.3.json";
-    QTest::newRow("versions from outside") << "QV" << "V1e+300" << "VNaN/.." << "2026-12-18_01-02-03_QV_V1e-300-to-VNaN.json";
-    QTest::newRow("no versions") << "QV" << "" << "image" << "2026-12-18_01-02-03_QV_unknown-to-image.json";
+    QTest::newRow("versions from outside") << "QV"
+                                           << "V1e+300"
+                                           << "VNaN/.."
+                                           << "2026-12-18_01-02-03_QV_V1e-300-to-VNaN.json";
+    QTest::newRow("no versions") << "QV"
+                                 << ""
+                                 << "image"
+                                 << "2026-12-18_01-02-03_QV_unknown-to-image.json";
 }
 
 void UpdateBackupTest::fileName()

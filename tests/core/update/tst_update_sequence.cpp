@@ -4,11 +4,11 @@
 // credentials and the image, and the stand-in esptool writing to the boot
 // loader's port.
 
+#include "core/configuration/configuration.h"
+#include "core/configuration/configuration_file.h"
 #include "core/log.h"
 #include "core/serial/serial_manager.h"
 #include "core/state/app_state.h"
-#include "core/configuration/configuration.h"
-#include "core/configuration/configuration_file.h"
 #include "core/update/flasher.h"
 #include "core/update/update_sequence.h"
 #include "simulator/firmware_image.h"
@@ -188,9 +188,8 @@ void UpdateSequenceTest::installsAndTheDeviceComesBack()
     m_appState->setPitchRange(9);
     const Configuration before = configurationOf(*m_appState);
     bool savedBeforeTheTouch = false;
-    connect(&sequence, &UpdateSequence::backupSaved, this, [&] {
-        savedBeforeTheTouch = m_serialManager->isConnected() && !m_controller->isInBootLoader();
-    });
+    connect(&sequence, &UpdateSequence::backupSaved, this,
+            [&] { savedBeforeTheTouch = m_serialManager->isConnected() && !m_controller->isInBootLoader(); });
 
     QCoro::waitFor(sequence.check());
     QCOMPARE(sequence.phase(), Phase::confirm);
@@ -222,7 +221,8 @@ void UpdateSequenceTest::installsAndTheDeviceComesBack()
     QVERIFY(savedBeforeTheTouch);
     QVERIFY(sequence.backup());
     const QString backupPath = sequence.backup()->path;
-    QCOMPARE(QFileInfo(backupPath).absolutePath(), QDir(m_work.filePath("data/QV_Editor/update-backups")).absolutePath());
+    QCOMPARE(QFileInfo(backupPath).absolutePath(),
+             QDir(m_work.filePath("data/QV_Editor/update-backups")).absolutePath());
     QVERIFY2(QFileInfo(backupPath).fileName().endsWith("_QV-Studio_V1.2-to-V1.3.json"), qPrintable(backupPath));
     QVERIFY(UpdateBackup::isBackupFileName(QFileInfo(backupPath).fileName()));
     const Result<Configuration> saved = readConfigurationFile(backupPath);
