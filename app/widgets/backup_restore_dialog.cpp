@@ -133,21 +133,26 @@ void BackupRestoreDialog::offerAfterUpdate(QWidget *host, UpdateSequence &sequen
         if (*backup || sequence.phase() != UpdateSequence::Phase::success || !sequence.backup())
             return;
         *backup = sequence.backup();
-        connect(&appState, &AppState::changed, watch, [watch, backup, &appState, host] {
-            if (!appState.isConnected())
-                return;
-            watch->deleteLater();
-            QObject::disconnect(&appState, nullptr, watch, nullptr);
-            const ConfigurationComparison comparison =
-                compareConfigurations(configurationOf(appState), (*backup)->configuration);
-            const qsizetype differing = comparison.differences().size();
-            qCInfo(logUpdate).noquote()
-                << (differing == 0
-                        ? QStringLiteral("the settings match the backup %1").arg((*backup)->path)
-                        : QStringLiteral("%1 settings differ from the backup %2").arg(differing).arg((*backup)->path));
-            if (differing > 0)
-                open(host, appState, **backup, comparison);
-        });
+        connect(
+            &appState, &AppState::changed, watch, [watch, backup, &appState, host] {
+                if (!appState.isConnected())
+                    return;
+                const UpdateBackup saved = **backup;
+                AppState &state = appState;
+                QWidget *const dialogHost = host;
+                // The connection goes, and what it captured with it: only the copies are used after this.
+                watch->deleteLater();
+                QObject::disconnect(&appState, nullptr, watch, nullptr);
+                const ConfigurationComparison comparison =
+                    compareConfigurations(configurationOf(state), saved.configuration);
+                const qsizetype differing = comparison.differences().size();
+                qCInfo(logUpdate).noquote()
+                    << (differing == 0
+                            ? QStringLiteral("the settings match the backup %1").arg(saved.path)
+                            : QStringLiteral("%1 settings differ from the backup %2").arg(differing).arg(saved.path));
+                if (differing > 0)
+                    open(dialogHost, state, saved, comparison);
+            });
     });
     // An update that never reached success leaves nothing to watch for.
     connect(&sequence, &QObject::destroyed, watch, [watch, backup] {

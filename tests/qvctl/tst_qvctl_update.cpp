@@ -361,7 +361,9 @@ void QvctlUpdateTest::installsALocalImageOffline()
     const QString bar = QStringLiteral("Updating... do not disconnect your device\r\n\r[%1%2]  50 %\r[%3] 100 %\r\n")
                             .arg(QString(20, u'#'), QString(20, u'-'), QString(40, u'#'));
     QVERIFY2(run.out.contains(bar), qPrintable(run.out));
-    QVERIFY(out.endsWith(QStringLiteral("Installed  V1.3 (the controller is back on /dev/ttyACM0)\n")));
+    QVERIFY2(out.endsWith(QStringLiteral("Installed  V1.3 (the controller is back on /dev/ttyACM0)\n"
+                                         "The controller's settings match the backup taken before the update.\n")),
+             qPrintable(out));
     QCOMPARE(m_controller->device().deviceInfo().deviceVersion, QStringLiteral("1.3"));
     QCOMPARE(m_https.targets, QStringList());
 }

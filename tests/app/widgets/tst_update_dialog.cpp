@@ -344,7 +344,7 @@ void UpdateDialogTest::settingsResetByTheUpdateAreOfferedBack()
     QStringList shown = offer->differencesLabel()->text().split(u'\n');
     QCOMPARE(shown.size(), 4);
     QCOMPARE(shown.at(0), QStringLiteral("device name: \"QV Studio\" → \"Stage Left\""));
-    QCOMPARE(shown.at(1), QStringLiteral("preset 4 name: \"Preset 4\" → \"Drums\""));
+    QCOMPARE(shown.at(1), QStringLiteral("preset 4 name: \"Bayati\" → \"Drums\""));
     QVERIFY2(shown.at(2).startsWith(QStringLiteral("preset 4 values: ")), qPrintable(shown.at(2)));
     QCOMPARE(shown.at(3), QStringLiteral("pitch range: 2 → 9"));
     QCOMPARE(offer->differencesLabel()->textFormat(), Qt::PlainText);
