@@ -38,12 +38,21 @@ QLabel *plainLabel(QWidget *parent, int pixelSize, QFont::Weight weight, const Q
     return label;
 }
 
-QString differenceLines(const ConfigurationComparison &comparison)
+// One label per setting, so that a long one that wraps stays apart from the next.
+QWidget *differenceList(QWidget *parent, const ConfigurationComparison &comparison)
 {
-    QStringList lines;
-    for (const SettingComparison &setting : comparison.differences())
-        lines.append(comparisonLine(setting, kFirstPreset));
-    return lines.join(u'\n');
+    auto *list = new QWidget(parent);
+    auto *layout = new QVBoxLayout(list);
+    layout->setContentsMargins(10, 8, 10, 8);
+    layout->setSpacing(6);
+    for (const SettingComparison &setting : comparison.differences()) {
+        QLabel *line = plainLabel(list, 12, QFont::Normal, Qt::white);
+        line->setText(comparisonLine(setting, kFirstPreset));
+        line->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        layout->addWidget(line);
+    }
+    layout->addStretch(1);
+    return list;
 }
 
 QString sentence(QString text)
@@ -64,7 +73,7 @@ BackupRestoreDialog::BackupRestoreDialog(AppState &appState, UpdateBackup backup
     , m_title(plainLabel(this, 17, QFont::DemiBold, Qt::white))
     , m_message(plainLabel(this, 13, QFont::Normal, theme::dimText()))
     , m_scroll(new QScrollArea(this))
-    , m_differences(plainLabel(m_scroll, 12, QFont::Normal, Qt::white))
+    , m_differences(differenceList(m_scroll, comparison))
     , m_path(plainLabel(this, 11, QFont::Normal, theme::dimText()))
     , m_choice(new DialogButtonRow(this))
     , m_close(DialogButtonRow::outlinedButton(QStringLiteral("Close"), this))
@@ -75,9 +84,6 @@ BackupRestoreDialog::BackupRestoreDialog(AppState &appState, UpdateBackup backup
                       .arg(QColor::fromRgb(theme::panelGrey).name()));
     m_title->setAlignment(Qt::AlignCenter);
     m_message->setAlignment(Qt::AlignCenter);
-    m_differences->setText(differenceLines(comparison));
-    m_differences->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_differences->setContentsMargins(10, 8, 10, 8);
     m_scroll->setWidget(m_differences);
     m_scroll->setWidgetResizable(true);
     m_scroll->setFrameShape(QFrame::NoFrame);
@@ -159,6 +165,14 @@ void BackupRestoreDialog::offerAfterUpdate(QWidget *host, UpdateSequence &sequen
         if (!*backup)
             watch->deleteLater();
     });
+}
+
+QStringList BackupRestoreDialog::shownDifferences() const
+{
+    QStringList lines;
+    for (const QLabel *line : m_differences->findChildren<QLabel *>())
+        lines.append(line->text());
+    return lines;
 }
 
 void BackupRestoreDialog::requestBack()

@@ -51,8 +51,8 @@ public:
     Stage stage() const { return m_stage; }
     QLabel *titleLabel() const { return m_title; }
     QLabel *messageLabel() const { return m_message; }
-    // One line for each setting that differs.
-    QLabel *differencesLabel() const { return m_differences; }
+    // One line for each setting that differs, as shown.
+    QStringList shownDifferences() const;
     // "Keep" (left) and "Restore" (right).
     DialogButtonRow *choiceButtons() const { return m_choice; }
     QPushButton *closeButton() const { return m_close; }
@@ -73,7 +73,7 @@ private:
     QLabel *m_title;
     QLabel *m_message;
     QScrollArea *m_scroll;
-    QLabel *m_differences;
+    QWidget *m_differences;
     QLabel *m_path;
     DialogButtonRow *m_choice;
     QPushButton *m_close;

@@ -341,13 +341,14 @@ void UpdateDialogTest::settingsResetByTheUpdateAreOfferedBack()
     QCOMPARE(offer->stage(), BackupRestoreDialog::Stage::offer);
     QCOMPARE(offer->titleLabel()->text(), QStringLiteral("Settings Changed"));
     // Presets counted from 1, as the editor's buttons count them.
-    QStringList shown = offer->differencesLabel()->text().split(u'\n');
+    const QStringList shown = offer->shownDifferences();
     QCOMPARE(shown.size(), 4);
     QCOMPARE(shown.at(0), QStringLiteral("device name: \"QV Studio\" → \"Stage Left\""));
     QCOMPARE(shown.at(1), QStringLiteral("preset 4 name: \"Bayati\" → \"Drums\""));
     QVERIFY2(shown.at(2).startsWith(QStringLiteral("preset 4 values: ")), qPrintable(shown.at(2)));
     QCOMPARE(shown.at(3), QStringLiteral("pitch range: 2 → 9"));
-    QCOMPARE(offer->differencesLabel()->textFormat(), Qt::PlainText);
+    for (const QLabel *line : offer->findChildren<QLabel *>())
+        QCOMPARE(line->textFormat(), Qt::PlainText); // the device's names are never markup
     QCOMPARE(offer->choiceButtons()->cancelButton()->text(), QStringLiteral("Keep"));
     QCOMPARE(offer->choiceButtons()->saveButton()->text(), QStringLiteral("Restore"));
     QVERIFY(!offer->closeButton()->isVisible());
@@ -400,8 +401,8 @@ void UpdateDialogTest::keepLeavesTheSettingsAsTheyAre()
 
     for (const bool byEscape : {false, true}) {
         QPointer offer = BackupRestoreDialog::open(m_app, state, UpdateBackup{"/tmp/backup.json", backup}, comparison);
-        QCOMPARE(offer->differencesLabel()->text(),
-                 QStringLiteral("pitch range: %1 → %2").arg(pitchRange).arg(pitchRange + 5));
+        QCOMPARE(offer->shownDifferences(),
+                 QStringList{QStringLiteral("pitch range: %1 → %2").arg(pitchRange).arg(pitchRange + 5)});
         if (byEscape)
             QTest::keyClick(qobject_cast<ModalOverlay *>(offer->parentWidget()), Qt::Key_Escape);
         else
