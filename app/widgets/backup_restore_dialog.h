@@ -27,6 +27,7 @@ class BackupRestoreDialog : public QFrame {
 
 public:
     enum class Stage { offer, restoring, restored, notTaken, failed };
+    Q_ENUM(Stage)
 
     static constexpr int kWidth = 440;
 

@@ -19,6 +19,7 @@
 #include "core/serial/serial_manager.h"
 #include "core/state/app_state.h"
 #include "simulator/firmware_image.h"
+#include "simulator/simulated_device.h"
 #include "tests/support/fixtures/stand_in_esptool.h"
 #include "tests/support/serial_test_bed/serial_test_bed.h"
 #include "tests/support/serial_test_bed/simulated_controller.h"
@@ -80,6 +81,8 @@ private Q_SLOTS:
     void updateEndToEnd();
     void settingsResetByTheUpdateAreOfferedBack();
     void keepLeavesTheSettingsAsTheyAre();
+    void restoreThatFallsShortIsShownInRed_data();
+    void restoreThatFallsShortIsShownInRed();
     void failureIsDrawnInRed();
 
 private:
@@ -414,6 +417,56 @@ void UpdateDialogTest::keepLeavesTheSettingsAsTheyAre()
     QTRY_VERIFY(m_controller->device().receivedLines().size() > mark);
     QCOMPARE(m_controller->device().receivedLines().mid(mark), QStringList{"CONFIG"});
     QCOMPARE(state.pitchRange(), pitchRange);
+}
+
+void UpdateDialogTest::restoreThatFallsShortIsShownInRed_data()
+{
+    QTest::addColumn<bool>("unplug"); // else the controller keeps its own pitch range
+    QTest::addColumn<BackupRestoreDialog::Stage>("stage");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("not taken") << false << BackupRestoreDialog::Stage::notTaken << "Restore Incomplete"
+                               << "1 of the settings did not take: pitch range: wrote 9, reads 2.";
+    QTest::newRow("controller gone")
+        << true << BackupRestoreDialog::Stage::failed << "Restore Failed"
+        << "The controller went away during the restore; some settings may not have been written.";
+}
+
+void UpdateDialogTest::restoreThatFallsShortIsShownInRed()
+{
+    QFETCH(bool, unplug);
+    QFETCH(BackupRestoreDialog::Stage, stage);
+    QFETCH(QString, title);
+    QFETCH(QString, message);
+    AppState &state = m_app->appState();
+    QCOMPARE(state.pitchRange(), 2);
+    Configuration backup = configurationOf(state);
+    backup.pitchRange = 9;
+    sim::SimulatedDevice &device = m_controller->device();
+    connect(&device, &sim::SimulatedDevice::lineReceived, this, [this, &device, unplug](const QString &line) {
+        if (line != u"PR 9")
+            return;
+        if (unplug)
+            QMetaObject::invokeMethod(
+                this, [this] { m_controller->unplug(); }, Qt::QueuedConnection);
+        else
+            device.sendReport(QStringLiteral("PR 2"));
+    });
+
+    QPointer offer = BackupRestoreDialog::open(m_app, state, UpdateBackup{"/tmp/backup.json", backup},
+                                               compareConfigurations(configurationOf(state), backup));
+    click(offer->choiceButtons()->saveButton());
+    QTRY_VERIFY_WITH_TIMEOUT(offer->stage() != BackupRestoreDialog::Stage::restoring, kConnectTimeoutMs);
+    disconnect(&device, &sim::SimulatedDevice::lineReceived, this, nullptr);
+
+    QCOMPARE(offer->stage(), stage);
+    QCOMPARE(offer->titleLabel()->text(), title);
+    QVERIFY(offer->titleLabel()->styleSheet().contains(QColor::fromRgb(theme::activeRed).name()));
+    QCOMPARE(offer->messageLabel()->text(), message);
+    QVERIFY(offer->closeButton()->isVisible() && !offer->choiceButtons()->isVisible());
+    QTest::keyClick(qobject_cast<ModalOverlay *>(offer->parentWidget()), Qt::Key_Escape);
+    QTRY_VERIFY(!offer);
 }
 
 // A failure as the dialog draws it: the red title, the message and "Close".
