@@ -33,6 +33,7 @@ public:
         esptool,          // esptool is missing or does not run
         download,         // the firmware image could not be downloaded
         chipCheck,        // the image is not built for the device's chip
+        backup,           // the device's settings could not be saved before it was touched
         disconnect,       // the device could not be taken from the application
         bootMode,         // the device did not show up in its boot loader
         flash,            // esptool did not write the image, and had not begun to change the flash

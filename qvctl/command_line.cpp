@@ -92,10 +92,12 @@ const std::array<CommandHelp, 9> commands{{
      "again to print its new version. --file installs an image at hand instead of the download. A controller "
      "that waits in update mode after a write that stopped partway is given the image kept from the last download, "
      "or the --file image, on its boot loader's port. Every step goes to an update log, named when the update "
-     "fails.",
+     "fails. Before it touches the controller it saves the controller's settings as a backup file, and prints its "
+     "path; once the controller is back it prints every setting that differs from the backup and asks whether to "
+     "write the backup back (with --yes it does not ask, and prints the qvctl restore command instead).",
      {ExitCode::success, ExitCode::refused, ExitCode::usage, ExitCode::noDevice, ExitCode::portBusy,
-      ExitCode::deviceGone, ExitCode::updateServer, ExitCode::notForDevice, ExitCode::noEsptool, ExitCode::updateFailed,
-      ExitCode::leftInUpdateMode}},
+      ExitCode::deviceGone, ExitCode::badFile, ExitCode::updateServer, ExitCode::notForDevice, ExitCode::noEsptool,
+      ExitCode::updateFailed, ExitCode::leftInUpdateMode}},
     {Command::tuning,
      "tuning",
      "ACTION",

@@ -61,6 +61,7 @@ ExitCode exitCodeFor(Failure::Kind kind)
     case Kind::reconnect: return ExitCode::updateFailed;
     case Kind::interruptedWrite: return ExitCode::leftInUpdateMode;
     case Kind::tuningFile: return ExitCode::usage;
+    case Kind::backup:
     case Kind::configurationFile: return ExitCode::badFile;
     }
     return ExitCode::updateFailed;

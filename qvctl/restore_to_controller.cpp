@@ -5,6 +5,7 @@
 #include "core/terminal_text.h"
 #include "qvctl/device_session.h"
 #include "qvctl/output.h"
+#include "qvctl/restore_outcome.h"
 
 namespace qv::ctl {
 
@@ -26,14 +27,6 @@ QString comparisonText(const ConfigurationComparison &comparison)
            + QStringLiteral("stays:\n") + (stays.isEmpty() ? QStringLiteral("  nothing\n") : stays);
 }
 
-ExitCode wentAway(const QString &portName)
-{
-    printError(QStringLiteral("the controller on %1 went away during the restore; some settings may not have been "
-                              "written")
-                   .arg(portName));
-    return ExitCode::deviceGone;
-}
-
 } // namespace
 
 QCoro::Task<ExitCode> restoreToController(DeviceSession &session, Configuration configuration, QString source,
@@ -50,31 +43,7 @@ QCoro::Task<ExitCode> restoreToController(DeviceSession &session, Configuration 
 
     const Result<RestoreOutcome> restored = co_await restoreConfiguration(session.appState(), configuration);
     co_await session.disconnect();
-    if (!restored) {
-        const Failure &failure = restored.failure();
-        if (failure.kind == Failure::Kind::portGone)
-            co_return wentAway(portName);
-        printError(QStringLiteral("cannot read the configuration back: ") + failure.text);
-        co_return exitCodeFor(failure.kind);
-    }
-    if (!restored->notTaken.isEmpty()) {
-        QStringList lines;
-        for (const SettingComparison &setting : restored->notTaken)
-            lines.append(notTakenLine(setting, kFirstPreset));
-        printError(terminalSafe(QStringLiteral("%1 of the settings did not take: %2")
-                                    .arg(lines.size())
-                                    .arg(lines.join(QStringLiteral("; ")))));
-        co_return ExitCode::refused;
-    }
-    if (!restored->comparison.hasDifferences()) {
-        printOut(QStringLiteral("%1 matches the controller on %2; nothing was written\n").arg(source, portName));
-    } else {
-        printOut(terminalSafe(QStringLiteral("restored %1 to the controller on %2: %3; the controller reads them back "
-                                             "as written")
-                                  .arg(source, portName, comparisonSummary(restored->comparison, kFirstPreset)))
-                 + u'\n');
-    }
-    co_return ExitCode::success;
+    co_return printRestoreOutcome(restored, source, portName);
 }
 
 } // namespace qv::ctl

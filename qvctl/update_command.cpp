@@ -9,6 +9,7 @@
 #include "core/update/version_text.h"
 #include "qvctl/device_session.h"
 #include "qvctl/output.h"
+#include "qvctl/settings_after_update.h"
 
 #include <QFile>
 #include <QTextStream>
@@ -85,7 +86,8 @@ private:
 bool userConfirms(const QString &question)
 {
     printOut(question + QStringLiteral(" [y/N] "));
-    QTextStream input(stdin);
+    // One stream for every question: a second one would miss what the first read ahead.
+    static QTextStream input(stdin);
     const QString answer = input.readLine().trimmed();
     if (input.atEnd() && answer.isEmpty())
         printOut(QStringLiteral("\n"));
@@ -260,6 +262,9 @@ QCoro::Task<ExitCode> runUpdate(CommandLine commandLine)
     QObject::connect(&sequence, &UpdateSequence::changed, &sequence, [&report] { report.onChanged(); });
     QObject::connect(&sequence, &UpdateSequence::progress, &sequence,
                      [&report](int percent) { report.onProgress(percent); });
+    QObject::connect(&sequence, &UpdateSequence::backupSaved, &sequence, [](const QString &path) {
+        printOut(QStringLiteral("Backup of the controller's settings: %1\n").arg(path));
+    });
     if (options.imageFile)
         co_await sequence.installImage(image, *options.imageFile);
     else
@@ -277,8 +282,11 @@ QCoro::Task<ExitCode> runUpdate(CommandLine commandLine)
     printOut(QStringLiteral("Installed  %1 (the controller is back on %2)\n")
                  .arg(versionText(readVersionOf(session.appState())),
                       session.serialManager().portName().value_or(QString())));
+    // --yes answers the install's question only: writing settings back waits for a yes of its own.
+    const Question ask = [&options](const QString &question) { return !options.confirmed && userConfirms(question); };
+    const ExitCode code = co_await checkSettingsAfterUpdate(session, sequence, ask, commandLine.portName);
     co_await session.disconnect();
-    co_return ExitCode::success;
+    co_return code;
 }
 
 } // namespace qv::ctl

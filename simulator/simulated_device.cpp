@@ -126,11 +126,7 @@ bool isConfirmed(const QString &word)
 
 SimulatedDevice::SimulatedDevice(QObject *parent)
     : QObject(parent)
-    , m_harmonyStats{1, 1, 0, 0}
-    , m_harmonyNoteIndexes{2, 4, -1, -1}
-    , m_harmonyChannels{2, 3, 4, 5}
 {
-    m_info.deviceName = QStringLiteral("QV Studio");
     m_info.deviceModel = QStringLiteral("QV-12");
     m_info.deviceVersion = QStringLiteral("1.2");
     m_info.key1Index = 0;
@@ -138,9 +134,23 @@ SimulatedDevice::SimulatedDevice(QObject *parent)
     m_info.keyNames = kKeyNames;
     m_info.harmonyScales = kScales;
     m_info.harmonyNoteOptions = {2, 3, 4, 5, 6, 7, 8};
+    restoreFactorySettings();
+    // The device starts with its first preset loaded.
+    m_presets[0].stat = 1;
+    for (int i = 0; i < 12; ++i)
+        m_buttons[i] = ButtonModel{m_presets[0].values[i], m_presets[0].stats[i]};
+}
+
+void SimulatedDevice::restoreFactorySettings()
+{
+    m_info.deviceName = QStringLiteral("QV Studio");
     m_info.harmonyKeyIndex = 0;
     m_info.harmonyScaleIndex = 0;
-
+    m_pitchRange = 2;
+    m_harmonyMode = false;
+    m_harmonyStats = {1, 1, 0, 0};
+    m_harmonyNoteIndexes = {2, 4, -1, -1};
+    m_harmonyChannels = {2, 3, 4, 5};
     for (int p = 0; p < 12; ++p) {
         PresetModel &preset = m_presets[p];
         preset.name = kPresetNames[p];
@@ -150,10 +160,6 @@ SimulatedDevice::SimulatedDevice(QObject *parent)
             preset.values[i] = on ? ((i * 7 + p * 5) % 41) - 20 : -50;
         }
     }
-    // The device starts with its first preset loaded.
-    m_presets[0].stat = 1;
-    for (int i = 0; i < 12; ++i)
-        m_buttons[i] = ButtonModel{m_presets[0].values[i], m_presets[0].stats[i]};
 }
 
 void SimulatedDevice::receive(const QByteArray &bytes)

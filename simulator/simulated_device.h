@@ -79,6 +79,11 @@ public:
     // The version the device reports, as after a firmware update.
     void setFirmwareVersion(const QString &version) { m_info.deviceVersion = version; }
     void setDeviceName(const QString &name) { m_info.deviceName = name; }
+    // The name, the presets' names, values and states, the pitch range and the
+    // harmony go back to how the device left the factory, as firmware does
+    // that does not keep them across an update. Which preset is active, and
+    // the playing state, stay.
+    void restoreFactorySettings();
 
     // Every trimmed non-empty line the host wrote, in order.
     const QStringList &receivedLines() const { return m_receivedLines; }

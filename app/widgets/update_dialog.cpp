@@ -1,6 +1,7 @@
 #include "app/widgets/update_dialog.h"
 
 #include "app/theme.h"
+#include "app/widgets/backup_restore_dialog.h"
 #include "app/widgets/modal_overlay.h"
 
 #include <QHBoxLayout>
@@ -35,6 +36,7 @@ UpdateDialog *UpdateDialog::open(QWidget *host, SerialManager &serialManager, Ap
 {
     auto *dialog = new UpdateDialog(serialManager, appState, updateServerBaseUrl);
     present(host, dialog);
+    BackupRestoreDialog::offerAfterUpdate(host, dialog->sequence(), appState);
     return dialog;
 }
 

@@ -14,6 +14,8 @@ inline const QString downloadFailed =
     QStringLiteral("Error downloading firmware.\nCheck your internet connection and try again.");
 inline const QString wrongChip =
     QStringLiteral("The downloaded firmware is not for this device.\nPlease contact support.");
+inline const QString backupFailed = QStringLiteral(
+    "Could not save a backup of your device's settings, so the update did not start.\nThe update log says why.");
 inline const QString noBootPort =
     QStringLiteral("Could not switch the device to update mode.\nUnplug it, plug it back in and try again.");
 inline const QString flashFailed =

@@ -1,5 +1,6 @@
 #include "core/update/update_sequence.h"
 
+#include "core/configuration/configuration.h"
 #include "core/connection/connection_watchdog.h"
 #include "core/log.h"
 #include "core/serial/serial_manager.h"
@@ -246,6 +247,8 @@ QCoro::Task<> UpdateSequence::runInstall(std::optional<QByteArray> localImage)
         if (!self)
             co_return;
     }
+    if (!saveBackup(localImage.has_value()) || !self)
+        co_return;
 
     const UpdateInProgress updateInProgress(serialManager);
     // The step under way, whose failure an unexpected error becomes; once
@@ -449,6 +452,22 @@ void UpdateSequence::endLog()
         qCInfo(logUpdate) << "ended; no update log could be written";
     else
         qCInfo(logUpdate).noquote() << QStringLiteral("ended; update log: ") + path;
+}
+
+bool UpdateSequence::saveBackup(bool localImage)
+{
+    // The version in an image at hand is not known before it runs.
+    const QString written = localImage ? QStringLiteral("image") : versionText(m_availableVersion);
+    Result<UpdateBackup> saved =
+        UpdateBackup::save(configurationOf(m_appState), versionText(m_installedVersion), written);
+    if (!saved) {
+        fail(saved.failure());
+        return false;
+    }
+    m_backup = std::move(saved).value();
+    m_log.write(QStringLiteral("backup of the device's settings: ") + m_backup->path);
+    Q_EMIT backupSaved(m_backup->path);
+    return true;
 }
 
 } // namespace qv

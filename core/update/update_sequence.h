@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/failure.h"
+#include "core/update/update_backup.h"
 #include "core/update/update_log.h"
 
 #include <QByteArray>
@@ -70,6 +71,8 @@ public:
     const std::optional<Failure> &failure() const { return m_failure; }
     // Whether the failure left the device away from its application.
     bool deviceTouched() const;
+    // The device's settings as saved just before the install touched it.
+    const std::optional<UpdateBackup> &backup() const { return m_backup; }
     QString logPath() const { return m_log.path(); }
     void writeLog(const QString &text) { m_log.write(text); }
 
@@ -78,6 +81,8 @@ Q_SIGNALS:
     void changed();
     // esptool's progress in percent, as it prints it while writing.
     void progress(int percent);
+    // The device's settings were saved to `path`, before anything touched it.
+    void backupSaved(const QString &path);
 
 private:
     // How the install reached the boot loader.
@@ -101,6 +106,8 @@ private:
     void showEsptoolLine(const QString &line);
     // The sequence has reached a phase it does not leave by itself.
     void endLog();
+    // Saves the device's settings before the touch; false after a failure.
+    bool saveBackup(bool localImage);
 
     SerialManager &m_serialManager;
     AppState &m_appState;
@@ -117,6 +124,7 @@ private:
     double m_availableVersion = 0;
     std::optional<double> m_latestVersion;
     std::optional<Failure> m_failure;
+    std::optional<UpdateBackup> m_backup;
     bool m_started = false;
     // esptool has said that it changes the flash.
     bool m_writeBegan = false;

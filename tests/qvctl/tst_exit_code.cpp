@@ -31,6 +31,7 @@ void ExitCodeTest::everyKindHasItsStatus_data()
         {Kind::reconnect, 11},   {Kind::interruptedWrite, 12},
         {Kind::tuningFile, 2},
         {Kind::configurationFile, 7},
+        {Kind::backup, 7},
     };
     // A new kind needs its row here, and so a decision about its status.
     QCOMPARE(table.size(), QMetaEnum::fromType<Failure::Kind>().keyCount());

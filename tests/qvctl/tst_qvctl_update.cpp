@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -70,6 +71,8 @@ private Q_SLOTS:
     void cutOffs_data();
     void cutOffs();
     void fileImageOnAControllerInUpdateMode();
+    void settingsResetByTheUpdateAreWrittenBackOnRequest();
+    void backupThatCannotBeSavedStopsBeforeTheTouch();
     void refusesWhileTheEditorHoldsThePort();
 
 private:
@@ -80,6 +83,8 @@ private:
     Run qvctl(const QStringList &arguments, const QByteArray &input = QByteArray(),
               const std::function<void(const QString &)> &onOutput = {}, bool onTerminal = false);
     QString newestLog() const;
+    // Writes the image to a file of the work folder and gives its path.
+    QString imageFile(const QString &name, const QByteArray &bytes) const;
 
     MariaDbFixture m_database;
     HttpsFixture m_https;
@@ -144,6 +149,7 @@ void QvctlUpdateTest::cleanup()
     m_environment.remove("FAKE_ESPTOOL_PAUSE_MS");
     m_environment.remove("FAKE_ESPTOOL_VERSION");
     m_environment.remove("FAKE_ESPTOOL_CUT");
+    m_environment.insert("XDG_DATA_HOME", m_work.filePath("data"));
     m_controller->unplug();
     m_controller.reset();
 }
@@ -196,6 +202,14 @@ QString QvctlUpdateTest::newestLog() const
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
+QString QvctlUpdateTest::imageFile(const QString &name, const QByteArray &bytes) const
+{
+    QFile file(m_work.filePath(name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return QString();
+    return file.fileName();
+}
+
 void QvctlUpdateTest::checkComparesVersionsAndTouchesNothing()
 {
     SKIP_WITHOUT_THE_SERVER();
@@ -228,13 +242,22 @@ void QvctlUpdateTest::askedThenUpdatedAndBackWithItsNewVersion()
     m_environment.insert("FAKE_ESPTOOL_VERSION", claimed);
     const Run run = qvctl({"update"}, "y\n");
     QVERIFY2(run.exitCode == 0 && run.err.isEmpty(), qPrintable(describe(run) + newestLog()));
+    // The backup is named before the controller is touched.
+    static const QRegularExpression backupLine(QStringLiteral("Backup of the controller's settings: (.+)\n"));
+    const QString backup = backupLine.match(run.out).captured(1);
+    QVERIFY2(backup.startsWith(m_work.filePath("data/QV_Editor/update-backups/"))
+                 && backup.endsWith("_QV-Studio_V1.2-to-V1.3.json") && QFile::exists(backup),
+             qPrintable(run.out));
     // Not a terminal: the steps and esptool's progress as plain lines.
     QCOMPARE(run.out, QStringLiteral("Installed  V1.2\nAvailable  V1.3\n"
                                      "Install V1.3 on the controller on /dev/ttyACM0? [y/N] "
-                                     "Downloading firmware...\nRestarting device in update mode...\n"
+                                     "Downloading firmware...\nBackup of the controller's settings: %1\n"
+                                     "Restarting device in update mode...\n"
                                      "Updating... do not disconnect your device\n50 %\n100 %\n"
                                      "Update successfully installed; waiting for the controller to come back.\n"
-                                     "Installed  V1.3 (the controller is back on /dev/ttyACM0)\n"));
+                                     "Installed  V1.3 (the controller is back on /dev/ttyACM0)\n"
+                                     "The controller's settings match the backup taken before the update.\n")
+                          .arg(backup));
     QCOMPARE(m_controller->device().deviceInfo().deviceVersion, QStringLiteral("1.3"));
 
     // The editor's update log, with the same steps.
@@ -242,7 +265,9 @@ void QvctlUpdateTest::askedThenUpdatedAndBackWithItsNewVersion()
     for (const QString &step :
          {QStringLiteral("qvctl update on /dev/ttyACM0"), QStringLiteral("download: "),
           QStringLiteral("boot port: /dev/ttyACM1"), QStringLiteral("esptool> Leaving..."),
-          QStringLiteral("phase success"), QStringLiteral("reports version \"1.3\""), "v" + claimed})
+          QStringLiteral("phase success"), QStringLiteral("reports version \"1.3\""), "v" + claimed,
+          "backup of the device's settings: " + backup,
+          QStringLiteral("after the update: the settings match the backup")})
         QVERIFY2(log.contains(step), qPrintable(step + "\n" + log));
     QVERIFY(!log.contains(kPassword));
     QVERIFY2(!log.contains("Deprecated"), qPrintable(log)); // esptool 5 was given its own names
@@ -336,9 +361,90 @@ void QvctlUpdateTest::installsALocalImageOffline()
     const QString bar = QStringLiteral("Updating... do not disconnect your device\r\n\r[%1%2]  50 %\r[%3] 100 %\r\n")
                             .arg(QString(20, u'#'), QString(20, u'-'), QString(40, u'#'));
     QVERIFY2(run.out.contains(bar), qPrintable(run.out));
-    QVERIFY(out.endsWith(QStringLiteral("Installed  V1.3 (the controller is back on /dev/ttyACM0)\n")));
+    QVERIFY2(out.endsWith(QStringLiteral("Installed  V1.3 (the controller is back on /dev/ttyACM0)\n"
+                                         "The controller's settings match the backup taken before the update.\n")),
+             qPrintable(out));
     QCOMPARE(m_controller->device().deviceInfo().deviceVersion, QStringLiteral("1.3"));
     QCOMPARE(m_https.targets, QStringList());
+}
+
+// Firmware that starts with the factory settings: qvctl prints what differs
+// from the backup; with --yes it writes nothing and prints the command that
+// does, and on a yes at its question it writes back only what differs.
+void QvctlUpdateTest::settingsResetByTheUpdateAreWrittenBackOnRequest()
+{
+    const QString good = imageFile("good.bin", m_image);
+    QVERIFY(!good.isEmpty());
+    m_controller->device().receive("NAME Stage Left\nPR 9\n");
+    m_controller->setUpdateResetsSettings(true);
+    const QString differences = QStringLiteral("The controller's settings differ from the backup taken before the "
+                                               "update (now → backup):\n"
+                                               "  device name: \"QV Studio\" → \"Stage Left\"\n"
+                                               "  pitch range: 2 → 9\n");
+    static const QRegularExpression backupLine(QStringLiteral("Backup of the controller's settings: (.+)\n"));
+
+    // --yes answers the install's question only.
+    qsizetype mark = m_controller->device().receivedLines().size();
+    const Run unasked = qvctl({"update", "--yes", "--file", good});
+    QVERIFY2(unasked.exitCode == 0 && unasked.err.isEmpty(), qPrintable(describe(unasked) + newestLog()));
+    const QString backup = backupLine.match(unasked.out).captured(1);
+    QVERIFY2(backup.endsWith("_Stage-Left_V1.2-to-image.json"), qPrintable(unasked.out));
+    QVERIFY2(unasked.out.endsWith(differences + "To write them back later: qvctl restore " + backup + "\n"),
+             qPrintable(unasked.out));
+    QCOMPARE(m_controller->device().pitchRange(), 2);
+    QCOMPARE(m_controller->device().receivedLines().mid(mark).filter(QRegularExpression("^(NAME|PR|PN|PV|PS|H)")),
+             QStringList());
+    QVERIFY(newestLog().contains("after the update: 2 settings differ from the backup"));
+
+    // The command it printed, as the user would run it.
+    mark = m_controller->device().receivedLines().size();
+    const Run restored = qvctl({"restore", backup});
+    QVERIFY2(restored.exitCode == 0, qPrintable(describe(restored)));
+    QCOMPARE(m_controller->device().pitchRange(), 9);
+    QCOMPARE(m_controller->device().deviceInfo().deviceName, QStringLiteral("Stage Left"));
+
+    // Asked and answered yes: the same restore, in the same words, within the update.
+    m_controller->device().restoreFactorySettings();
+    m_controller->device().receive("NAME Stage Left\nPR 9\n");
+    mark = m_controller->device().receivedLines().size();
+    const Run asked = qvctl({"update", "--file", good}, "y\ny\n");
+    QVERIFY2(asked.exitCode == 0 && asked.err.isEmpty(), qPrintable(describe(asked) + newestLog()));
+    const QString second = backupLine.match(asked.out).captured(1);
+    QVERIFY(!second.isEmpty() && second != backup);
+    QVERIFY2(asked.out.endsWith(differences
+                                + "Write the backup's settings back to the controller? [y/N] "
+                                  "restored "
+                                + second
+                                + " to the controller on /dev/ttyACM0: device name \"QV Studio\" → \"Stage "
+                                  "Left\"; pitch range 2 → 9; the controller reads them back as written\n"),
+             qPrintable(asked.out));
+    QCOMPARE(m_controller->device().receivedLines().mid(mark).filter(QRegularExpression("^(NAME|PR|PN|PV|PS|H)")),
+             QStringList({"NAME Stage Left", "PR 9"}));
+    QCOMPARE(m_controller->device().pitchRange(), 9);
+    QCOMPARE(m_controller->device().deviceInfo().deviceName, QStringLiteral("Stage Left"));
+    QVERIFY(newestLog().contains("restore of the backup: exit status 0"));
+}
+
+void QvctlUpdateTest::backupThatCannotBeSavedStopsBeforeTheTouch()
+{
+    const QString good = imageFile("good.bin", m_image);
+    QVERIFY(!good.isEmpty());
+    const QString data = m_work.filePath("blocked-data");
+    QVERIFY(QDir().mkpath(data + "/QV_Editor"));
+    QFile blocker(data + "/QV_Editor/update-backups"); // a file where the folder should be
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    m_environment.insert("XDG_DATA_HOME", data);
+
+    const Run run = qvctl({"update", "--yes", "--file", good});
+
+    QVERIFY2(run.exitCode == 7
+                 && run.err.startsWith("qvctl: Could not save a backup of your device's settings, so the update did "
+                                       "not start. The update log says why. Failed step: backup; update log: "
+                                       + data),
+             qPrintable(describe(run)));
+    QVERIFY(!run.out.contains("Backup of the controller's settings"));
+    QVERIFY(!m_controller->isInBootLoader());
+    QCOMPARE(m_controller->device().deviceInfo().deviceVersion, QStringLiteral("1.2"));
 }
 
 void QvctlUpdateTest::refusesWhileTheEditorHoldsThePort()

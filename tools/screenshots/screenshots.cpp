@@ -2,8 +2,9 @@
 // look at: the shell connected and not, the connect screen empty, listed,
 // busy, failed and refused, and with a controller waiting in its boot loader
 // (boot_loader_screenshots.cpp), the device name dialog, the history view
-// (history_screenshots.cpp), every phase of the update dialog, the Harmony
-// page, the Home page (home_screenshots.cpp), the scale file dialogs
+// (history_screenshots.cpp), every phase of the update dialog and the offer
+// to write the backup back after it (backup_restore_screenshots.cpp), the
+// Harmony page, the Home page (home_screenshots.cpp), the scale file dialogs
 // (tuning_screenshots.cpp), the keyboard focus ring on each kind of control
 // (focus_screenshots.cpp), and the configuration files' menu, preview and
 // refusals (configuration_screenshots.cpp).
@@ -21,6 +22,7 @@
 #include "core/state/app_state.h"
 #include "simulator/simulated_device.h"
 #include "simulator/simulated_port_backend.h"
+#include "tools/screenshots/backup_restore_screenshots.h"
 #include "tools/screenshots/boot_loader_screenshots.h"
 #include "tools/screenshots/configuration_screenshots.h"
 #include "tools/screenshots/event_wait.h"
@@ -142,6 +144,9 @@ int main(int argc, char *argv[])
 
     ok &= saveUpdateScreenshots(
         &window, app, [&dir](QWidget *updateWindow, const QString &name) { return save(updateWindow, dir, name); });
+    ok &= saveBackupRestoreScreenshots(&window, app, app->appState(), [&dir](QWidget *shotWindow, const QString &name) {
+        return save(shotWindow, dir, name);
+    });
 
     ok &= saveHarmonyScreenshots(
         [&dir](QWidget *harmonyWindow, const QString &name) { return save(harmonyWindow, dir, name); });

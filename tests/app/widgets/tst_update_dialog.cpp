@@ -10,15 +10,19 @@
 #include "app/screens/screen_stack.h"
 #include "app/screens/top_toolbar.h"
 #include "app/theme.h"
+#include "app/widgets/backup_restore_dialog.h"
 #include "app/widgets/dialog_button_row.h"
 #include "app/widgets/modal_overlay.h"
 #include "app/widgets/spinner.h"
 #include "app/widgets/update_dialog.h"
+#include "core/configuration/configuration.h"
+#include "core/configuration/configuration_file.h"
 #include "core/log.h"
 #include "core/serial/serial_manager.h"
 #include "core/state/app_state.h"
 #include "core/update/kept_image.h"
 #include "simulator/firmware_image.h"
+#include "simulator/simulated_device.h"
 #include "tests/support/fixtures/stand_in_esptool.h"
 #include "tests/support/serial_test_bed/serial_test_bed.h"
 #include "tests/support/serial_test_bed/simulated_controller.h"
@@ -87,6 +91,10 @@ private Q_SLOTS:
     void busyDialogRefusesToClose();
     void updateEndToEnd_data();
     void updateEndToEnd();
+    void settingsResetByTheUpdateAreOfferedBack();
+    void keepLeavesTheSettingsAsTheyAre();
+    void restoreThatFallsShortIsShownInRed_data();
+    void restoreThatFallsShortIsShownInRed();
     void failureIsDrawnInRed();
     void wayBackWithTheKeptImage();
     void wayBackWithAnImageFile();
@@ -101,6 +109,8 @@ private:
     QStringList temporaryImages() const;
     QStringList logFiles() const;
     QString controllerState() const;
+    // Opens the update dialog, installs 1.3 and waits for the controller's return.
+    QPointer<UpdateDialog> updateAndWaitForTheReturn();
 
     MariaDbFixture m_database;
     HttpsFixture m_https;
@@ -314,20 +324,193 @@ void UpdateDialogTest::updateEndToEnd()
     QVERIFY(m_app->shell().toolbar()->checkUpdateButton()->isEnabled());
     QCOMPARE(dialog->phase(), UpdateDialog::Phase::success); // stays until closed
 
+    // The settings were saved before the touch, and the controller kept them: nothing to offer.
+    const std::optional<UpdateBackup> &backup = dialog->sequence().backup();
+    QVERIFY(backup && QFile::exists(backup->path));
+    QVERIFY(m_logLines.contains("[UPDATE] the settings match the backup " + backup->path));
+    QCOMPARE(m_app->findChild<BackupRestoreDialog *>(), nullptr);
+
     // The log names every step and esptool's output, never the password.
     QVERIFY(m_logLines.contains("[UPDATE] ended; update log: " + dialog->logPath()));
     const QString text = logText(dialog->logPath());
     const QString size = QString::number(m_image.size());
-    for (const QString &step :
-         {QStringLiteral("database credentials received"), QStringLiteral("is \" 1.3 \""),
-          "download: " + size + " bytes", QStringLiteral("ports before: /dev/ttyACM0"),
-          QStringLiteral("boot port: /dev/ttyACM1"), "esptool> Wrote " + size + " bytes",
-          QStringLiteral("esptool> Leaving..."), QStringLiteral("esptool: done"), QStringLiteral("phase success")})
+    for (const QString &step : {QStringLiteral("database credentials received"), QStringLiteral("is \" 1.3 \""),
+                                "download: " + size + " bytes", QStringLiteral("ports before: /dev/ttyACM0"),
+                                QStringLiteral("boot port: /dev/ttyACM1"), "esptool> Wrote " + size + " bytes",
+                                QStringLiteral("esptool> Leaving..."), QStringLiteral("esptool: done"),
+                                QStringLiteral("phase success"), "backup of the device's settings: " + backup->path})
         QVERIFY2(text.contains(step), qPrintable(step));
     QVERIFY(!text.contains(kPassword));
 
     click(dialog->view()->closeButton());
     QTRY_VERIFY(!dialog);
+}
+
+QPointer<UpdateDialog> UpdateDialogTest::updateAndWaitForTheReturn()
+{
+    QPointer dialog = openDialog();
+    if (!dialog)
+        return nullptr;
+    if (!QTest::qWaitFor([dialog] { return dialog->phase() == UpdateDialog::Phase::confirm; }, kConnectTimeoutMs))
+        return nullptr;
+    click(dialog->view()->confirmButtons()->saveButton());
+    if (!QTest::qWaitFor([dialog] { return dialog->phase() != UpdateDialog::Phase::flashing; }, kInstallTimeoutMs)
+        || dialog->phase() != UpdateDialog::Phase::success) {
+        qWarning().noquote() << logText(dialog->logPath()) << controllerState();
+        return nullptr;
+    }
+    if (!QTest::qWaitFor([this] { return m_app->appState().isConnected(); }, kConnectTimeoutMs))
+        return nullptr;
+    return dialog;
+}
+
+// Firmware that starts with the factory settings: once the controller is
+// back, the settings that differ from the backup are shown, and "Restore"
+// writes only those, through the usual edits, until the controller matches
+// the backup again.
+void UpdateDialogTest::settingsResetByTheUpdateAreOfferedBack()
+{
+    AppState &state = m_app->appState();
+    state.setDeviceName(QStringLiteral("Stage Left"));
+    state.setPitchRange(9);
+    QList<qint64> values = state.presets()[3].values;
+    values[0] = 7;
+    state.restorePreset(3, QStringLiteral("Drums"), values, state.presets()[3].stats);
+    QTRY_COMPARE(m_controller->device().presets()[3].values[0], 7);
+    m_controller->setUpdateResetsSettings(true);
+    const Configuration before = configurationOf(state);
+
+    QPointer dialog = updateAndWaitForTheReturn();
+    QVERIFY(dialog);
+    QCOMPARE(state.pitchRange(), 2);
+    QPointer offer = m_app->findChild<BackupRestoreDialog *>();
+    QVERIFY(offer);
+    QCOMPARE(offer->stage(), BackupRestoreDialog::Stage::offer);
+    QCOMPARE(offer->titleLabel()->text(), QStringLiteral("Settings Changed"));
+    // Presets counted from 1, as the editor's buttons count them.
+    const QStringList shown = offer->shownDifferences();
+    QCOMPARE(shown.size(), 4);
+    QCOMPARE(shown.at(0), QStringLiteral("device name: \"QV Studio\" → \"Stage Left\""));
+    QCOMPARE(shown.at(1), QStringLiteral("preset 4 name: \"Bayati\" → \"Drums\""));
+    QVERIFY2(shown.at(2).startsWith(QStringLiteral("preset 4 values: ")), qPrintable(shown.at(2)));
+    QCOMPARE(shown.at(3), QStringLiteral("pitch range: 2 → 9"));
+    for (const QLabel *line : offer->findChildren<QLabel *>())
+        QCOMPARE(line->textFormat(), Qt::PlainText); // the device's names are never markup
+    QCOMPARE(offer->choiceButtons()->cancelButton()->text(), QStringLiteral("Keep"));
+    QCOMPARE(offer->choiceButtons()->saveButton()->text(), QStringLiteral("Restore"));
+    QVERIFY(!offer->closeButton()->isVisible());
+
+    const qsizetype mark = m_controller->device().receivedLines().size();
+    click(offer->choiceButtons()->saveButton());
+    QCOMPARE(offer->stage(), BackupRestoreDialog::Stage::restoring);
+    QTest::keyClick(qobject_cast<ModalOverlay *>(offer->parentWidget()), Qt::Key_Escape); // refused while writing
+    QVERIFY(offer);
+    QTRY_VERIFY_WITH_TIMEOUT(offer->stage() != BackupRestoreDialog::Stage::restoring, kConnectTimeoutMs);
+
+    QCOMPARE(offer->stage(), BackupRestoreDialog::Stage::restored);
+    QCOMPARE(offer->titleLabel()->text(), QStringLiteral("Settings Restored"));
+    QCOMPARE(offer->messageLabel()->text(),
+             QStringLiteral("Restored the backup to the controller on /dev/ttyACM0: device name \"QV Studio\" → "
+                            "\"Stage Left\"; preset 4: renamed, 1 value; pitch range 2 → 9; the controller reads "
+                            "them back as written."));
+    // Only what differs went out: the name, preset 4 whole, the pitch range.
+    const QStringList written =
+        m_controller->device().receivedLines().mid(mark).filter(QRegularExpression("^(NAME|PN|PV|PS|PR|H)"));
+    QCOMPARE(written.size(), 5);
+    QCOMPARE(written.at(0), QStringLiteral("NAME Stage Left"));
+    QCOMPARE(written.at(1), QStringLiteral("PN 3 Drums"));
+    QVERIFY(written.at(2).startsWith(QStringLiteral("PV 3 7 ")));
+    QVERIFY(written.at(3).startsWith(QStringLiteral("PS 3 ")));
+    QCOMPARE(written.at(4), QStringLiteral("PR 9"));
+    QTRY_VERIFY_WITH_TIMEOUT(state.isConnected(), kConnectTimeoutMs);
+    Configuration now = configurationOf(state);
+    now.deviceVersion = before.deviceVersion;
+    QCOMPARE(now, before);
+    const Result<Configuration> saved = readConfigurationFile(dialog->sequence().backup()->path);
+    QVERIFY(saved);
+    QCOMPARE(*saved, before);
+
+    click(offer->closeButton());
+    QTRY_VERIFY(!offer);
+    click(dialog->view()->closeButton());
+    QTRY_VERIFY(!dialog);
+}
+
+// "Keep", or Escape, closes the offer and sends nothing.
+void UpdateDialogTest::keepLeavesTheSettingsAsTheyAre()
+{
+    AppState &state = m_app->appState();
+    Configuration backup = configurationOf(state);
+    backup.pitchRange = state.pitchRange() + 5;
+    const ConfigurationComparison comparison = compareConfigurations(configurationOf(state), backup);
+    const qint64 pitchRange = state.pitchRange();
+    const qsizetype mark = m_controller->device().receivedLines().size();
+
+    for (const bool byEscape : {false, true}) {
+        QPointer offer = BackupRestoreDialog::open(m_app, state, UpdateBackup{"/tmp/backup.json", backup}, comparison);
+        QCOMPARE(offer->shownDifferences(),
+                 QStringList{QStringLiteral("pitch range: %1 → %2").arg(pitchRange).arg(pitchRange + 5)});
+        if (byEscape)
+            QTest::keyClick(qobject_cast<ModalOverlay *>(offer->parentWidget()), Qt::Key_Escape);
+        else
+            click(offer->choiceButtons()->cancelButton());
+        QTRY_VERIFY(!offer);
+    }
+    // A line sent now arrives after anything the offer might have sent.
+    m_app->serialManager().sendCommand(QStringLiteral("CONFIG"));
+    QTRY_VERIFY(m_controller->device().receivedLines().size() > mark);
+    QCOMPARE(m_controller->device().receivedLines().mid(mark), QStringList{"CONFIG"});
+    QCOMPARE(state.pitchRange(), pitchRange);
+}
+
+void UpdateDialogTest::restoreThatFallsShortIsShownInRed_data()
+{
+    QTest::addColumn<bool>("unplug"); // else the controller keeps its own pitch range
+    QTest::addColumn<BackupRestoreDialog::Stage>("stage");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("not taken") << false << BackupRestoreDialog::Stage::notTaken << "Restore Incomplete"
+                               << "1 of the settings did not take: pitch range: wrote 9, reads 2.";
+    QTest::newRow("controller gone")
+        << true << BackupRestoreDialog::Stage::failed << "Restore Failed"
+        << "The controller went away during the restore; some settings may not have been written.";
+}
+
+void UpdateDialogTest::restoreThatFallsShortIsShownInRed()
+{
+    QFETCH(bool, unplug);
+    QFETCH(BackupRestoreDialog::Stage, stage);
+    QFETCH(QString, title);
+    QFETCH(QString, message);
+    AppState &state = m_app->appState();
+    QCOMPARE(state.pitchRange(), 2);
+    Configuration backup = configurationOf(state);
+    backup.pitchRange = 9;
+    sim::SimulatedDevice &device = m_controller->device();
+    connect(&device, &sim::SimulatedDevice::lineReceived, this, [this, &device, unplug](const QString &line) {
+        if (line != u"PR 9")
+            return;
+        if (unplug)
+            QMetaObject::invokeMethod(
+                this, [this] { m_controller->unplug(); }, Qt::QueuedConnection);
+        else
+            device.sendReport(QStringLiteral("PR 2"));
+    });
+
+    QPointer offer = BackupRestoreDialog::open(m_app, state, UpdateBackup{"/tmp/backup.json", backup},
+                                               compareConfigurations(configurationOf(state), backup));
+    click(offer->choiceButtons()->saveButton());
+    QTRY_VERIFY_WITH_TIMEOUT(offer->stage() != BackupRestoreDialog::Stage::restoring, kConnectTimeoutMs);
+    disconnect(&device, &sim::SimulatedDevice::lineReceived, this, nullptr);
+
+    QCOMPARE(offer->stage(), stage);
+    QCOMPARE(offer->titleLabel()->text(), title);
+    QVERIFY(offer->titleLabel()->styleSheet().contains(QColor::fromRgb(theme::activeRed).name()));
+    QCOMPARE(offer->messageLabel()->text(), message);
+    QVERIFY(offer->closeButton()->isVisible() && !offer->choiceButtons()->isVisible());
+    QTest::keyClick(qobject_cast<ModalOverlay *>(offer->parentWidget()), Qt::Key_Escape);
+    QTRY_VERIFY(!offer);
 }
 
 // A failure as the dialog draws it: the red title, the message and "Close".

@@ -4,6 +4,8 @@
 // credentials and the image, and the stand-in esptool writing to the boot
 // loader's port.
 
+#include "core/configuration/configuration.h"
+#include "core/configuration/configuration_file.h"
 #include "core/log.h"
 #include "core/serial/serial_manager.h"
 #include "core/state/app_state.h"
@@ -82,6 +84,7 @@ private Q_SLOTS:
     void installsAndTheDeviceComesBack();
     void failures_data();
     void failures();
+    void backupThatCannotBeSavedStopsBeforeTheTouch();
     void localImageIsCheckedLikeADownload();
     void cutOffs_data();
     void cutOffs();
@@ -214,6 +217,12 @@ void UpdateSequenceTest::installsAndTheDeviceComesBack()
             messages.append(sequence.message());
     });
     QSignalSpy progress(&sequence, &UpdateSequence::progress);
+    // The settings as the editor shows them, saved while the device still runs its firmware.
+    m_appState->setPitchRange(9);
+    const Configuration before = configurationOf(*m_appState);
+    bool savedBeforeTheTouch = false;
+    connect(&sequence, &UpdateSequence::backupSaved, this,
+            [&] { savedBeforeTheTouch = m_serialManager->isConnected() && !m_controller->isInBootLoader(); });
 
     QCoro::waitFor(sequence.check());
     QCOMPARE(sequence.phase(), Phase::confirm);
@@ -243,10 +252,25 @@ void UpdateSequenceTest::installsAndTheDeviceComesBack()
     QVERIFY(QCoro::waitFor(sequence.reconnect(15s)));
     QCOMPARE(m_appState->deviceInfo().deviceVersion, QStringLiteral("1.3"));
 
+    QVERIFY(savedBeforeTheTouch);
+    QVERIFY(sequence.backup());
+    const QString backupPath = sequence.backup()->path;
+    QCOMPARE(QFileInfo(backupPath).absolutePath(),
+             QDir(m_work.filePath("data/QV_Editor/update-backups")).absolutePath());
+    QVERIFY2(QFileInfo(backupPath).fileName().endsWith("_QV-Studio_V1.2-to-V1.3.json"), qPrintable(backupPath));
+    QVERIFY(UpdateBackup::isBackupFileName(QFileInfo(backupPath).fileName()));
+    const Result<Configuration> saved = readConfigurationFile(backupPath);
+    QVERIFY(saved);
+    QCOMPARE(*saved, before);
+    QCOMPARE(saved->pitchRange, 9);
+    // This firmware keeps the settings.
+    QCOMPARE(configurationOf(*m_appState).pitchRange, 9);
+
     const QString text = logText(sequence.logPath());
     for (const QString &step :
          {QStringLiteral("esptool: "), version, QStringLiteral("database credentials received"),
           QStringLiteral("boot port: /dev/ttyACM1"), QStringLiteral("esptool: done"), QStringLiteral("phase success"),
+          QStringLiteral("backup of the device's settings: ") + backupPath,
           QStringLiteral("reconnect: /dev/ttyACM0 reports version \"1.3\"")})
         QVERIFY2(text.contains(step), qPrintable(step + "\n" + text));
     QVERIFY(!text.contains(kPassword));
@@ -366,6 +390,39 @@ void UpdateSequenceTest::failures()
         QVERIFY(m_serialManager->isConnected());
         QVERIFY(!m_controller->isInBootLoader());
     }
+}
+
+// Without a backup the update does not go on: the device is never touched.
+void UpdateSequenceTest::backupThatCannotBeSavedStopsBeforeTheTouch()
+{
+    QTemporaryDir data;
+    QVERIFY(data.isValid());
+    QVERIFY(QDir().mkpath(data.filePath("QV_Editor")));
+    QFile blocker(data.filePath("QV_Editor/update-backups")); // a file where the folder should be
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    const QByteArray sharedData = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+    const int closesBefore = m_controller->device().closeCount();
+
+    UpdateSequence sequence(*m_serialManager, *m_appState, m_https.url("/api/"));
+    QCoro::waitFor(sequence.check());
+    QCoro::waitFor(sequence.install());
+    qputenv("XDG_DATA_HOME", sharedData);
+
+    QCOMPARE(sequence.phase(), Phase::failure);
+    QCOMPARE(sequence.message(), QStringLiteral("Could not save a backup of your device's settings, so the update did "
+                                                "not start.\nThe update log says why."));
+    QCOMPARE(sequence.failure()->kind, Step::backup);
+    QVERIFY(!sequence.deviceTouched());
+    QVERIFY(!sequence.backup());
+    QVERIFY(!m_serialManager->updateInProgress());
+    QVERIFY(m_serialManager->isConnected());
+    QVERIFY(!m_controller->isInBootLoader());
+    QCOMPARE(m_controller->device().closeCount(), closesBefore);
+    QCOMPARE(temporaryImages(), QStringList());
+    const QString log = logText(sequence.logPath());
+    QVERIFY2(log.contains("failed at step backup: cannot make the folder " + data.filePath("QV_Editor/update-backups")),
+             qPrintable(log));
 }
 
 // An image at hand skips the server, but not esptool's check nor the chip check.

@@ -13,6 +13,8 @@ SimulatedController::SimulatedController(SerialTestBed &bed, QObject *parent)
 {
     connect(&m_bootLoader, &sim::BootLoader::imageWritten, this, [this](const QByteArray &image) {
         m_device.setFirmwareVersion(sim::firmwareImageVersion(image).value_or(QString()));
+        if (m_updateResetsSettings)
+            m_device.restoreFactorySettings();
     });
     // Not from inside the port's signal: the restart replaces the port.
     connect(&m_bootLoader, &sim::BootLoader::resetRequested, this, &SimulatedController::startWrittenFirmware,

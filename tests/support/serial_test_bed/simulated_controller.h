@@ -42,6 +42,9 @@ public:
     bool isFirmwareDamaged() const { return !m_bootLoader.hasApplication(); }
     // While set, the touch does nothing, as with firmware that ignores it.
     void setIgnoresTouch(bool ignores) { m_ignoresTouch = ignores; }
+    // While set, written firmware starts with the factory settings, as
+    // firmware that does not keep them across an update.
+    void setUpdateResetsSettings(bool resets) { m_updateResetsSettings = resets; }
 
 Q_SIGNALS:
     void bootLoaderStarted();
@@ -59,6 +62,7 @@ private:
     bool m_inBootLoader = false;
     bool m_ignoresTouch = false;
     sim::BootLoader m_bootLoader;
+    bool m_updateResetsSettings = false;
 };
 
 } // namespace qv::testbed
