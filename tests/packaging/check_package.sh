@@ -162,7 +162,7 @@ echo "man: QV_Editor(1) and qvctl(1) show"
 # The completion as bash runs it, with a simulated controller on /dev/ttyACM0
 # for --port.
 usb_serial_device 303a 8161 "QV-USB Controller" >"$scratch/qv.umockdev"
-touch "$scratch/studio.json" "$scratch/stage.json"
+touch "$scratch/studio.json" "$scratch/stage.json" "$scratch/rast.scl"
 completions() { # WORD... (the last is the one being completed)
     umockdev-run --device "$scratch/qv.umockdev" -- env PATH="$root/usr/bin:$PATH" bash --norc -c '
         source /usr/share/bash-completion/bash_completion
@@ -182,7 +182,7 @@ expect_completions() { # EXPECTED WORD...
 }
 # Every command, and only words that qvctl takes as a command.
 commands=$(completions qvctl "")
-for command in backup dump history ports restore send watch; do
+for command in backup dump history ports restore send tuning watch; do
     [[ " $commands " == *" $command "* ]] || fail "completion of 'qvctl ' lacks $command: '$commands'"
 done
 for command in $commands; do
@@ -198,6 +198,9 @@ expect_completions "$scratch/studio.json" qvctl --port /dev/ttyACM0 restore "$sc
 expect_completions "" qvctl send "$scratch/st"
 expect_completions "restore" qvctl history ""
 expect_completions "--dry-run --help --port" qvctl history restore --
+expect_completions "export import" qvctl tuning ""
+expect_completions "$scratch/rast.scl" qvctl tuning import "$scratch/ra"
+expect_completions "D D# Db" qvctl tuning import --tonic D
 expect_completions "--demo --help --list-ports --update-server --version" QV_Editor --
 expect_completions "" QV_Editor --update-server ""
 echo "bash completion: qvctl's commands, options, ports and files; QV_Editor's options"
