@@ -135,6 +135,18 @@ std::optional<QString> waitingBootLoader(const std::optional<QString> &portName)
 // A controller in its boot loader has no firmware to ask for its model or
 // version: it is given the image at hand, or the one kept from the last
 // download, and connected again once it runs it.
+// Waits for the controller to start the written firmware, and says which version it runs.
+QCoro::Task<bool> cameBack(UpdateSequence &sequence, DeviceSession &session)
+{
+    printOut(QStringLiteral("Update successfully installed; waiting for the controller to come back.\n"));
+    if (const Result<void> back = co_await sequence.reconnect(kComeBackTimeout); !back)
+        co_return false;
+    printOut(QStringLiteral("Installed  %1 (the controller is back on %2)\n")
+                 .arg(versionText(readVersionOf(session.appState())),
+                      session.serialManager().portName().value_or(QString())));
+    co_return true;
+}
+
 QCoro::Task<ExitCode> updateInBootLoader(QString bootPort, UpdateOptions options, QByteArray image)
 {
     QString source;
@@ -175,12 +187,8 @@ QCoro::Task<ExitCode> updateInBootLoader(QString bootPort, UpdateOptions options
     if (sequence.phase() != Phase::success)
         co_return failed(sequence);
 
-    printOut(QStringLiteral("Update successfully installed; waiting for the controller to come back.\n"));
-    if (const Result<void> back = co_await sequence.reconnect(kComeBackTimeout); !back)
+    if (const bool back = co_await cameBack(sequence, session); !back)
         co_return failed(sequence);
-    printOut(QStringLiteral("Installed  %1 (the controller is back on %2)\n")
-                 .arg(versionText(readVersionOf(session.appState())),
-                      session.serialManager().portName().value_or(QString())));
     co_await session.disconnect();
     co_return ExitCode::success;
 }
@@ -276,12 +284,8 @@ QCoro::Task<ExitCode> runUpdate(CommandLine commandLine)
         co_return code;
     }
 
-    printOut(QStringLiteral("Update successfully installed; waiting for the controller to come back.\n"));
-    if (const Result<void> back = co_await sequence.reconnect(kComeBackTimeout); !back)
+    if (const bool back = co_await cameBack(sequence, session); !back)
         co_return failed(sequence);
-    printOut(QStringLiteral("Installed  %1 (the controller is back on %2)\n")
-                 .arg(versionText(readVersionOf(session.appState())),
-                      session.serialManager().portName().value_or(QString())));
     // --yes answers the install's question only: writing settings back waits for a yes of its own.
     const Question ask = [&options](const QString &question) { return !options.confirmed && userConfirms(question); };
     const ExitCode code = co_await checkSettingsAfterUpdate(session, sequence, ask, commandLine.portName);
