@@ -74,7 +74,10 @@ bool saveHistoryScreenshots(QWidget *window, qv::QVEditorApp *app,
     press(Qt::Key_Return);
     settle();
     ok &= save(window, QStringLiteral("history_restore_preview.png"));
-    if (auto *overlay = app->findChild<qv::ModalOverlay *>())
+    // The preview is over the history's place: close every dialog.
+    for (qv::ModalOverlay *overlay : app->findChildren<qv::ModalOverlay *>())
         overlay->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    settle();
     return ok;
 }
