@@ -4,7 +4,6 @@
 #include "core/models/preset_model.h"
 
 #include <QList>
-#include <QMetaType>
 #include <QString>
 #include <QtGlobal>
 
@@ -81,6 +80,3 @@ struct Edit {
 };
 
 } // namespace qv
-
-Q_DECLARE_METATYPE(qv::Edit)
-Q_DECLARE_METATYPE(qv::SettingKey)

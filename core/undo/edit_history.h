@@ -19,9 +19,8 @@ class AppState;
 // configuration read at connecting, not what the device reports, not the
 // steps taken here. A step that the device refuses or leaves unanswered
 // stays where it was. A report that changes a setting drops the steps on
-// that setting; connecting and disconnecting clear everything.
-// While a link is being set up, the state may still say connected: no edit
-// counts until both the link and the state are up.
+// that setting. Edits count only while both the link and the state are up;
+// a link that comes or goes clears everything.
 class EditHistory : public QObject {
     Q_OBJECT
 

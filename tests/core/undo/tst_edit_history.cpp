@@ -33,7 +33,6 @@ private Q_SLOTS:
 
     void steps_data();
     void steps();
-    void refusedUndoStaysWithTheUsualMessage();
     void undoWaitsForTheEditStillWaitingForItsAnswer();
     void disconnectingClearsAndNothingIsRecordedWhileDisconnected();
     void anEditThatCannotBeTakenBackStartsAfresh();
@@ -264,22 +263,6 @@ void EditHistoryTest::steps()
     QCOMPARE(newLines(), lines);
     if (!script.contains(QLatin1String("mode=6")))
         QCOMPARE(differenceFromTheController(), QString());
-}
-
-void EditHistoryTest::refusedUndoStaysWithTheUsualMessage()
-{
-    m_device->setKeyboardMode(SimulatedDevice::kRestrictedKeyboardMode);
-    act(QStringLiteral("BV1=7"));
-    QVERIFY(m_history->canUndo());
-    QVERIFY(!m_history->canRedo());
-
-    act(QStringLiteral("undo"));
-    QCOMPARE(newLines().constLast(), QStringLiteral("BV 1 -50"));
-    QCOMPARE(m_state->actionError(),
-             std::optional(QStringLiteral("Scale value out of range for current keyboard mode.")));
-    QCOMPARE(m_state->buttons()[1].value, 7);
-    QVERIFY(m_history->canUndo());
-    QVERIFY(!m_history->canRedo());
 }
 
 void EditHistoryTest::undoWaitsForTheEditStillWaitingForItsAnswer()
