@@ -127,31 +127,31 @@ void UndoKeysTest::keySequences_data()
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QStringList>("lines");
 
-    // The focus starts on "Disconnect"; Tab goes to the device name, Tab*9 to
-    // the pitch-range slider, Tab*13 "TRP +", Tab*16 "SCALE CANCEL", Tab*17
-    // the first preset, Tab*24 the first key. The controller starts in
-    // "NONE" with preset 0 active and loaded (key 1 off at -50), pitch range
-    // 2, transpose 0, named "QV Studio".
+    // The focus starts on "Disconnect"; Tab goes to the device name, Tab*9
+    // to the pitch-range slider, Tab*10 "Key 1", Tab*15 "TRP +", Tab*18
+    // "SCALE CANCEL", Tab*19 the first preset, Tab*26 the first key. The
+    // controller starts in "NONE" with preset 0 active and loaded (key 1 off
+    // at -50), pitch range 2, transpose 0, named "QV Studio".
     const auto row = [](const char *name, const char *keys, QStringList lines) {
         QTest::newRow(name) << QString::fromUtf8(keys) << lines;
     };
-    row("a key, undone and redone", "Tab*24 Space Ctrl+Z Ctrl+Shift+Z", {"B 0", "B 0", "B 0"});
-    row("a value from the keypad, undone and redone", "Tab*25 Menu 7 Return Ctrl+Z Ctrl+Shift+Z",
+    row("a key, undone and redone", "Tab*26 Space Ctrl+Z Ctrl+Shift+Z", {"B 0", "B 0", "B 0"});
+    row("a value from the keypad, undone and redone", "Tab*27 Menu 7 Return Ctrl+Z Ctrl+Shift+Z",
         {"BV 1 -7", "BV 1 -50", "BV 1 -7"});
     row("pitch range, undone", "Tab*9 Right Ctrl+Z", {"PR 3", "PR 2"});
-    row("two transpose steps, undone", "Tab*13 Space Space Ctrl+Z Ctrl+Z", {"T 1", "T 1", "T 0", "T 0"});
+    row("two transpose steps, undone", "Tab*15 Space Space Ctrl+Z Ctrl+Z", {"T 1", "T 1", "T 0", "T 0"});
     row("keyboard mode, undone", "Tab*10 Down Ctrl+Z", {"K 0 1", "K 0 0"});
-    row("a preset, undone", "Tab*18 Return Ctrl+Z Ctrl+Shift+Z", {"P 1", "P 0", "P 1"});
-    row("SCALE CANCEL, undone", "Tab*16 Return Ctrl+Z", {"CANCEL", "P 0"});
+    row("a preset, undone", "Tab*20 Return Ctrl+Z Ctrl+Shift+Z", {"P 1", "P 0", "P 1"});
+    row("SCALE CANCEL, undone", "Tab*18 Return Ctrl+Z", {"CANCEL", "P 0"});
     row("harmony mode, undone", "Tab*4 Return Tab*5 Space Ctrl+Z", {"HMode 1", "HMode 0"});
     row("device name, undone", "Tab Space Ctrl+A 'Stage' Return Ctrl+Z", {"NAME Stage", "NAME QV Studio"});
-    row("Ctrl+Z in the name field takes back the typing only", "Tab*24 Space Shift+Tab*23 Space End 'x' Ctrl+Z Return",
+    row("Ctrl+Z in the name field takes back the typing only", "Tab*26 Space Shift+Tab*25 Space End 'x' Ctrl+Z Return",
         {"B 0", "NAME QV Studio"});
-    row("Ctrl+Z over the open keypad does nothing", "Tab*24 Space Tab Menu Ctrl+Z Escape", {"B 0"});
-    row("a new edit leaves nothing to redo", "Tab*24 Space Ctrl+Z Tab Space Ctrl+Shift+Z", {"B 0", "B 0", "B 1"});
+    row("Ctrl+Z over the open keypad does nothing", "Tab*26 Space Tab Menu Ctrl+Z Escape", {"B 0"});
+    row("a new edit leaves nothing to redo", "Tab*26 Space Ctrl+Z Tab Space Ctrl+Shift+Z", {"B 0", "B 0", "B 1"});
     row("nothing to undo or redo", "Ctrl+Z Ctrl+Shift+Z", {});
-    row("a step the controller overrides is dropped", "Tab*13 Space <T_1> Ctrl+Z", {"T 1"});
-    row("a report on another setting drops nothing", "Tab*13 Space <PR_9> Ctrl+Z", {"T 1", "T 0"});
+    row("a step the controller overrides is dropped", "Tab*15 Space <T_1> Ctrl+Z", {"T 1"});
+    row("a report on another setting drops nothing", "Tab*15 Space <PR_9> Ctrl+Z", {"T 1", "T 0"});
 }
 
 void UndoKeysTest::keySequences()
@@ -168,7 +168,7 @@ void UndoKeysTest::theDesktopsOwnKeysUndoAndRedo()
     const QList<QKeySequence> undoKeys = QKeySequence::keyBindings(QKeySequence::Undo);
     const QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
     QVERIFY(!undoKeys.isEmpty() && !redoKeys.isEmpty());
-    press(QStringLiteral("Tab*24"));
+    press(QStringLiteral("Tab*26"));
     QStringList expected;
     for (const QKeySequence &undo : undoKeys) {
         for (const QKeySequence &redo : redoKeys) {
@@ -187,7 +187,7 @@ void UndoKeysTest::refusedUndoShowsTheMessageAndStays()
 {
     // The controller's mode now refuses values beyond ±24, as -50 is.
     m_device->setKeyboardMode(SimulatedDevice::kRestrictedKeyboardMode);
-    press(QStringLiteral("Tab*25 Menu 7 Return Ctrl+Z"));
+    press(QStringLiteral("Tab*27 Menu 7 Return Ctrl+Z"));
     QCOMPARE(newLines(), (QStringList{QStringLiteral("BV 1 -7"), QStringLiteral("BV 1 -50")}));
     QCOMPARE(home().banner()->text(), QStringLiteral("Scale value out of range for current keyboard mode."));
     QCOMPARE(home().keyboard()->key(1)->label(), QStringLiteral("-7"));
