@@ -77,10 +77,8 @@ MainShell::MainShell(SerialManager &serialManager, AppState &appState, ScreenSta
 
     // Wherever the focus is in the shell; not in a dialog over it, whose
     // text fields take the same keys for their own text.
-    for (QAction *action : m_undoActions->actions()) {
+    for (QAction *action : m_undoActions->actions())
         action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        addAction(action);
-    }
 
     // Not in a dialog over the shell: the key belongs to that dialog then.
     m_historyAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
@@ -102,7 +100,8 @@ MainShell::MainShell(SerialManager &serialManager, AppState &appState, ScreenSta
 
 void MainShell::buildMenu()
 {
-    const QList<QAction *> actions = m_configurationActions->actions() + QList<QAction *>{m_historyAction};
+    const QList<QAction *> actions =
+        m_configurationActions->actions() + m_undoActions->actions() + QList<QAction *>{m_historyAction};
     addActions(actions);
     m_toolbar->menuButton()->setMenuActions(actions);
 }
@@ -209,8 +208,7 @@ bool MainShell::eventFilter(QObject *watched, QEvent *event)
             return false;
         dropEvent(static_cast<QDropEvent *>(event));
         return true;
-    default:
-        return QWidget::eventFilter(watched, event);
+    default: return QWidget::eventFilter(watched, event);
     }
 }
 

@@ -129,16 +129,16 @@ private:
     // Every harmony setter comes down to this: store the value, announce the
     // change, then send the command that tells the device.
     template <typename Value>
-    void setHarmony(Setting setting, Value &field, const Value &value, const QString &command);
+    void setHarmony(SettingKind setting, Value &field, const Value &value, const QString &command);
     // Replaces one of the four voice lists and sends it whole under its word.
-    void setHarmonyVoices(Setting setting, QList<qint64> &field, const QList<qint64> &voices, const QString &word);
+    void setHarmonyVoices(SettingKind setting, QList<qint64> &field, const QList<qint64> &voices, const QString &word);
     // Changes one voice of such a list and sends the whole list.
-    void setHarmonyVoice(Setting setting, QList<qint64> &field, int voice, qint64 value, const QString &word);
+    void setHarmonyVoice(SettingKind setting, QList<qint64> &field, int voice, qint64 value, const QString &word);
     // "OK", "NO", or none when nothing came within two seconds.
     QCoro::Task<std::optional<QString>> waitForConfirmation();
     // One confirmed octave or transpose step of +1 or -1 towards limit.
-    QCoro::Task<void> confirmedStep(Setting setting, qint64 AppState::*field, int step, qint64 limit, QString command,
-                                    QString refusal);
+    QCoro::Task<void> confirmedStep(SettingKind setting, qint64 AppState::*field, int step, qint64 limit,
+                                    QString command, QString refusal);
 
     SerialManager &m_serialManager;
     std::array<ButtonModel, 12> m_buttons;

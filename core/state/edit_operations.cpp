@@ -71,7 +71,7 @@ void AppState::toggleButton(int index)
     button.stat = button.stat == 1 ? 0 : 1;
     Q_EMIT changed();
     m_serialManager.sendCommand(QStringLiteral("B %1").arg(index));
-    recordEdit(m_editOrigin, {Setting::buttonState, index}, before, button.stat);
+    recordEdit(m_editOrigin, {SettingKind::buttonState, index}, before, button.stat);
 }
 
 QCoro::Task<void> AppState::togglePreset(int index)
@@ -99,7 +99,7 @@ QCoro::Task<void> AppState::togglePreset(int index)
         // changed the preset meanwhile does not turn the answer around.
         togglePresetActivation(index, wasActive);
         Q_EMIT changed();
-        recordEdit(origin, {Setting::keys}, before, keys());
+        recordEdit(origin, {SettingKind::keys}, before, keys());
     } else if (reply == QLatin1String("NO")) {
         resetButtonsAndDeactivatePresets();
         showActionError(presetRefused);
@@ -115,7 +115,7 @@ QCoro::Task<void> AppState::setButtonValue(int index, qint64 value)
     if (!isItemIndex(index))
         co_return;
     const EditOrigin origin = m_editOrigin;
-    const SettingKey setting{Setting::buttonValue, index};
+    const SettingKey setting{SettingKind::buttonValue, index};
     if (!m_isConnected) {
         const qint64 before = m_buttons[index].value;
         m_buttons[index].value = value;
@@ -142,7 +142,7 @@ QCoro::Task<void> AppState::setButtonValue(int index, qint64 value)
     }
 }
 
-QCoro::Task<void> AppState::confirmedStep(Setting setting, qint64 AppState::*field, int step, qint64 limit,
+QCoro::Task<void> AppState::confirmedStep(SettingKind setting, qint64 AppState::*field, int step, qint64 limit,
                                           QString command, QString refusal)
 {
     if (step > 0 ? this->*field >= limit : this->*field <= limit)
@@ -179,24 +179,25 @@ QCoro::Task<void> AppState::confirmedStep(Setting setting, qint64 AppState::*fie
 
 QCoro::Task<void> AppState::incrementOctave()
 {
-    return confirmedStep(Setting::octave, &AppState::m_octave, +1, kOctaveLimit, QStringLiteral("TO 1"), octaveRefused);
+    return confirmedStep(SettingKind::octave, &AppState::m_octave, +1, kOctaveLimit, QStringLiteral("TO 1"),
+                         octaveRefused);
 }
 
 QCoro::Task<void> AppState::decrementOctave()
 {
-    return confirmedStep(Setting::octave, &AppState::m_octave, -1, -kOctaveLimit, QStringLiteral("TO 0"),
+    return confirmedStep(SettingKind::octave, &AppState::m_octave, -1, -kOctaveLimit, QStringLiteral("TO 0"),
                          octaveRefused);
 }
 
 QCoro::Task<void> AppState::incrementTranspose()
 {
-    return confirmedStep(Setting::transpose, &AppState::m_transpose, +1, kTransposeLimit, QStringLiteral("T 1"),
+    return confirmedStep(SettingKind::transpose, &AppState::m_transpose, +1, kTransposeLimit, QStringLiteral("T 1"),
                          transposeRefused);
 }
 
 QCoro::Task<void> AppState::decrementTranspose()
 {
-    return confirmedStep(Setting::transpose, &AppState::m_transpose, -1, -kTransposeLimit, QStringLiteral("T 0"),
+    return confirmedStep(SettingKind::transpose, &AppState::m_transpose, -1, -kTransposeLimit, QStringLiteral("T 0"),
                          transposeRefused);
 }
 
@@ -206,7 +207,7 @@ void AppState::cancelTranspose()
     m_transpose = 0;
     Q_EMIT changed();
     m_serialManager.sendCommand(QStringLiteral("TCANCEL"));
-    recordEdit(m_editOrigin, {Setting::transpose}, before, m_transpose);
+    recordEdit(m_editOrigin, {SettingKind::transpose}, before, m_transpose);
 }
 
 void AppState::sendCancel()
@@ -215,7 +216,7 @@ void AppState::sendCancel()
     resetButtonsAndDeactivatePresets();
     Q_EMIT changed();
     m_serialManager.sendCommand(QStringLiteral("CANCEL"));
-    recordEdit(m_editOrigin, {Setting::keys}, before, keys());
+    recordEdit(m_editOrigin, {SettingKind::keys}, before, keys());
 }
 
 QCoro::Task<void> AppState::setKey1(qint64 index)
@@ -240,7 +241,7 @@ QCoro::Task<void> AppState::setKey1(qint64 index)
     }
     Q_EMIT changed();
     if (!refused)
-        recordEdit(origin, {Setting::keyboardMode}, before, index);
+        recordEdit(origin, {SettingKind::keyboardMode}, before, index);
 }
 
 QCoro::Task<void> AppState::refreshKey1()
@@ -258,7 +259,7 @@ void AppState::setPitchRange(qint64 range)
     m_pitchRange = range;
     Q_EMIT changed();
     m_serialManager.sendCommand(QStringLiteral("PR %1").arg(range));
-    recordEdit(m_editOrigin, {Setting::pitchRange}, before, range);
+    recordEdit(m_editOrigin, {SettingKind::pitchRange}, before, range);
 }
 
 void AppState::setDeviceName(const QString &name)
@@ -270,7 +271,7 @@ void AppState::setDeviceName(const QString &name)
     m_deviceInfo.deviceName = trimmed;
     Q_EMIT changed();
     m_serialManager.sendCommand(QStringLiteral("NAME ") + trimmed);
-    recordEdit(m_editOrigin, {Setting::deviceName}, before, trimmed);
+    recordEdit(m_editOrigin, {SettingKind::deviceName}, before, trimmed);
 }
 
 QCoro::Task<void> AppState::savePreset(int index, QString name)
@@ -289,7 +290,7 @@ QCoro::Task<void> AppState::savePreset(int index, QString name)
     }
     Q_EMIT changed();
     sendPreset(index);
-    recordEdit(m_editOrigin, {Setting::preset, index}, before, presetContents(preset));
+    recordEdit(m_editOrigin, {SettingKind::preset, index}, before, presetContents(preset));
 }
 
 void AppState::restorePreset(int index, const QString &name, const QList<qint64> &values, const QList<qint64> &stats)
@@ -304,7 +305,7 @@ void AppState::restorePreset(int index, const QString &name, const QList<qint64>
     preset.stats = stats;
     Q_EMIT changed();
     sendPreset(index);
-    recordEdit(m_editOrigin, {Setting::preset, index}, before, presetContents(preset));
+    recordEdit(m_editOrigin, {SettingKind::preset, index}, before, presetContents(preset));
 }
 
 void AppState::sendPreset(int index)
@@ -317,7 +318,7 @@ void AppState::sendPreset(int index)
 }
 
 template <typename Value>
-void AppState::setHarmony(Setting setting, Value &field, const Value &value, const QString &command)
+void AppState::setHarmony(SettingKind setting, Value &field, const Value &value, const QString &command)
 {
     const Value before = field;
     field = value;
@@ -328,51 +329,52 @@ void AppState::setHarmony(Setting setting, Value &field, const Value &value, con
 
 void AppState::setHarmonyChannel(int voice, qint64 channel)
 {
-    setHarmonyVoice(Setting::harmonyChannels, m_harmonyChannels, voice, channel, harmonyChannelsWord);
+    setHarmonyVoice(SettingKind::harmonyChannels, m_harmonyChannels, voice, channel, harmonyChannelsWord);
 }
 
 void AppState::setHarmonyNote(int voice, qint64 note)
 {
-    setHarmonyVoice(Setting::harmonyNotes, m_harmonyNoteIndexes, voice, note, harmonyNotesWord);
+    setHarmonyVoice(SettingKind::harmonyNotes, m_harmonyNoteIndexes, voice, note, harmonyNotesWord);
 }
 
 void AppState::setHarmonyStat(int voice, bool on)
 {
-    setHarmonyVoice(Setting::harmonyStats, m_harmonyStats, voice, on ? 1 : 0, harmonyStatsWord);
+    setHarmonyVoice(SettingKind::harmonyStats, m_harmonyStats, voice, on ? 1 : 0, harmonyStatsWord);
 }
 
 void AppState::setHarmonyScale(qint64 index)
 {
-    setHarmony(Setting::harmonyScale, m_deviceInfo.harmonyScaleIndex, index, QStringLiteral("HScale %1").arg(index));
+    setHarmony(SettingKind::harmonyScale, m_deviceInfo.harmonyScaleIndex, index,
+               QStringLiteral("HScale %1").arg(index));
 }
 
 void AppState::setHarmonyKey(qint64 index)
 {
-    setHarmony(Setting::harmonyKey, m_deviceInfo.harmonyKeyIndex, index, QStringLiteral("HKey %1").arg(index));
+    setHarmony(SettingKind::harmonyKey, m_deviceInfo.harmonyKeyIndex, index, QStringLiteral("HKey %1").arg(index));
 }
 
 void AppState::setHarmonyMode(bool on)
 {
-    setHarmony(Setting::harmonyMode, m_harmonyMode, on,
+    setHarmony(SettingKind::harmonyMode, m_harmonyMode, on,
                QStringLiteral("HMode ") + (on ? QLatin1String("1") : QLatin1String("0")));
 }
 
 void AppState::setHarmonyStats(const QList<qint64> &stats)
 {
-    setHarmonyVoices(Setting::harmonyStats, m_harmonyStats, stats, harmonyStatsWord);
+    setHarmonyVoices(SettingKind::harmonyStats, m_harmonyStats, stats, harmonyStatsWord);
 }
 
 void AppState::setHarmonyNoteIndexes(const QList<qint64> &notes)
 {
-    setHarmonyVoices(Setting::harmonyNotes, m_harmonyNoteIndexes, notes, harmonyNotesWord);
+    setHarmonyVoices(SettingKind::harmonyNotes, m_harmonyNoteIndexes, notes, harmonyNotesWord);
 }
 
 void AppState::setHarmonyChannels(const QList<qint64> &channels)
 {
-    setHarmonyVoices(Setting::harmonyChannels, m_harmonyChannels, channels, harmonyChannelsWord);
+    setHarmonyVoices(SettingKind::harmonyChannels, m_harmonyChannels, channels, harmonyChannelsWord);
 }
 
-void AppState::setHarmonyVoice(Setting setting, QList<qint64> &field, int voice, qint64 value, const QString &word)
+void AppState::setHarmonyVoice(SettingKind setting, QList<qint64> &field, int voice, qint64 value, const QString &word)
 {
     if (!isVoiceIndex(voice))
         return;
@@ -381,7 +383,8 @@ void AppState::setHarmonyVoice(Setting setting, QList<qint64> &field, int voice,
     setHarmonyVoices(setting, field, voices, word);
 }
 
-void AppState::setHarmonyVoices(Setting setting, QList<qint64> &field, const QList<qint64> &voices, const QString &word)
+void AppState::setHarmonyVoices(SettingKind setting, QList<qint64> &field, const QList<qint64> &voices,
+                                const QString &word)
 {
     if (voices.size() != 4)
         return;

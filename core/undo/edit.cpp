@@ -4,18 +4,18 @@ namespace qv {
 
 namespace {
 
-bool isButton(Setting setting)
+bool isButton(SettingKind setting)
 {
-    return setting == Setting::buttonValue || setting == Setting::buttonState;
+    return setting == SettingKind::buttonValue || setting == SettingKind::buttonState;
 }
 
 } // namespace
 
 bool overlaps(const SettingKey &a, const SettingKey &b)
 {
-    if (a.setting == Setting::keys || b.setting == Setting::keys) {
-        const Setting other = a.setting == Setting::keys ? b.setting : a.setting;
-        return other == Setting::keys || isButton(other);
+    if (a.setting == SettingKind::keys || b.setting == SettingKind::keys) {
+        const SettingKind other = a.setting == SettingKind::keys ? b.setting : a.setting;
+        return other == SettingKind::keys || isButton(other);
     }
     return a == b;
 }

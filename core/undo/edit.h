@@ -13,7 +13,7 @@
 namespace qv {
 
 // What one edit operation changes. Each edit changes exactly one setting.
-enum class Setting {
+enum class SettingKind {
     buttonValue, // index: the button
     buttonState, // index: the button
     keys,        // the twelve buttons with the active preset, as a preset activation sets them
@@ -32,7 +32,7 @@ enum class Setting {
 };
 
 struct SettingKey {
-    Setting setting;
+    SettingKind setting;
     int index = 0;
 
     bool operator==(const SettingKey &) const = default;

@@ -57,55 +57,56 @@ std::optional<EditCall> towardStep(qint64 current, qint64 target, QCoro::Task<vo
     return [step](AppState &s) { return (s.*step)(); };
 }
 
-std::optional<EditCall> towardNumber(const AppState &state, Setting setting, qint64 target)
+std::optional<EditCall> towardNumber(const AppState &state, SettingKind setting, qint64 target)
 {
     const auto set = [](qint64 current, qint64 wanted, std::function<void(AppState &)> operation) {
         return current == wanted ? std::nullopt : std::optional(immediate(std::move(operation)));
     };
     const DeviceInfo &info = state.deviceInfo();
     switch (setting) {
-    case Setting::transpose:
+    case SettingKind::transpose:
         return towardStep(state.transpose(), target, &AppState::incrementTranspose, &AppState::decrementTranspose);
-    case Setting::octave:
+    case SettingKind::octave:
         return towardStep(state.octave(), target, &AppState::incrementOctave, &AppState::decrementOctave);
-    case Setting::keyboardMode:
+    case SettingKind::keyboardMode:
         if (info.key1Index == target)
             return std::nullopt;
         return [target](AppState &s) { return s.setKey1(target); };
-    case Setting::pitchRange:
+    case SettingKind::pitchRange:
         return set(state.pitchRange(), target, [target](AppState &s) { s.setPitchRange(target); });
-    case Setting::harmonyMode:
+    case SettingKind::harmonyMode:
         return set(state.harmonyMode() ? 1 : 0, target, [target](AppState &s) { s.setHarmonyMode(target == 1); });
-    case Setting::harmonyKey:
+    case SettingKind::harmonyKey:
         return set(info.harmonyKeyIndex, target, [target](AppState &s) { s.setHarmonyKey(target); });
-    case Setting::harmonyScale:
+    case SettingKind::harmonyScale:
         return set(info.harmonyScaleIndex, target, [target](AppState &s) { s.setHarmonyScale(target); });
     default: return std::nullopt;
     }
 }
 
-std::optional<EditCall> towardVoices(const AppState &state, Setting setting, const QList<qint64> &target)
+std::optional<EditCall> towardVoices(const AppState &state, SettingKind setting, const QList<qint64> &target)
 {
-    const QList<qint64> &current = setting == Setting::harmonyStats   ? state.harmonyStats()
-                                   : setting == Setting::harmonyNotes ? state.harmonyNoteIndexes()
-                                                                      : state.harmonyChannels();
+    const QList<qint64> &current = setting == SettingKind::harmonyStats   ? state.harmonyStats()
+                                   : setting == SettingKind::harmonyNotes ? state.harmonyNoteIndexes()
+                                                                          : state.harmonyChannels();
     if (current == target)
         return std::nullopt;
     switch (setting) {
-    case Setting::harmonyStats: return immediate([target](AppState &s) { s.setHarmonyStats(target); });
-    case Setting::harmonyNotes: return immediate([target](AppState &s) { s.setHarmonyNoteIndexes(target); });
+    case SettingKind::harmonyStats: return immediate([target](AppState &s) { s.setHarmonyStats(target); });
+    case SettingKind::harmonyNotes: return immediate([target](AppState &s) { s.setHarmonyNoteIndexes(target); });
     default: return immediate([target](AppState &s) { s.setHarmonyChannels(target); });
     }
 }
 
-bool isVoices(Setting setting)
+bool isVoices(SettingKind setting)
 {
-    return setting == Setting::harmonyStats || setting == Setting::harmonyNotes || setting == Setting::harmonyChannels;
+    return setting == SettingKind::harmonyStats || setting == SettingKind::harmonyNotes
+           || setting == SettingKind::harmonyChannels;
 }
 
-bool isItem(Setting setting)
+bool isItem(SettingKind setting)
 {
-    return setting == Setting::buttonValue || setting == Setting::buttonState || setting == Setting::preset;
+    return setting == SettingKind::buttonValue || setting == SettingKind::buttonState || setting == SettingKind::preset;
 }
 
 } // namespace
@@ -114,9 +115,9 @@ bool canRestore(const SettingKey &setting, const SettingValue &value)
 {
     if (const auto *number = std::get_if<qint64>(&value)) {
         switch (setting.setting) {
-        case Setting::transpose: return *number >= -kTransposeLimit && *number <= kTransposeLimit;
-        case Setting::octave: return *number >= -kOctaveLimit && *number <= kOctaveLimit;
-        case Setting::keyboardMode: return *number >= 0;
+        case SettingKind::transpose: return *number >= -kTransposeLimit && *number <= kTransposeLimit;
+        case SettingKind::octave: return *number >= -kOctaveLimit && *number <= kOctaveLimit;
+        case SettingKind::keyboardMode: return *number >= 0;
         default: return true;
         }
     }
@@ -135,20 +136,20 @@ std::optional<EditCall> nextCallToward(const AppState &state, const SettingKey &
     if (isItem(setting.setting) && (index < 0 || index >= 12))
         return std::nullopt;
     switch (setting.setting) {
-    case Setting::buttonValue:
+    case SettingKind::buttonValue:
         if (const auto *target = std::get_if<qint64>(&value); target && state.buttons()[index].value != *target)
             return [index, target = *target](AppState &s) { return s.setButtonValue(index, target); };
         return std::nullopt;
-    case Setting::buttonState:
+    case SettingKind::buttonState:
         if (const auto *target = std::get_if<qint64>(&value);
             target && (state.buttons()[index].stat == 1) != (*target == 1))
             return immediate([index](AppState &s) { s.toggleButton(index); });
         return std::nullopt;
-    case Setting::keys:
+    case SettingKind::keys:
         if (const auto *target = std::get_if<KeysState>(&value))
             return towardKeys(state, *target);
         return std::nullopt;
-    case Setting::preset:
+    case SettingKind::preset:
         if (const auto *target = std::get_if<PresetContents>(&value);
             target && presetContents(state.presets()[index]) != *target) {
             return immediate([index, target = *target](AppState &s) {
@@ -156,7 +157,7 @@ std::optional<EditCall> nextCallToward(const AppState &state, const SettingKey &
             });
         }
         return std::nullopt;
-    case Setting::deviceName:
+    case SettingKind::deviceName:
         if (const auto *target = std::get_if<QString>(&value); target && state.deviceInfo().deviceName != *target)
             return immediate([target = *target](AppState &s) { s.setDeviceName(target); });
         return std::nullopt;

@@ -7,6 +7,7 @@
 #include "app/screens/home_page.h"
 #include "app/screens/main_shell.h"
 #include "app/screens/page_canvas.h"
+#include "app/screens/toolbar_menu_button.h"
 #include "app/screens/top_toolbar.h"
 #include "app/undo/undo_actions.h"
 #include "app/widgets/action_error_banner.h"
@@ -21,6 +22,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeySequence>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -61,6 +63,8 @@ private:
     // report "T 1" from the controller.
     void press(const QString &keys);
     void settle();
+    // Opens the toolbar's menu with a click and clicks the action's entry.
+    void chooseFromMenu(QAction *action);
 
     std::shared_ptr<SimulatedDevice> m_device;
     std::unique_ptr<QWidget> m_window;
@@ -92,6 +96,20 @@ void UndoKeysTest::cleanup()
 void UndoKeysTest::settle()
 {
     QTRY_VERIFY(!m_app->appState().isAwaitingConfirmation() && !shell().undoActions()->history().isBusy());
+}
+
+void UndoKeysTest::chooseFromMenu(QAction *action)
+{
+    ToolbarMenuButton *button = shell().toolbar()->menuButton();
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTRY_VERIFY(button->menu()->isVisible());
+    QTest::mouseClick(button->menu(), Qt::LeftButton, {}, button->menu()->actionGeometry(action).center());
+    QTRY_VERIFY(!button->menu()->isVisible());
+    settle();
+    // A desktop gives the window back its activation when the menu closes;
+    // the offscreen platform leaves it with the closed menu.
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
 }
 
 void UndoKeysTest::press(const QString &keys)
@@ -127,31 +145,31 @@ void UndoKeysTest::keySequences_data()
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QStringList>("lines");
 
-    // The focus starts on "Disconnect"; Tab goes to the device name, Tab*9
-    // to the pitch-range slider, Tab*10 "Key 1", Tab*15 "TRP +", Tab*18
-    // "SCALE CANCEL", Tab*19 the first preset, Tab*26 the first key. The
+    // The focus starts on "Disconnect"; Tab goes to the device name, Tab*10
+    // to the pitch-range slider, Tab*11 "Key 1", Tab*16 "TRP +", Tab*19
+    // "SCALE CANCEL", Tab*20 the first preset, Tab*27 the first key. The
     // controller starts in "NONE" with preset 0 active and loaded (key 1 off
     // at -50), pitch range 2, transpose 0, named "QV Studio".
     const auto row = [](const char *name, const char *keys, QStringList lines) {
         QTest::newRow(name) << QString::fromUtf8(keys) << lines;
     };
-    row("a key, undone and redone", "Tab*26 Space Ctrl+Z Ctrl+Shift+Z", {"B 0", "B 0", "B 0"});
-    row("a value from the keypad, undone and redone", "Tab*27 Menu 7 Return Ctrl+Z Ctrl+Shift+Z",
+    row("a key, undone and redone", "Tab*27 Space Ctrl+Z Ctrl+Shift+Z", {"B 0", "B 0", "B 0"});
+    row("a value from the keypad, undone and redone", "Tab*28 Menu 7 Return Ctrl+Z Ctrl+Shift+Z",
         {"BV 1 -7", "BV 1 -50", "BV 1 -7"});
-    row("pitch range, undone", "Tab*9 Right Ctrl+Z", {"PR 3", "PR 2"});
-    row("two transpose steps, undone", "Tab*15 Space Space Ctrl+Z Ctrl+Z", {"T 1", "T 1", "T 0", "T 0"});
-    row("keyboard mode, undone", "Tab*10 Down Ctrl+Z", {"K 0 1", "K 0 0"});
-    row("a preset, undone", "Tab*20 Return Ctrl+Z Ctrl+Shift+Z", {"P 1", "P 0", "P 1"});
-    row("SCALE CANCEL, undone", "Tab*18 Return Ctrl+Z", {"CANCEL", "P 0"});
-    row("harmony mode, undone", "Tab*4 Return Tab*5 Space Ctrl+Z", {"HMode 1", "HMode 0"});
+    row("pitch range, undone", "Tab*10 Right Ctrl+Z", {"PR 3", "PR 2"});
+    row("two transpose steps, undone", "Tab*16 Space Space Ctrl+Z Ctrl+Z", {"T 1", "T 1", "T 0", "T 0"});
+    row("keyboard mode, undone", "Tab*11 Down Ctrl+Z", {"K 0 1", "K 0 0"});
+    row("a preset, undone", "Tab*21 Return Ctrl+Z Ctrl+Shift+Z", {"P 1", "P 0", "P 1"});
+    row("SCALE CANCEL, undone", "Tab*19 Return Ctrl+Z", {"CANCEL", "P 0"});
+    row("harmony mode, undone", "Tab*4 Return Tab*6 Space Ctrl+Z", {"HMode 1", "HMode 0"});
     row("device name, undone", "Tab Space Ctrl+A 'Stage' Return Ctrl+Z", {"NAME Stage", "NAME QV Studio"});
-    row("Ctrl+Z in the name field takes back the typing only", "Tab*26 Space Shift+Tab*25 Space End 'x' Ctrl+Z Return",
+    row("Ctrl+Z in the name field takes back the typing only", "Tab*27 Space Shift+Tab*26 Space End 'x' Ctrl+Z Return",
         {"B 0", "NAME QV Studio"});
-    row("Ctrl+Z over the open keypad does nothing", "Tab*26 Space Tab Menu Ctrl+Z Escape", {"B 0"});
-    row("a new edit leaves nothing to redo", "Tab*26 Space Ctrl+Z Tab Space Ctrl+Shift+Z", {"B 0", "B 0", "B 1"});
+    row("Ctrl+Z over the open keypad does nothing", "Tab*27 Space Tab Menu Ctrl+Z Escape", {"B 0"});
+    row("a new edit leaves nothing to redo", "Tab*27 Space Ctrl+Z Tab Space Ctrl+Shift+Z", {"B 0", "B 0", "B 1"});
     row("nothing to undo or redo", "Ctrl+Z Ctrl+Shift+Z", {});
-    row("a step the controller overrides is dropped", "Tab*15 Space <T_1> Ctrl+Z", {"T 1"});
-    row("a report on another setting drops nothing", "Tab*15 Space <PR_9> Ctrl+Z", {"T 1", "T 0"});
+    row("a step the controller overrides is dropped", "Tab*16 Space <T_1> Ctrl+Z", {"T 1"});
+    row("a report on another setting drops nothing", "Tab*16 Space <PR_9> Ctrl+Z", {"T 1", "T 0"});
 }
 
 void UndoKeysTest::keySequences()
@@ -168,7 +186,7 @@ void UndoKeysTest::theDesktopsOwnKeysUndoAndRedo()
     const QList<QKeySequence> undoKeys = QKeySequence::keyBindings(QKeySequence::Undo);
     const QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
     QVERIFY(!undoKeys.isEmpty() && !redoKeys.isEmpty());
-    press(QStringLiteral("Tab*26"));
+    press(QStringLiteral("Tab*27"));
     QStringList expected;
     for (const QKeySequence &undo : undoKeys) {
         for (const QKeySequence &redo : redoKeys) {
@@ -187,7 +205,7 @@ void UndoKeysTest::refusedUndoShowsTheMessageAndStays()
 {
     // The controller's mode now refuses values beyond ±24, as -50 is.
     m_device->setKeyboardMode(SimulatedDevice::kRestrictedKeyboardMode);
-    press(QStringLiteral("Tab*27 Menu 7 Return Ctrl+Z"));
+    press(QStringLiteral("Tab*28 Menu 7 Return Ctrl+Z"));
     QCOMPARE(newLines(), (QStringList{QStringLiteral("BV 1 -7"), QStringLiteral("BV 1 -50")}));
     QCOMPARE(home().banner()->text(), QStringLiteral("Scale value out of range for current keyboard mode."));
     QCOMPARE(home().keyboard()->key(1)->label(), QStringLiteral("-7"));
@@ -210,16 +228,14 @@ void UndoKeysTest::actionsFollowTheConnectionAndTheMouse()
     QVERIFY(!undoAction()->isEnabled());
     QVERIFY(!redoAction()->isEnabled());
 
-    // A click on a key, then the actions as a menu would trigger them.
+    // A click on a key, then Undo and Redo from the toolbar's menu.
     canvas_clicks::click(*shell().canvas(), home().keyboard()->key(2));
     settle();
     QVERIFY(undoAction()->isEnabled());
-    undoAction()->trigger();
-    settle();
+    chooseFromMenu(undoAction());
     QVERIFY(!undoAction()->isEnabled());
     QVERIFY(redoAction()->isEnabled());
-    redoAction()->trigger();
-    settle();
+    chooseFromMenu(redoAction());
     QCOMPARE(newLines(), (QStringList{QStringLiteral("B 2"), QStringLiteral("B 2"), QStringLiteral("B 2")}));
     QVERIFY(undoAction()->isEnabled());
 
