@@ -10,6 +10,7 @@
 #include "app/screens/toolbar_menu_button.h"
 #include "app/screens/top_toolbar.h"
 #include "app/theme.h"
+#include "app/undo/undo_actions.h"
 #include "app/widgets/device_name_dialog.h"
 #include "app/widgets/history_dialog.h"
 #include "app/widgets/scale_file_drop.h"
@@ -43,6 +44,7 @@ MainShell::MainShell(SerialManager &serialManager, AppState &appState, ScreenSta
     , m_pages(new QStackedWidget)
     , m_canvas(nullptr)
     , m_historyAction(new QAction(QStringLiteral("History…"), this))
+    , m_undoActions(new UndoActions(appState, this))
     , m_watchdog(serialManager, appState)
     , m_historyKeeper(serialManager, appState, HistoryKeeper::kIdleInterval, ConfigurationHistory::defaultDirectory())
 {
@@ -73,6 +75,11 @@ MainShell::MainShell(SerialManager &serialManager, AppState &appState, ScreenSta
     connect(m_toolbar, &TopToolbar::updateDialogRequested, this,
             [this] { UpdateDialog::open(m_dialogHost, m_serialManager, m_appState, m_updateServerBaseUrl); });
 
+    // Wherever the focus is in the shell; not in a dialog over it, whose
+    // text fields take the same keys for their own text.
+    for (QAction *action : m_undoActions->actions())
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+
     // Not in a dialog over the shell: the key belongs to that dialog then.
     m_historyAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
     m_historyAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
@@ -93,7 +100,8 @@ MainShell::MainShell(SerialManager &serialManager, AppState &appState, ScreenSta
 
 void MainShell::buildMenu()
 {
-    const QList<QAction *> actions = m_configurationActions->actions() + QList<QAction *>{m_historyAction};
+    const QList<QAction *> actions =
+        m_configurationActions->actions() + m_undoActions->actions() + QList<QAction *>{m_historyAction};
     addActions(actions);
     m_toolbar->menuButton()->setMenuActions(actions);
 }
@@ -200,8 +208,7 @@ bool MainShell::eventFilter(QObject *watched, QEvent *event)
             return false;
         dropEvent(static_cast<QDropEvent *>(event));
         return true;
-    default:
-        return QWidget::eventFilter(watched, event);
+    default: return QWidget::eventFilter(watched, event);
     }
 }
 

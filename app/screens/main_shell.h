@@ -22,6 +22,7 @@ class PageCanvas;
 class ScreenStack;
 class SerialManager;
 class TopToolbar;
+class UndoActions;
 
 // The home screen: the toolbar, a thin rule, and the page area with the
 // stretched 1050 × 560 canvas. Runs the connection watchdog from its first
@@ -44,6 +45,8 @@ public:
     // works wherever the focus is in the shell.
     QAction *historyAction() const { return m_historyAction; }
     ConfigurationActions *configurationActions() const { return m_configurationActions; }
+    // Undo and Redo, whose keys work wherever the focus is in the shell.
+    UndoActions *undoActions() const { return m_undoActions; }
     PageCanvas *canvas() const { return m_canvas; }
     // The page's widget; the Harmony page is built on the first call for it.
     QWidget *page(ContentView view);
@@ -74,6 +77,7 @@ private:
     QStackedWidget *m_pages;
     PageCanvas *m_canvas;
     QAction *m_historyAction;
+    UndoActions *m_undoActions;
     ConnectionWatchdog m_watchdog;
     TtyHotplugMonitor m_hotplug;
     HistoryKeeper m_historyKeeper;

@@ -8,6 +8,8 @@ namespace qv {
 struct ButtonModel {
     qint64 value = -50;
     qint64 stat = 0; // 1 = on, any other value = off
+
+    bool operator==(const ButtonModel &) const = default;
 };
 
 } // namespace qv

@@ -4,6 +4,7 @@
 
 #include <QCoroSignal>
 #include <QMetaObject>
+#include <QPointer>
 
 #include <chrono>
 
@@ -88,13 +89,31 @@ void AppState::publishPresetActivationFailure(int presetIndex)
         this, [this, presetIndex] { Q_EMIT presetActivationFailures(presetIndex); }, Qt::QueuedConnection);
 }
 
+void AppState::recordEdit(EditOrigin origin, SettingKey setting, SettingValue before, SettingValue after)
+{
+    if (before != after)
+        Q_EMIT edited(Edit{origin, setting, std::move(before), std::move(after)});
+}
+
 QCoro::Task<std::optional<QString>> AppState::waitForConfirmation()
 {
     // Constructed before the first suspension: the caller's command is sent
     // only after this coroutine has returned its task, so no reply is missed.
     ConfirmationWait wait(m_serialManager, confirmationLimit);
+    ++m_pendingConfirmations;
+    QPointer<AppState> self(this);
     if (!wait.isFinished())
         co_await qCoro(&wait, &ConfirmationWait::finished);
+    if (self && --m_pendingConfirmations == 0) {
+        // The operation that waited applies the answer once this returns.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (m_pendingConfirmations == 0)
+                    Q_EMIT confirmationsSettled();
+            },
+            Qt::QueuedConnection);
+    }
     co_return wait.result();
 }
 

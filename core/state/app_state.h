@@ -3,6 +3,7 @@
 #include "core/models/button_model.h"
 #include "core/models/device_info.h"
 #include "core/models/preset_model.h"
+#include "core/undo/edit.h"
 
 #include <QCoroTask>
 #include <QJsonObject>
@@ -47,6 +48,13 @@ public:
 
     // True when the selected keyboard mode is one that offers the octave stepper.
     bool showOctaveControl() const;
+    // Whether an edit operation waits for the device's "OK" or "NO".
+    bool isAwaitingConfirmation() const { return m_pendingConfirmations > 0; }
+
+    // The origin that the edit operations started from now on give their
+    // edits. The edit history sets EditOrigin::history for the operations it
+    // starts, and EditOrigin::user again once they are under way.
+    void setEditOrigin(EditOrigin origin) { m_editOrigin = origin; }
 
     void setConnected(bool connected);
     void setPresetPage(int page);
@@ -94,6 +102,15 @@ Q_SIGNALS:
     // The index of a preset whose activation was refused or not confirmed;
     // delivered on a later turn of the event loop.
     void presetActivationFailures(int presetIndex);
+    // An edit operation changed a setting: at once for the unconfirmed
+    // edits, on "OK" for the confirmed ones, and locally while disconnected.
+    // A refused or unanswered edit changes nothing and is not reported.
+    void edited(const qv::Edit &edit);
+    // A report line from the device changed a setting.
+    void changedByDevice(qv::SettingKey setting);
+    // No edit operation waits for a confirmation any more. Delivered on a
+    // later turn, after the last operation that waited has applied its answer.
+    void confirmationsSettled();
 
 private:
     void resetButtonsAndDeactivatePresets();
@@ -104,19 +121,24 @@ private:
     void showActionError(const QString &message);
     void clearActionError();
     void publishPresetActivationFailure(int presetIndex);
+    KeysState keys() const { return keysState(m_buttons, m_presets); }
+    // Reports the change through edited() when the value differs.
+    void recordEdit(EditOrigin origin, SettingKey setting, SettingValue before, SettingValue after);
     // "PN", "PV" and "PS" for the preset as it stands.
     void sendPreset(int index);
     // Every harmony setter comes down to this: store the value, announce the
     // change, then send the command that tells the device.
-    template <typename Value> void setHarmony(Value &field, const Value &value, const QString &command);
+    template <typename Value>
+    void setHarmony(SettingKind setting, Value &field, const Value &value, const QString &command);
     // Replaces one of the four voice lists and sends it whole under its word.
-    void setHarmonyVoices(QList<qint64> &field, const QList<qint64> &voices, const QString &word);
+    void setHarmonyVoices(SettingKind setting, QList<qint64> &field, const QList<qint64> &voices, const QString &word);
     // Changes one voice of such a list and sends the whole list.
-    void setHarmonyVoice(QList<qint64> &field, int voice, qint64 value, const QString &word);
+    void setHarmonyVoice(SettingKind setting, QList<qint64> &field, int voice, qint64 value, const QString &word);
     // "OK", "NO", or none when nothing came within two seconds.
     QCoro::Task<std::optional<QString>> waitForConfirmation();
     // One confirmed octave or transpose step of +1 or -1 towards limit.
-    QCoro::Task<void> confirmedStep(qint64 AppState::*field, int step, qint64 limit, QString command, QString refusal);
+    QCoro::Task<void> confirmedStep(SettingKind setting, qint64 AppState::*field, int step, qint64 limit,
+                                    QString command, QString refusal);
 
     SerialManager &m_serialManager;
     std::array<ButtonModel, 12> m_buttons;
@@ -133,6 +155,8 @@ private:
     qint64 m_pitchRange = 2;
     std::optional<QString> m_actionError;
     QTimer m_actionErrorTimer;
+    int m_pendingConfirmations = 0;
+    EditOrigin m_editOrigin = EditOrigin::user;
 };
 
 } // namespace qv

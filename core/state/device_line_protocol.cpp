@@ -98,32 +98,38 @@ void AppState::applyDeviceCommand(const QString &line)
     const auto &groups = match->groups;
 
     bool announce = false;
+    // The setting that the report changed, if its value changed.
+    std::optional<SettingKey> changedSetting;
+    // Stores value into field; notes the setting when that changes it.
+    const auto store = [&](auto &field, auto value, SettingKey setting) {
+        if (field != value)
+            changedSetting = setting;
+        field = std::move(value);
+        announce = true;
+    };
     switch (match->report) {
     case Report::ButtonValue:
-        if (const auto n = toNumbers(*match, 2); n && n->at(0) < itemCount) {
-            m_buttons[n->at(0)].value = n->at(1);
-            announce = true;
-        }
+        if (const auto n = toNumbers(*match, 2); n && n->at(0) < itemCount)
+            store(m_buttons[n->at(0)].value, n->at(1), {SettingKind::buttonValue, int(n->at(0))});
         break;
     case Report::ButtonToggle:
         if (const auto n = toNumber(groups[0]); n && *n < itemCount) {
             ButtonModel &button = m_buttons[*n];
-            button.stat = button.stat == 1 ? 0 : 1;
-            announce = true;
+            store(button.stat, qint64(button.stat == 1 ? 0 : 1), {SettingKind::buttonState, int(*n)});
         }
         break;
     case Report::Preset:
         if (const auto n = toNumber(groups[0]); n && *n < itemCount) {
             const int index = int(*n);
             togglePresetActivation(index, m_presets[index].stat == 1);
+            // Which preset is active always changes.
+            changedSetting = SettingKey{SettingKind::keys};
             announce = true;
         }
         break;
     case Report::PresetName:
-        if (const auto n = toNumber(groups[0]); n && *n < itemCount) {
-            m_presets[*n].name = groups[1].trimmed().toString();
-            announce = true;
-        }
+        if (const auto n = toNumber(groups[0]); n && *n < itemCount)
+            store(m_presets[*n].name, groups[1].trimmed().toString(), {SettingKind::preset, int(*n)});
         break;
     case Report::PresetStats:
     case Report::PresetValues:
@@ -131,8 +137,8 @@ void AppState::applyDeviceCommand(const QString &line)
             QList<qint64> numbers = parseNumberList(groups[1]);
             if (numbers.size() == itemCount) {
                 PresetModel &preset = m_presets[*n];
-                (match->report == Report::PresetStats ? preset.stats : preset.values) = std::move(numbers);
-                announce = true;
+                store(match->report == Report::PresetStats ? preset.stats : preset.values, std::move(numbers),
+                      {SettingKind::preset, int(*n)});
             }
         }
         break;
@@ -141,66 +147,61 @@ void AppState::applyDeviceCommand(const QString &line)
         const bool transpose = match->report == Report::Transpose;
         qint64 &field = transpose ? m_transpose : m_octave;
         const qint64 limit = transpose ? kTransposeLimit : kOctaveLimit;
+        const SettingKey setting{transpose ? SettingKind::transpose : SettingKind::octave};
         const QStringView digit = groups[0];
-        if (digit == u"0" && field > -limit) {
-            --field;
-            announce = true;
-        } else if (digit == u"1" && field < limit) {
-            ++field;
-            announce = true;
-        }
+        if (digit == u"0" && field > -limit)
+            store(field, field - 1, setting);
+        else if (digit == u"1" && field < limit)
+            store(field, field + 1, setting);
         break;
     }
     case Report::Key:
         if (const auto n = toNumbers(*match, 2)) {
             if (n->at(0) == 0)
-                m_deviceInfo.key1Index = n->at(1);
+                store(m_deviceInfo.key1Index, n->at(1), {SettingKind::keyboardMode});
             announce = true;
         }
         break;
-    case Report::Cancel:
+    case Report::Cancel: {
+        const KeysState before = keys();
         resetButtonsAndDeactivatePresets();
+        if (keys() != before)
+            changedSetting = SettingKey{SettingKind::keys};
         announce = true;
         break;
-    case Report::TransposeCancel:
-        m_transpose = 0;
-        announce = true;
-        break;
-    case Report::Name:
-        m_deviceInfo.deviceName = groups[0].trimmed().toString();
-        announce = true;
-        break;
+    }
+    case Report::TransposeCancel: store(m_transpose, qint64(0), {SettingKind::transpose}); break;
+    case Report::Name: store(m_deviceInfo.deviceName, groups[0].trimmed().toString(), {SettingKind::deviceName}); break;
     case Report::PitchRange:
-        if (const auto n = toNumber(groups[0])) {
-            m_pitchRange = *n;
-            announce = true;
-        }
+        if (const auto n = toNumber(groups[0]))
+            store(m_pitchRange, *n, {SettingKind::pitchRange});
         break;
-    case Report::HarmonyMode:
-        m_harmonyMode = groups[0] == u"1";
-        announce = true;
-        break;
+    case Report::HarmonyMode: store(m_harmonyMode, groups[0] == u"1", {SettingKind::harmonyMode}); break;
     case Report::HarmonyKey:
+        if (const auto n = toNumber(groups[0]))
+            store(m_deviceInfo.harmonyKeyIndex, *n, {SettingKind::harmonyKey});
+        break;
     case Report::HarmonyScale:
-        if (const auto n = toNumber(groups[0])) {
-            (match->report == Report::HarmonyKey ? m_deviceInfo.harmonyKeyIndex : m_deviceInfo.harmonyScaleIndex) = *n;
-            announce = true;
-        }
+        if (const auto n = toNumber(groups[0]))
+            store(m_deviceInfo.harmonyScaleIndex, *n, {SettingKind::harmonyScale});
         break;
     case Report::HarmonyStats:
+        if (auto n = toNumbers(*match, 4))
+            store(m_harmonyStats, std::move(*n), {SettingKind::harmonyStats});
+        break;
     case Report::HarmonyIndexes:
+        if (auto n = toNumbers(*match, 4))
+            store(m_harmonyNoteIndexes, std::move(*n), {SettingKind::harmonyNotes});
+        break;
     case Report::HarmonyChannels:
-        if (auto n = toNumbers(*match, 4)) {
-            QList<qint64> &voices = match->report == Report::HarmonyStats     ? m_harmonyStats
-                                    : match->report == Report::HarmonyIndexes ? m_harmonyNoteIndexes
-                                                                              : m_harmonyChannels;
-            voices = std::move(*n);
-            announce = true;
-        }
+        if (auto n = toNumbers(*match, 4))
+            store(m_harmonyChannels, std::move(*n), {SettingKind::harmonyChannels});
         break;
     }
     if (announce)
         Q_EMIT changed();
+    if (changedSetting)
+        Q_EMIT changedByDevice(*changedSetting);
 }
 
 } // namespace qv

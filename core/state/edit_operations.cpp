@@ -50,6 +50,16 @@ const QString harmonyStatsWord = QStringLiteral("HStats ");
 const QString harmonyNotesWord = QStringLiteral("HIndexes ");
 const QString harmonyChannelsWord = QStringLiteral("HChannels ");
 
+SettingValue settingValue(bool on)
+{
+    return qint64(on ? 1 : 0);
+}
+
+template <typename Value> SettingValue settingValue(const Value &value)
+{
+    return value;
+}
+
 } // namespace
 
 void AppState::toggleButton(int index)
@@ -57,9 +67,11 @@ void AppState::toggleButton(int index)
     if (!isItemIndex(index))
         return;
     ButtonModel &button = m_buttons[index];
+    const qint64 before = button.stat;
     button.stat = button.stat == 1 ? 0 : 1;
     Q_EMIT changed();
     m_serialManager.sendCommand(QStringLiteral("B %1").arg(index));
+    recordEdit(m_editOrigin, {SettingKind::buttonState, index}, before, button.stat);
 }
 
 QCoro::Task<void> AppState::togglePreset(int index)
@@ -70,6 +82,7 @@ QCoro::Task<void> AppState::togglePreset(int index)
         showActionError(notConnected);
         co_return;
     }
+    const EditOrigin origin = m_editOrigin;
     const bool wasActive = m_presets[index].stat == 1;
 
     QPointer<AppState> self(this);
@@ -81,10 +94,12 @@ QCoro::Task<void> AppState::togglePreset(int index)
 
     if (reply == QLatin1String("OK")) {
         clearActionError();
+        const KeysState before = keys();
         // Decided on the state before the command was sent: a report that
         // changed the preset meanwhile does not turn the answer around.
         togglePresetActivation(index, wasActive);
         Q_EMIT changed();
+        recordEdit(origin, {SettingKind::keys}, before, keys());
     } else if (reply == QLatin1String("NO")) {
         resetButtonsAndDeactivatePresets();
         showActionError(presetRefused);
@@ -99,9 +114,13 @@ QCoro::Task<void> AppState::setButtonValue(int index, qint64 value)
 {
     if (!isItemIndex(index))
         co_return;
+    const EditOrigin origin = m_editOrigin;
+    const SettingKey setting{SettingKind::buttonValue, index};
     if (!m_isConnected) {
+        const qint64 before = m_buttons[index].value;
         m_buttons[index].value = value;
         Q_EMIT changed();
+        recordEdit(origin, setting, before, value);
         co_return;
     }
 
@@ -113,22 +132,27 @@ QCoro::Task<void> AppState::setButtonValue(int index, qint64 value)
         co_return;
 
     if (reply == QLatin1String("OK")) {
+        const qint64 before = m_buttons[index].value;
         m_buttons[index].value = value;
         clearActionError();
         Q_EMIT changed();
+        recordEdit(origin, setting, before, value);
     } else if (reply == QLatin1String("NO")) {
         showActionError(valueRefused);
     }
 }
 
-QCoro::Task<void> AppState::confirmedStep(qint64 AppState::*field, int step, qint64 limit, QString command,
-                                          QString refusal)
+QCoro::Task<void> AppState::confirmedStep(SettingKind setting, qint64 AppState::*field, int step, qint64 limit,
+                                          QString command, QString refusal)
 {
     if (step > 0 ? this->*field >= limit : this->*field <= limit)
         co_return;
+    const EditOrigin origin = m_editOrigin;
+    const qint64 before = this->*field;
     if (!m_isConnected) {
         this->*field += step;
         Q_EMIT changed();
+        recordEdit(origin, {setting}, before, this->*field);
         co_return;
     }
 
@@ -140,11 +164,14 @@ QCoro::Task<void> AppState::confirmedStep(qint64 AppState::*field, int step, qin
         co_return;
 
     if (reply == QLatin1String("OK")) {
-        // A report during the wait may already have taken the field to its limit.
+        // A report during the wait may already have taken the field to its
+        // limit, or moved it: the step starts from the value at this moment.
+        const qint64 answered = this->*field;
         if (step > 0 ? this->*field < limit : this->*field > limit)
             this->*field += step;
         clearActionError();
         Q_EMIT changed();
+        recordEdit(origin, {setting}, answered, this->*field);
     } else if (reply == QLatin1String("NO")) {
         showActionError(refusal);
     }
@@ -152,41 +179,52 @@ QCoro::Task<void> AppState::confirmedStep(qint64 AppState::*field, int step, qin
 
 QCoro::Task<void> AppState::incrementOctave()
 {
-    return confirmedStep(&AppState::m_octave, +1, kOctaveLimit, QStringLiteral("TO 1"), octaveRefused);
+    return confirmedStep(SettingKind::octave, &AppState::m_octave, +1, kOctaveLimit, QStringLiteral("TO 1"),
+                         octaveRefused);
 }
 
 QCoro::Task<void> AppState::decrementOctave()
 {
-    return confirmedStep(&AppState::m_octave, -1, -kOctaveLimit, QStringLiteral("TO 0"), octaveRefused);
+    return confirmedStep(SettingKind::octave, &AppState::m_octave, -1, -kOctaveLimit, QStringLiteral("TO 0"),
+                         octaveRefused);
 }
 
 QCoro::Task<void> AppState::incrementTranspose()
 {
-    return confirmedStep(&AppState::m_transpose, +1, kTransposeLimit, QStringLiteral("T 1"), transposeRefused);
+    return confirmedStep(SettingKind::transpose, &AppState::m_transpose, +1, kTransposeLimit, QStringLiteral("T 1"),
+                         transposeRefused);
 }
 
 QCoro::Task<void> AppState::decrementTranspose()
 {
-    return confirmedStep(&AppState::m_transpose, -1, -kTransposeLimit, QStringLiteral("T 0"), transposeRefused);
+    return confirmedStep(SettingKind::transpose, &AppState::m_transpose, -1, -kTransposeLimit, QStringLiteral("T 0"),
+                         transposeRefused);
 }
 
 void AppState::cancelTranspose()
 {
+    const qint64 before = m_transpose;
     m_transpose = 0;
     Q_EMIT changed();
     m_serialManager.sendCommand(QStringLiteral("TCANCEL"));
+    recordEdit(m_editOrigin, {SettingKind::transpose}, before, m_transpose);
 }
 
 void AppState::sendCancel()
 {
+    const KeysState before = keys();
     resetButtonsAndDeactivatePresets();
     Q_EMIT changed();
     m_serialManager.sendCommand(QStringLiteral("CANCEL"));
+    recordEdit(m_editOrigin, {SettingKind::keys}, before, keys());
 }
 
 QCoro::Task<void> AppState::setKey1(qint64 index)
 {
+    const EditOrigin origin = m_editOrigin;
+    const qint64 before = m_deviceInfo.key1Index;
     m_deviceInfo.key1Index = index;
+    bool refused = false;
     if (m_isConnected) {
         QPointer<AppState> self(this);
         auto confirmation = waitForConfirmation();
@@ -195,12 +233,15 @@ QCoro::Task<void> AppState::setKey1(qint64 index)
         if (!self)
             co_return;
         if (reply == QLatin1String("NO")) {
+            refused = true;
             m_transpose = 0;
             for (ButtonModel &button : m_buttons)
                 button = ButtonModel{};
         }
     }
     Q_EMIT changed();
+    if (!refused)
+        recordEdit(origin, {SettingKind::keyboardMode}, before, index);
 }
 
 QCoro::Task<void> AppState::refreshKey1()
@@ -214,9 +255,11 @@ QCoro::Task<void> AppState::refreshKey1()
 
 void AppState::setPitchRange(qint64 range)
 {
+    const qint64 before = m_pitchRange;
     m_pitchRange = range;
     Q_EMIT changed();
     m_serialManager.sendCommand(QStringLiteral("PR %1").arg(range));
+    recordEdit(m_editOrigin, {SettingKind::pitchRange}, before, range);
 }
 
 void AppState::setDeviceName(const QString &name)
@@ -224,9 +267,11 @@ void AppState::setDeviceName(const QString &name)
     const QString trimmed = singleLine(name.trimmed());
     if (trimmed.isEmpty())
         return;
+    const QString before = m_deviceInfo.deviceName;
     m_deviceInfo.deviceName = trimmed;
     Q_EMIT changed();
     m_serialManager.sendCommand(QStringLiteral("NAME ") + trimmed);
+    recordEdit(m_editOrigin, {SettingKind::deviceName}, before, trimmed);
 }
 
 QCoro::Task<void> AppState::savePreset(int index, QString name)
@@ -234,6 +279,7 @@ QCoro::Task<void> AppState::savePreset(int index, QString name)
     if (!isItemIndex(index))
         co_return;
     PresetModel &preset = m_presets[index];
+    const PresetContents before = presetContents(preset);
     const QString trimmed = name.trimmed();
     preset.name = singleLine(trimmed.isEmpty() ? preset.name : trimmed);
     preset.values.clear();
@@ -244,6 +290,7 @@ QCoro::Task<void> AppState::savePreset(int index, QString name)
     }
     Q_EMIT changed();
     sendPreset(index);
+    recordEdit(m_editOrigin, {SettingKind::preset, index}, before, presetContents(preset));
 }
 
 void AppState::restorePreset(int index, const QString &name, const QList<qint64> &values, const QList<qint64> &stats)
@@ -251,12 +298,14 @@ void AppState::restorePreset(int index, const QString &name, const QList<qint64>
     if (!isItemIndex(index) || values.size() != 12 || stats.size() != 12)
         return;
     PresetModel &preset = m_presets[index];
+    const PresetContents before = presetContents(preset);
     const QString trimmed = name.trimmed();
     preset.name = singleLine(trimmed.isEmpty() ? preset.name : trimmed);
     preset.values = values;
     preset.stats = stats;
     Q_EMIT changed();
     sendPreset(index);
+    recordEdit(m_editOrigin, {SettingKind::preset, index}, before, presetContents(preset));
 }
 
 void AppState::sendPreset(int index)
@@ -268,72 +317,78 @@ void AppState::sendPreset(int index)
     m_serialManager.sendCommand(QStringLiteral("PS %1 ").arg(index) + joined(preset.stats));
 }
 
-template <typename Value> void AppState::setHarmony(Value &field, const Value &value, const QString &command)
+template <typename Value>
+void AppState::setHarmony(SettingKind setting, Value &field, const Value &value, const QString &command)
 {
+    const Value before = field;
     field = value;
     Q_EMIT changed();
     m_serialManager.sendCommand(command);
+    recordEdit(m_editOrigin, {setting}, settingValue(before), settingValue(value));
 }
 
 void AppState::setHarmonyChannel(int voice, qint64 channel)
 {
-    setHarmonyVoice(m_harmonyChannels, voice, channel, harmonyChannelsWord);
+    setHarmonyVoice(SettingKind::harmonyChannels, m_harmonyChannels, voice, channel, harmonyChannelsWord);
 }
 
 void AppState::setHarmonyNote(int voice, qint64 note)
 {
-    setHarmonyVoice(m_harmonyNoteIndexes, voice, note, harmonyNotesWord);
+    setHarmonyVoice(SettingKind::harmonyNotes, m_harmonyNoteIndexes, voice, note, harmonyNotesWord);
 }
 
 void AppState::setHarmonyStat(int voice, bool on)
 {
-    setHarmonyVoice(m_harmonyStats, voice, on ? 1 : 0, harmonyStatsWord);
+    setHarmonyVoice(SettingKind::harmonyStats, m_harmonyStats, voice, on ? 1 : 0, harmonyStatsWord);
 }
 
 void AppState::setHarmonyScale(qint64 index)
 {
-    setHarmony(m_deviceInfo.harmonyScaleIndex, index, QStringLiteral("HScale %1").arg(index));
+    setHarmony(SettingKind::harmonyScale, m_deviceInfo.harmonyScaleIndex, index,
+               QStringLiteral("HScale %1").arg(index));
 }
 
 void AppState::setHarmonyKey(qint64 index)
 {
-    setHarmony(m_deviceInfo.harmonyKeyIndex, index, QStringLiteral("HKey %1").arg(index));
+    setHarmony(SettingKind::harmonyKey, m_deviceInfo.harmonyKeyIndex, index, QStringLiteral("HKey %1").arg(index));
 }
 
 void AppState::setHarmonyMode(bool on)
 {
-    setHarmony(m_harmonyMode, on, QStringLiteral("HMode ") + (on ? QLatin1String("1") : QLatin1String("0")));
+    setHarmony(SettingKind::harmonyMode, m_harmonyMode, on,
+               QStringLiteral("HMode ") + (on ? QLatin1String("1") : QLatin1String("0")));
 }
 
 void AppState::setHarmonyStats(const QList<qint64> &stats)
 {
-    setHarmonyVoices(m_harmonyStats, stats, harmonyStatsWord);
+    setHarmonyVoices(SettingKind::harmonyStats, m_harmonyStats, stats, harmonyStatsWord);
 }
 
 void AppState::setHarmonyNoteIndexes(const QList<qint64> &notes)
 {
-    setHarmonyVoices(m_harmonyNoteIndexes, notes, harmonyNotesWord);
+    setHarmonyVoices(SettingKind::harmonyNotes, m_harmonyNoteIndexes, notes, harmonyNotesWord);
 }
 
 void AppState::setHarmonyChannels(const QList<qint64> &channels)
 {
-    setHarmonyVoices(m_harmonyChannels, channels, harmonyChannelsWord);
+    setHarmonyVoices(SettingKind::harmonyChannels, m_harmonyChannels, channels, harmonyChannelsWord);
 }
 
-void AppState::setHarmonyVoice(QList<qint64> &field, int voice, qint64 value, const QString &word)
+void AppState::setHarmonyVoice(SettingKind setting, QList<qint64> &field, int voice, qint64 value, const QString &word)
 {
     if (!isVoiceIndex(voice))
         return;
     QList<qint64> voices = field;
     voices[voice] = value;
-    setHarmonyVoices(field, voices, word);
+    setHarmonyVoices(setting, field, voices, word);
 }
 
-void AppState::setHarmonyVoices(QList<qint64> &field, const QList<qint64> &voices, const QString &word)
+void AppState::setHarmonyVoices(SettingKind setting, QList<qint64> &field, const QList<qint64> &voices,
+                                const QString &word)
 {
     if (voices.size() != 4)
         return;
-    setHarmony(field, voices, word + joined(voices));
+    setHarmony(setting, field, voices, word + joined(voices));
 }
 
 } // namespace qv

@@ -6,6 +6,7 @@
 #include "app/screens/page_canvas.h"
 #include "app/screens/pitch_range_and_key_row.h"
 #include "app/screens/preset_row.h"
+#include "app/undo/undo_actions.h"
 #include "app/widgets/preset_button.h"
 #include "app/widgets/preset_save_dialog.h"
 #include "app/widgets/step_slider.h"
@@ -16,6 +17,7 @@
 #include "simulator/simulated_port_backend.h"
 #include "tools/screenshots/event_wait.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCoroTask>
 #include <QDir>
@@ -117,6 +119,16 @@ bool saveHomePageShots(const QDir &dir)
     ok &= shoot(window, dir, QStringLiteral("home_refused"), [&state, refused] {
         state.togglePreset(9);
         processUntil([refused] { return refused->isFlashing(); }, 3000);
+    });
+    processUntil([&state] { return !state.actionError(); }, 4000);
+
+    // Ctrl+Z after a value that the mode allows: the mode refuses the value
+    // it would give back, and the key keeps the new one.
+    UndoActions &undo = *app->shell().undoActions();
+    ok &= shoot(window, dir, QStringLiteral("home_undo_refused"), [&state, &undo] {
+        QCoro::waitFor(state.setButtonValue(1, 7));
+        undo.undo()->trigger();
+        processUntil([&state, &undo] { return !undo.history().isBusy() && state.actionError(); }, 3000);
     });
     processUntil([&state] { return !state.actionError(); }, 4000);
 

@@ -199,7 +199,8 @@ void ConfigurationFilesTest::menuAtTheEndOfTheToolbar()
     QList<QString> entries;
     for (const QAction *action : button->menu()->actions())
         entries.append(action->text() + u' ' + action->shortcut().toString());
-    QCOMPARE(entries, (QList<QString>{"Save configuration… Ctrl+S", "Open configuration… Ctrl+O", "History… Ctrl+H"}));
+    QCOMPARE(entries, (QList<QString>{"Save configuration… Ctrl+S", "Open configuration… Ctrl+O", "Undo Ctrl+Z",
+                                      "Redo Ctrl+Shift+Z", "History… Ctrl+H"}));
 
     // Tab reaches it after the refresh button; Return opens the menu,
     // Escape closes it and the focus stays on the button.

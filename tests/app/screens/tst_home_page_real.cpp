@@ -129,6 +129,8 @@ void HomePageRealTest::editsTravelThePortAndTheAnswersShow()
     QTest::mouseClick(saveDialog->buttons()->saveButton(), Qt::LeftButton);
     QTRY_VERIFY(!saveDialog);
     const PresetModel &stored = m_device->presets()[1];
+    // The dialog closes once the three lines are written, before the controller has read them all.
+    QTRY_VERIFY(m_device->receivedLines().last().startsWith(QStringLiteral("PS 1 ")));
     QCOMPARE(stored.name, QStringLiteral("Gamelan"));
     QCOMPARE(stored.values.at(2), 7);
     QCOMPARE(stored.stats.at(2), m_device->buttons()[2].stat);
