@@ -40,11 +40,19 @@ public:
         interruptedWrite, // esptool stopped while it wrote: the device waits in its boot loader
         reconnect,        // the device did not come back after the update
 
+        // The update server's URL, from the command line, the environment or the build, is not one to use.
+        updateServerUrl,
+        // A firmware image file, the user's or the one kept from a download, cannot be read, kept or used.
+        firmwareFile,
+
         // Tuning files.
         tuningFile, // a scale file cannot be read, is malformed, or does not fit the twelve keys
 
         // A configuration file that cannot be read or written, or is not a configuration.
         configurationFile,
+
+        // A program's command line asks for something it cannot do.
+        commandLine,
     };
     Q_ENUM(Kind)
 

@@ -72,12 +72,11 @@ CommandLine parseCommandLine(const QStringList &arguments)
         commandLine.action = CommandLine::Action::listPorts;
         return commandLine;
     }
-    QString refusal;
-    const std::optional<QUrl> url = resolveUpdateServerBaseUrl(
+    const Result<QUrl> url = resolveUpdateServerBaseUrl(
         parser.isSet(updateServer) ? std::optional(parser.value(updateServer)) : std::nullopt,
-        builtInUpdateServerBaseUrl(), &refusal);
+        builtInUpdateServerBaseUrl());
     if (!url)
-        return refuse(refusal, parser);
+        return refuse(url.failure().text, parser);
     commandLine.updateServerBaseUrl = *url;
     return commandLine;
 }

@@ -6,7 +6,6 @@
 
 #include <array>
 #include <optional>
-#include <variant>
 
 namespace qv::ctl {
 
@@ -258,25 +257,32 @@ QStringList withSendLineJoined(const QStringList &arguments, qsizetype commandAt
     return result + options;
 }
 
-// history's own words: none, or "restore N". The snapshot N, none for
-// the list, or why the words are wrong.
-std::variant<std::optional<qsizetype>, QString> historySnapshotOf(const QStringList &given, bool dryRun)
+Failure wrongArguments(const QString &why)
+{
+    return Failure{Failure::Kind::commandLine, why, why};
+}
+
+// history's own words: none, or "restore N". The snapshot N, or none for
+// the list; a failure of kind commandLine when the words are wrong.
+Result<std::optional<qsizetype>> historySnapshotOf(const QStringList &given, bool dryRun)
 {
     if (given.size() == 1) {
         if (dryRun)
-            return QStringLiteral("--dry-run goes with \"history restore N\"");
-        return std::nullopt;
+            return wrongArguments(QStringLiteral("--dry-run goes with \"history restore N\""));
+        return std::optional<qsizetype>();
     }
     if (given.at(1) != QLatin1String("restore"))
-        return QStringLiteral("unexpected argument '%1'; history takes \"restore N\" or nothing").arg(given.at(1));
+        return wrongArguments(
+            QStringLiteral("unexpected argument '%1'; history takes \"restore N\" or nothing").arg(given.at(1)));
     if (given.size() < 3)
-        return QStringLiteral("history restore needs N, a snapshot's number in \"qvctl history\"");
+        return wrongArguments(QStringLiteral("history restore needs N, a snapshot's number in \"qvctl history\""));
     if (given.size() > 3)
-        return QStringLiteral("unexpected argument '%1'").arg(given.at(3));
+        return wrongArguments(QStringLiteral("unexpected argument '%1'").arg(given.at(3)));
     bool isNumber = false;
     const qlonglong number = given.at(2).toLongLong(&isNumber);
     if (!isNumber || number < 1)
-        return QStringLiteral("'%1' is no snapshot number; \"qvctl history\" numbers them from 1").arg(given.at(2));
+        return wrongArguments(
+            QStringLiteral("'%1' is no snapshot number; \"qvctl history\" numbers them from 1").arg(given.at(2)));
     return std::optional<qsizetype>(number);
 }
 
@@ -322,19 +328,20 @@ CommandLine parseCommandLine(const QStringList &arguments)
         commandLine.command = Command::tuning;
         if (parser.isSet(portOption))
             commandLine.portName = parser.value(portOption);
-        if (const std::optional<QString> wrong = readTuningArguments(parser, commandLine.tuning))
-            return refuse(*wrong);
+        const Result<TuningOptions> tuning = readTuningArguments(parser);
+        if (!tuning)
+            return refuse(tuning.failure().text);
+        commandLine.tuning = *tuning;
         return commandLine;
     }
 
     const QStringList given = parser.positionalArguments();
     std::optional<qsizetype> historySnapshot;
     if (help->command == Command::history) {
-        const std::variant<std::optional<qsizetype>, QString> snapshot =
-            historySnapshotOf(given, parser.isSet(dryRunOption));
-        if (const QString *reason = std::get_if<QString>(&snapshot))
-            return refuse(*reason);
-        historySnapshot = std::get<std::optional<qsizetype>>(snapshot);
+        const Result<std::optional<qsizetype>> snapshot = historySnapshotOf(given, parser.isSet(dryRunOption));
+        if (!snapshot)
+            return refuse(snapshot.failure().text);
+        historySnapshot = *snapshot;
     }
     const qsizetype expected = help->command == Command::history ? given.size() : help->argument ? 2 : 1;
     if (given.size() < expected)

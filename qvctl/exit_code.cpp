@@ -60,6 +60,9 @@ ExitCode exitCodeFor(Failure::Kind kind)
     case Kind::flash:
     case Kind::reconnect: return ExitCode::updateFailed;
     case Kind::interruptedWrite: return ExitCode::leftInUpdateMode;
+    case Kind::firmwareFile: return ExitCode::notForDevice;
+    case Kind::updateServerUrl:
+    case Kind::commandLine:
     case Kind::tuningFile: return ExitCode::usage;
     case Kind::backup:
     case Kind::configurationFile: return ExitCode::badFile;

@@ -95,12 +95,12 @@ QCoro::Task<ExitCode> importScale(CommandLine commandLine)
     const Result<ScalaScale> scale = readScalaFile(options.file);
     if (!scale) {
         printError(scale.failure().text);
-        co_return ExitCode::usage;
+        co_return exitCodeFor(scale.failure().kind);
     }
     const Result<TwelveKeys> keys = placeOnKeys(*scale, options.tonic);
     if (!keys) {
         printError(keys.failure().text);
-        co_return ExitCode::usage;
+        co_return exitCodeFor(keys.failure().kind);
     }
     if (options.dryRun) {
         printOut(QStringLiteral("%1\ntonic %2; the twelve keys as they would go to %3:\n")

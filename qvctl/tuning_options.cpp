@@ -20,6 +20,11 @@ const QCommandLineOption dryRunOption(QStringLiteral("dry-run"),
                                       QStringLiteral("import: print the twelve keys as they would be sent, without "
                                                      "a controller."));
 
+Failure wrongArguments(const QString &why)
+{
+    return Failure{Failure::Kind::commandLine, why, why};
+}
+
 } // namespace
 
 QList<QCommandLineOption> tuningOptions()
@@ -27,43 +32,45 @@ QList<QCommandLineOption> tuningOptions()
     return {tonicOption, presetOption, dryRunOption};
 }
 
-std::optional<QString> readTuningArguments(const QCommandLineParser &parser, TuningOptions &options)
+Result<TuningOptions> readTuningArguments(const QCommandLineParser &parser)
 {
+    TuningOptions options;
     const QStringList given = parser.positionalArguments(); // "tuning", the action, its file
     const QString action = given.value(1);
     if (action == QLatin1String("import")) {
         if (given.size() < 3)
-            return QStringLiteral("tuning import needs FILE");
+            return wrongArguments(QStringLiteral("tuning import needs FILE"));
         options.file = given.at(2);
     } else if (action == QLatin1String("export")) {
         options.isExport = true;
         if (parser.isSet(tonicOption) || parser.isSet(dryRunOption))
-            return QStringLiteral("--tonic and --dry-run are for tuning import");
+            return wrongArguments(QStringLiteral("--tonic and --dry-run are for tuning import"));
     } else {
-        return action.isEmpty() ? QStringLiteral("tuning needs import FILE or export")
-                                : QStringLiteral("unknown tuning action '%1': import FILE or export").arg(action);
+        return wrongArguments(action.isEmpty()
+                                  ? QStringLiteral("tuning needs import FILE or export")
+                                  : QStringLiteral("unknown tuning action '%1': import FILE or export").arg(action));
     }
     const qsizetype expected = options.isExport ? 2 : 3;
     if (given.size() > expected)
-        return QStringLiteral("unexpected argument '%1'").arg(given.at(expected));
+        return wrongArguments(QStringLiteral("unexpected argument '%1'").arg(given.at(expected)));
 
     if (parser.isSet(tonicOption)) {
         const std::optional<int> tonic = readKeyName(parser.value(tonicOption));
         if (!tonic)
-            return QStringLiteral("--tonic '%1' is no key: name one as C, C#, Db ... B, or 0 to 11")
-                .arg(parser.value(tonicOption));
+            return wrongArguments(QStringLiteral("--tonic '%1' is no key: name one as C, C#, Db ... B, or 0 to 11")
+                                      .arg(parser.value(tonicOption)));
         options.tonic = *tonic;
     }
     if (parser.isSet(presetOption)) {
         bool isNumber = false;
         const int preset = parser.value(presetOption).toInt(&isNumber);
         if (!isNumber || preset < 0 || preset > 11)
-            return QStringLiteral("--preset '%1' is no preset: presets are numbered 0 to 11")
-                .arg(parser.value(presetOption));
+            return wrongArguments(QStringLiteral("--preset '%1' is no preset: presets are numbered 0 to 11")
+                                      .arg(parser.value(presetOption)));
         options.preset = preset;
     }
     options.dryRun = parser.isSet(dryRunOption);
-    return std::nullopt;
+    return options;
 }
 
 } // namespace qv::ctl

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/failure.h"
+
 #include <QCommandLineOption>
 #include <QList>
 #include <QString>
@@ -23,7 +25,8 @@ struct TuningOptions {
 QList<QCommandLineOption> tuningOptions();
 
 // Reads "import FILE" or "export" and the options from a parser that has
-// read the command line; why not, in one line, when they are wrong.
-std::optional<QString> readTuningArguments(const QCommandLineParser &parser, TuningOptions &options);
+// read the command line; a failure of kind commandLine, whose text says why
+// in one line, when they are wrong.
+Result<TuningOptions> readTuningArguments(const QCommandLineParser &parser);
 
 } // namespace qv::ctl

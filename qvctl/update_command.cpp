@@ -3,6 +3,7 @@
 #include "core/serial/port_matching.h"
 #include "core/serial/serial_manager.h"
 #include "core/state/app_state.h"
+#include "core/update/firmware_file.h"
 #include "core/update/kept_image.h"
 #include "core/update/update_sequence.h"
 #include "core/update/update_server_url.h"
@@ -11,7 +12,6 @@
 #include "qvctl/output.h"
 #include "qvctl/settings_after_update.h"
 
-#include <QFile>
 #include <QTextStream>
 
 #include <chrono>
@@ -153,13 +153,12 @@ QCoro::Task<ExitCode> updateInBootLoader(QString bootPort, UpdateOptions options
     if (options.imageFile) {
         source = *options.imageFile;
     } else {
-        QString why;
-        const std::optional<KeptImage> kept = KeptImage::load(&why);
+        const Result<KeptImage> kept = KeptImage::load();
         if (!kept) {
             printError(QStringLiteral("the controller waits in update mode on %1, and no firmware image is kept (%2): "
                                       "install one with \"qvctl update --file IMAGE\"")
-                           .arg(bootPort, why));
-            co_return ExitCode::notForDevice;
+                           .arg(bootPort, kept.failure().text));
+            co_return exitCodeFor(kept.failure().kind);
         }
         image = kept->image;
         source = QStringLiteral("%1 %2, kept from the last download").arg(kept->model, versionText(kept->version));
@@ -200,30 +199,22 @@ QCoro::Task<ExitCode> runUpdate(CommandLine commandLine)
     const UpdateOptions &options = commandLine.update;
     QByteArray image;
     if (options.imageFile) {
-        QFile file(*options.imageFile);
-        if (!file.open(QIODevice::ReadOnly)) {
-            printError(QStringLiteral("cannot read %1: %2").arg(*options.imageFile, file.errorString()));
-            co_return ExitCode::notForDevice;
+        Result<QByteArray> read = readFirmwareFile(*options.imageFile);
+        if (!read) {
+            printError(QStringLiteral("cannot read ") + read.failure().cause);
+            co_return exitCodeFor(read.failure().kind);
         }
-        if (file.size() > KeptImage::kMaximumSize) {
-            printError(QStringLiteral("%1 is larger than any firmware image (%2 bytes)")
-                           .arg(*options.imageFile)
-                           .arg(KeptImage::kMaximumSize));
-            co_return ExitCode::notForDevice;
-        }
-        image = file.readAll();
+        image = std::move(read).value();
     }
     if (const std::optional<QString> bootPort = waitingBootLoader(commandLine.portName))
         co_return co_await updateInBootLoader(*bootPort, options, image);
 
     QUrl serverUrl;
     if (!options.imageFile) {
-        QString error;
-        const std::optional<QUrl> url =
-            resolveUpdateServerBaseUrl(options.updateServer, builtInUpdateServerBaseUrl(), &error);
+        const Result<QUrl> url = resolveUpdateServerBaseUrl(options.updateServer, builtInUpdateServerBaseUrl());
         if (!url) {
-            printError(error);
-            co_return ExitCode::usage;
+            printError(url.failure().text);
+            co_return exitCodeFor(url.failure().kind);
         }
         serverUrl = *url;
     }

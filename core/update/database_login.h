@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/failure.h"
+
 #include <QJsonObject>
 #include <QString>
 
@@ -15,8 +17,9 @@ struct DatabaseLogin {
     std::optional<QString> database; // none: no default database
 };
 
-// Empty when "host", "user" or "password" is not text, or "database" is
-// neither text, null nor absent; `problem`, when given, then names the key.
-std::optional<DatabaseLogin> databaseLoginFrom(const QJsonObject &credentials, QString *problem = nullptr);
+// A failure of kind credentials when "host", "user" or "password" is not
+// text, or "database" is neither text, null nor absent; its cause names the
+// key, never a value.
+Result<DatabaseLogin> databaseLoginFrom(const QJsonObject &credentials);
 
 } // namespace qv

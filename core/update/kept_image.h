@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/failure.h"
+
 #include <QByteArray>
 #include <QString>
-
-#include <optional>
 
 namespace qv {
 
@@ -21,18 +21,16 @@ struct KeptImage {
     QString model;
     double version = 0;
 
-    // A whole image is never larger than the flash it is written to.
-    static constexpr qsizetype kMaximumSize = 16 * 1024 * 1024;
-
     // "<cache>/QV_Editor/firmware", in the XDG cache location.
     static QString folder();
 
-    // Keeps `image` in place of any kept before; false, with `why`, when it
-    // could not. Blocks on the disk: run it on a worker.
-    static bool keep(const QByteArray &image, const QString &model, double version, QString *why);
+    // Keeps `image` in place of any kept before. Blocks on the disk: run it
+    // on a worker. Failures are of kind firmwareFile, as are load()'s.
+    static Result<void> keep(const QByteArray &image, const QString &model, double version);
     // The kept image when there is one whose size, SHA-256 and chip all
-    // check out; none otherwise, with `why` (if given) saying what failed.
-    static std::optional<KeptImage> load(QString *why = nullptr);
+    // check out; otherwise a failure whose text says what failed, in a few
+    // words to be put in a sentence.
+    static Result<KeptImage> load();
     // Forgets the kept image once the controller runs its version.
     // Whether it was forgotten.
     static bool discardIfRunning(const QString &model, const QString &deviceVersion);

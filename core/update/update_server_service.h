@@ -73,10 +73,9 @@ QCoro::Task<Result<T>> UpdateServerService::withConnection(Failure::Kind kind, D
     const auto failure = [kind](QString cause) { return Failure{kind, failureText::serverUnreachable, cause}; };
     if (!m_credentials)
         co_return failure(QStringLiteral("no database credentials"));
-    QString problem;
-    const std::optional<DatabaseLogin> login = databaseLoginFrom(*m_credentials, &problem);
+    const Result<DatabaseLogin> login = databaseLoginFrom(*m_credentials);
     if (!login)
-        co_return failure(problem);
+        co_return failure(login.failure().cause);
 
     using Outcome = std::pair<std::optional<T>, QString>;
     auto work = [login = *login, action = std::move(action)]() -> Outcome {

@@ -29,8 +29,7 @@ QString printable(const QString &text)
 
 } // namespace
 
-std::optional<QUrl> resolveUpdateServerBaseUrl(const std::optional<QString> &commandLineValue, const QString &builtIn,
-                                               QString *error)
+Result<QUrl> resolveUpdateServerBaseUrl(const std::optional<QString> &commandLineValue, const QString &builtIn)
 {
     QString text;
     QString source;
@@ -50,11 +49,10 @@ std::optional<QUrl> resolveUpdateServerBaseUrl(const std::optional<QString> &com
 
     const QUrl url(text, QUrl::StrictMode);
     if (!isUsableBaseUrl(url)) {
-        if (error)
-            *error = QStringLiteral("Update server URL from %1 must be an https URL ending in \"/\", without a user"
-                                    " name or password: %2")
-                         .arg(source, printable(text));
-        return std::nullopt;
+        const QString why = QStringLiteral("Update server URL from %1 must be an https URL ending in \"/\", without a "
+                                           "user name or password: %2")
+                                .arg(source, printable(text));
+        return Failure{Failure::Kind::updateServerUrl, why, why};
     }
     return url;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/failure.h"
+
 #include <QString>
 #include <QUrl>
 
@@ -12,11 +14,10 @@ namespace qv {
 // QV_UPDATE_SERVER_URL, else `builtIn`. When none of them names one the
 // result is an empty URL: the editor runs, and the update check says that no
 // update server is set. Anything but an https URL whose path ends in "/"
-// (and that has no query, fragment, user name or password) is refused: the
-// result is then none and `error`, when given, says why without repeating a
+// (and that has no query, fragment, user name or password) is refused with
+// a failure of kind updateServerUrl whose text says why without repeating a
 // password.
-std::optional<QUrl> resolveUpdateServerBaseUrl(const std::optional<QString> &commandLineValue, const QString &builtIn,
-                                               QString *error = nullptr);
+Result<QUrl> resolveUpdateServerBaseUrl(const std::optional<QString> &commandLineValue, const QString &builtIn);
 
 // The base URL built in with the CMake cache variable
 // QV_BUILT_IN_UPDATE_SERVER_URL; empty when the build has none.

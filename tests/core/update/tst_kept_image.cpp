@@ -47,14 +47,16 @@ void KeptImageTest::init()
 void KeptImageTest::keptWholeInTheCacheFolder()
 {
     QCOMPARE(KeptImage::folder(), m_cache.path() + "/QV_Editor/firmware");
-    QString why;
-    QVERIFY(!KeptImage::load(&why));
-    QCOMPARE(why, QStringLiteral("no image is kept"));
+    const qv::Result<KeptImage> none = KeptImage::load();
+    QVERIFY(!none);
+    QCOMPARE(none.failure().kind, qv::Failure::Kind::firmwareFile);
+    QCOMPARE(none.failure().text, QStringLiteral("no image is kept"));
 
-    QVERIFY(KeptImage::keep(qv::sim::firmwareImage("1.2"), "QV-12", 1.2, &why));
-    QVERIFY2(KeptImage::keep(m_image, "QV-12", 1.3, &why), qPrintable(why));
-    const std::optional<KeptImage> kept = KeptImage::load(&why);
-    QVERIFY2(kept, qPrintable(why));
+    QVERIFY(KeptImage::keep(qv::sim::firmwareImage("1.2"), "QV-12", 1.2));
+    const qv::Result<void> keptAgain = KeptImage::keep(m_image, "QV-12", 1.3);
+    QVERIFY2(keptAgain, qPrintable(keptAgain ? QString() : keptAgain.failure().cause));
+    const qv::Result<KeptImage> kept = KeptImage::load();
+    QVERIFY2(kept, qPrintable(kept ? QString() : kept.failure().text));
     QCOMPARE(kept->image, m_image); // the last one kept replaces the one before
     QCOMPARE(kept->model, QStringLiteral("QV-12"));
     QCOMPARE(kept->version, 1.3);
@@ -100,8 +102,7 @@ void KeptImageTest::notOfferedOnceItsFilesChange()
     QFETCH(QString, file);
     QFETCH(QByteArray, content);
     QFETCH(QString, why);
-    QString error;
-    QVERIFY(KeptImage::keep(m_image, "QV-12", 1.3, &error));
+    QVERIFY(KeptImage::keep(m_image, "QV-12", 1.3));
 
     const auto put = [](const QString &path, const QByteArray &bytes) {
         QFile::remove(path);
@@ -117,8 +118,10 @@ void KeptImageTest::notOfferedOnceItsFilesChange()
         QVERIFY(put(file == "bin" ? imagePath() : recordPath(), content));
     }
 
-    QString said;
-    QVERIFY(!KeptImage::load(&said));
+    const qv::Result<KeptImage> refused = KeptImage::load();
+    QVERIFY(!refused);
+    QCOMPARE(refused.failure().kind, qv::Failure::Kind::firmwareFile);
+    const QString said = refused.failure().text;
     if (why.isEmpty())
         QVERIFY2(said.startsWith(imagePath() + ": "), qPrintable(said));
     else
@@ -127,8 +130,7 @@ void KeptImageTest::notOfferedOnceItsFilesChange()
 
 void KeptImageTest::letGoOnlyWhenTheControllerRunsItsVersion()
 {
-    QString why;
-    QVERIFY(KeptImage::keep(m_image, "QV-12", 1.3, &why));
+    QVERIFY(KeptImage::keep(m_image, "QV-12", 1.3));
     QVERIFY(!KeptImage::discardIfRunning("QV-12", "1.2")); // back on its old firmware: still needed
     QVERIFY(!KeptImage::discardIfRunning("QV-24", "1.3"));
     QVERIFY(KeptImage::load());
@@ -145,11 +147,11 @@ void KeptImageTest::aFolderThatCannotBeMadeIsReported()
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     qputenv("XDG_CACHE_HOME", (m_cache.path() + "/blocked").toLocal8Bit());
-    QString why;
-    const bool kept = KeptImage::keep(m_image, "QV-12", 1.3, &why);
+    const qv::Result<void> kept = KeptImage::keep(m_image, "QV-12", 1.3);
     qputenv("XDG_CACHE_HOME", m_cache.path().toLocal8Bit());
     QVERIFY(!kept);
-    QCOMPARE(why, "cannot make " + m_cache.path() + "/blocked/QV_Editor/firmware");
+    QCOMPARE(kept.failure().kind, qv::Failure::Kind::firmwareFile);
+    QCOMPARE(kept.failure().cause, "cannot make " + m_cache.path() + "/blocked/QV_Editor/firmware");
 }
 
 QTEST_GUILESS_MAIN(KeptImageTest)

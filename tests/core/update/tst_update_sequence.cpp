@@ -496,7 +496,7 @@ void UpdateSequenceTest::cutOffs()
     QCOMPARE(sequence.failure()->kind, step);
     QVERIFY(!m_serialManager->updateInProgress());
     // The download is kept before the controller is touched.
-    const std::optional<KeptImage> kept = KeptImage::load();
+    const Result<KeptImage> kept = KeptImage::load();
     QVERIFY(kept);
     QCOMPARE(kept->image, m_image);
     QCOMPARE(kept->version, 1.3);
@@ -522,7 +522,7 @@ void UpdateSequenceTest::cutOffs()
     QCOMPARE(m_appState->deviceInfo().deviceModel, QStringLiteral("QV-12"));
     QVERIFY(!m_appState->deviceInfo().keys1.isEmpty()); // the configuration was read
     // Kept until the controller runs the kept version.
-    QCOMPARE(KeptImage::load().has_value(), !waitsInBootLoader);
+    QCOMPARE(KeptImage::load().succeeded(), !waitsInBootLoader);
 }
 
 // The install on a waiting boot loader that esptool gets no answer from:

@@ -529,18 +529,19 @@ void UpdateServerServiceTest::baseUrlSetting()
     else
         qputenv("QV_UPDATE_SERVER_URL", environment.toUtf8());
 
-    QString error;
-    const std::optional<QUrl> resolved = resolveUpdateServerBaseUrl(
-        commandLineValue.isNull() ? std::nullopt : std::optional(commandLineValue), builtIn, &error);
+    const Result<QUrl> resolved =
+        resolveUpdateServerBaseUrl(commandLineValue.isNull() ? std::nullopt : std::optional(commandLineValue), builtIn);
     qunsetenv("QV_UPDATE_SERVER_URL");
 
     if (url.isNull()) {
-        QCOMPARE(resolved, std::nullopt);
-        QVERIFY(!error.isEmpty());
-        QVERIFY2(!error.contains(QStringLiteral("s3cret")), qPrintable(error));
+        QVERIFY(!resolved);
+        QCOMPARE(resolved.failure().kind, Failure::Kind::updateServerUrl);
+        QVERIFY(!resolved.failure().text.isEmpty());
+        QVERIFY2(!resolved.failure().text.contains(QStringLiteral("s3cret")), qPrintable(resolved.failure().text));
+        QVERIFY2(!resolved.failure().cause.contains(QStringLiteral("s3cret")), qPrintable(resolved.failure().cause));
     } else {
-        QCOMPARE(resolved, std::optional<QUrl>(QUrl(url)));
-        QCOMPARE(error, QString());
+        QVERIFY2(resolved, qPrintable(resolved ? QString() : resolved.failure().text));
+        QCOMPARE(*resolved, QUrl(url));
     }
 }
 
