@@ -1,10 +1,11 @@
 #include "core/configuration/configuration_history.h"
 
 #include "core/configuration/configuration_file.h"
+#include "core/files/newest_files.h"
+#include "core/files/safe_file_name.h"
 
 #include <QCryptographicHash>
 #include <QDir>
-#include <QFile>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
@@ -55,22 +56,12 @@ QString snapshotName(qint64 sequence, const QDateTime &time)
         .arg(utc.date().toString(kDateFormat), utc.time().toString(kTimeFormat));
 }
 
-// Lower-case ASCII letters and digits, a "-" for each run of anything else.
+// Short enough that the folder's whole name stays a short path.
+constexpr qsizetype kLongestSlug = 24;
+
 QString slug(const QString &text, const QString &whenEmpty)
 {
-    constexpr qsizetype kLongest = 24;
-    QString result;
-    for (const QChar c : text.normalized(QString::NormalizationForm_KD)) {
-        if (result.size() >= kLongest)
-            break;
-        if (c.unicode() < 128 && c.isLetterOrNumber())
-            result += c.toLower();
-        else if (!result.isEmpty() && !result.endsWith(u'-'))
-            result += u'-';
-    }
-    while (result.endsWith(u'-'))
-        result.chop(1);
-    return result.isEmpty() ? whenEmpty : result;
+    return safeFileNamePart(text, FileNameCharacters::plainAscii, kLongestSlug, whenEmpty);
 }
 
 Failure historyFailure(const QString &text, const QString &cause = QString())
@@ -115,10 +106,11 @@ Result<bool> ConfigurationHistory::keep(const Configuration &configuration, cons
     if (const Result<void> written = writeConfigurationFile(path, configuration); !written)
         return historyFailure(QStringLiteral("%1: %2").arg(path, written.failure().text), written.failure().cause);
 
-    // A file that cannot be removed now goes at the next snapshot.
-    const qsizetype surplus = files.size() + 1 - kKeptSnapshots;
-    for (qsizetype i = 0; i < surplus; ++i)
-        QFile::remove(files.at(i).path);
+    QStringList paths;
+    for (const SnapshotFile &file : files)
+        paths.append(file.path);
+    paths.append(path);
+    removeAllButNewest(paths, kKeptSnapshots);
     return true;
 }
 

@@ -1,6 +1,8 @@
 #include "core/update/update_backup.h"
 
 #include "core/configuration/configuration_file.h"
+#include "core/files/newest_files.h"
+#include "core/files/safe_file_name.h"
 #include "core/update/failure_texts.h"
 
 #include <QDir>
@@ -18,20 +20,9 @@ constexpr qsizetype kLongestPart = 40;
 // Two updates within the same second get "-2", "-3", …
 constexpr int kMostSameSecondNames = 100;
 
-// Letters, digits, single dots and dashes; never a separator, a control
-// character, a leading dot or "..".
 QString safePart(const QString &text, const QString &fallback)
 {
-    static const QRegularExpression unsafe(QStringLiteral("[^\\p{L}\\p{N}.-]+"));
-    static const QRegularExpression dots(QStringLiteral("\\.{2,}"));
-    static const QRegularExpression edges(QStringLiteral("^[.-]+|[.-]+$"));
-    QString part = text;
-    part.replace(unsafe, QStringLiteral("-")).replace(dots, QStringLiteral("."));
-    part = part.left(kLongestPart);
-    if (!part.isEmpty() && part.back().isHighSurrogate())
-        part.chop(1);
-    part.remove(edges);
-    return part.isEmpty() ? fallback : part;
+    return safeFileNamePart(text, FileNameCharacters::lettersAndDigits, kLongestPart, fallback);
 }
 
 Failure backupFailure(const QString &cause)
@@ -39,15 +30,17 @@ Failure backupFailure(const QString &cause)
     return Failure{Failure::Kind::backup, failureText::backupFailed, cause};
 }
 
-void removeOldest(const QDir &directory, const QString &keep)
+void removeOldest(const QDir &directory, const QString &newest)
 {
-    // The names begin with the time they were made, so the name order is the age order.
-    QStringList backups = directory.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name);
-    backups.removeIf([](const QString &name) { return !UpdateBackup::isBackupFileName(name); });
-    for (qsizetype i = 0; i + UpdateBackup::kKeptFiles < backups.size(); ++i) {
-        if (backups.at(i) != keep)
-            QFile::remove(directory.filePath(backups.at(i)));
+    // The names begin with the time they were made, so the name order is the
+    // age order; the new one is the newest also when the clock went back.
+    QStringList backups;
+    for (const QString &name : directory.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name)) {
+        if (UpdateBackup::isBackupFileName(name) && name != newest)
+            backups.append(directory.filePath(name));
     }
+    backups.append(directory.filePath(newest));
+    removeAllButNewest(backups, UpdateBackup::kKeptFiles);
 }
 
 } // namespace

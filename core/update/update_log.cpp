@@ -1,5 +1,7 @@
 #include "core/update/update_log.h"
 
+#include "core/files/newest_files.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QStandardPaths>
@@ -9,14 +11,6 @@ namespace qv {
 namespace {
 
 const QString kPattern = QStringLiteral("update-*.log");
-
-void removeOldest(QDir &directory, int kept)
-{
-    // The names hold the time they were made, so the name order is the age order.
-    const QStringList logs = directory.entryList({kPattern}, QDir::Files, QDir::Name);
-    for (qsizetype i = 0; i + kept < logs.size(); ++i)
-        directory.remove(logs.at(i));
-}
 
 } // namespace
 
@@ -31,7 +25,14 @@ UpdateLog::UpdateLog(const QString &directory)
         m_file.setFileName(QString());
         return;
     }
-    removeOldest(dir, kKeptFiles);
+    // The names hold the time they were made, so the name order is the age
+    // order; the new one is the newest also when the clock went back.
+    QStringList logs;
+    for (const QString &name : dir.entryList({kPattern}, QDir::Files, QDir::Name))
+        logs.append(dir.filePath(name));
+    logs.removeAll(m_file.fileName());
+    logs.append(m_file.fileName());
+    removeAllButNewest(logs, kKeptFiles);
 }
 
 void UpdateLog::write(const QString &text)
