@@ -1,6 +1,7 @@
 #include "qvctl/commands.h"
 
 #include "core/configuration/configuration_history.h"
+#include "core/models/preset_model.h"
 #include "core/terminal_text.h"
 #include "qvctl/device_session.h"
 #include "qvctl/output.h"
@@ -9,9 +10,6 @@
 namespace qv::ctl {
 
 namespace {
-
-// qvctl counts presets from 0, as the controller does.
-constexpr int kFirstPreset = 0;
 
 QString shownTime(const HistorySnapshot &snapshot)
 {
@@ -24,9 +22,10 @@ QString listing(const QString &controller, const QList<HistorySnapshot> &snapsho
     const int width = int(QString::number(snapshots.size()).size());
     QString text = QStringLiteral("history of %1, newest first:\n").arg(terminalSafe(controller));
     for (qsizetype i = 0; i < snapshots.size(); ++i) {
-        text += QStringLiteral("%1  %2  %3\n")
-                    .arg(i + 1, width)
-                    .arg(shownTime(snapshots.at(i)), terminalSafe(historySummary(snapshots.at(i), kFirstPreset)));
+        text +=
+            QStringLiteral("%1  %2  %3\n")
+                .arg(i + 1, width)
+                .arg(shownTime(snapshots.at(i)), terminalSafe(historySummary(snapshots.at(i), kControllerFirstPreset)));
     }
     return text;
 }

@@ -1,17 +1,11 @@
 #include "qvctl/restore_outcome.h"
 
 #include "core/configuration/restore_report.h"
+#include "core/models/preset_model.h"
 #include "core/terminal_text.h"
 #include "qvctl/output.h"
 
 namespace qv::ctl {
-
-namespace {
-
-// qvctl counts presets from 0, as the controller does.
-constexpr int kFirstPreset = 0;
-
-} // namespace
 
 ExitCode printRestoreOutcome(const Result<RestoreOutcome> &restored, const QString &source, const QString &portName)
 {
@@ -26,7 +20,7 @@ ExitCode printRestoreOutcome(const Result<RestoreOutcome> &restored, const QStri
         printError(QStringLiteral("cannot read the configuration back: ") + failure.text);
         return exitCodeFor(failure.kind);
     }
-    const RestoreReport report = restoreReport(*restored, source, portName, kFirstPreset);
+    const RestoreReport report = restoreReport(*restored, source, portName, kControllerFirstPreset);
     if (!report.allTook) {
         printError(terminalSafe(report.text));
         return ExitCode::refused;

@@ -2,6 +2,7 @@
 
 #include "core/configuration/configuration_comparison.h"
 #include "core/configuration/configuration_restore.h"
+#include "core/models/preset_model.h"
 #include "core/terminal_text.h"
 #include "qvctl/device_session.h"
 #include "qvctl/output.h"
@@ -11,16 +12,14 @@ namespace qv::ctl {
 
 namespace {
 
-// qvctl counts presets from 0, as the controller does.
-constexpr int kFirstPreset = 0;
-
 // Each setting that differs, then each that stays, one a line.
 QString comparisonText(const ConfigurationComparison &comparison)
 {
     QString differs;
     QString stays;
     for (const SettingComparison &setting : comparison.settings) {
-        const QString line = QStringLiteral("  ") + terminalSafe(comparisonLine(setting, kFirstPreset)) + u'\n';
+        const QString line =
+            QStringLiteral("  ") + terminalSafe(comparisonLine(setting, kControllerFirstPreset)) + u'\n';
         (setting.differs() ? differs : stays) += line;
     }
     return QStringLiteral("differs:\n") + (differs.isEmpty() ? QStringLiteral("  nothing\n") : differs)

@@ -2,6 +2,7 @@
 
 #include "core/configuration/configuration_comparison.h"
 #include "core/configuration/configuration_restore.h"
+#include "core/models/preset_model.h"
 #include "core/serial/serial_manager.h"
 #include "core/state/app_state.h"
 #include "core/terminal_text.h"
@@ -15,9 +16,6 @@
 namespace qv::ctl {
 
 namespace {
-
-// qvctl counts presets from 0, as the controller does.
-constexpr int kFirstPreset = 0;
 
 // A word the shell takes as it stands.
 QString shellWord(const QString &text)
@@ -48,7 +46,7 @@ QCoro::Task<ExitCode> checkSettingsAfterUpdate(DeviceSession &session, UpdateSeq
     QString text = QStringLiteral("The controller's settings differ from the backup taken before the update "
                                   "(now → backup):\n");
     for (const SettingComparison &setting : differences)
-        text += QStringLiteral("  ") + terminalSafe(comparisonLine(setting, kFirstPreset)) + u'\n';
+        text += QStringLiteral("  ") + terminalSafe(comparisonLine(setting, kControllerFirstPreset)) + u'\n';
     printOut(text);
 
     if (!ask(QStringLiteral("Write the backup's settings back to the controller?"))) {

@@ -6,6 +6,12 @@
 
 namespace qv {
 
+// What a preset's index is shown as, by adding one of these: the editor's
+// buttons count from 1 (its "Preset 1" is the controller's preset 0), qvctl
+// counts from 0 as the controller does.
+inline constexpr int kEditorFirstPreset = 1;
+inline constexpr int kControllerFirstPreset = 0;
+
 // A stored copy of the twelve button values and states, with a name.
 struct PresetModel {
     QString name;

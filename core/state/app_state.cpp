@@ -22,7 +22,7 @@ AppState::AppState(SerialManager &serialManager, QObject *parent)
     , m_serialManager(serialManager)
 {
     for (int i = 0; i < int(m_presets.size()); ++i)
-        m_presets[i].name = QStringLiteral("Preset %1").arg(i + 1);
+        m_presets[i].name = QStringLiteral("Preset %1").arg(i + kEditorFirstPreset);
 
     m_actionErrorTimer.setTimerType(Qt::PreciseTimer);
     m_actionErrorTimer.setSingleShot(true);

@@ -253,7 +253,9 @@ bool AppState::applyDeviceJson(const QJsonObject &document)
         if (presetsNames.list && i < presetsNames.list->size()) {
             const QString name = toText(presetsNames.list->at(i));
             // The device names an unnamed preset by its 0-based index.
-            preset.name = name == QStringLiteral("Preset %1").arg(i) ? QStringLiteral("Preset %1").arg(i + 1) : name;
+            preset.name = name == QStringLiteral("Preset %1").arg(i)
+                              ? QStringLiteral("Preset %1").arg(i + kEditorFirstPreset)
+                              : name;
         }
     }
 
