@@ -17,16 +17,17 @@ namespace qv {
 
 class AppState;
 class SerialManager;
-class UpdateServerService;
+class UpdateCheck;
+class UpdateInstall;
 
-// A firmware update from the version check to the written image: asks the
-// update server whether a newer version exists for the connected model; on
-// install it checks esptool, downloads and checks the image, takes the device
-// from the application, restarts it into its boot loader and writes the image
-// with esptool. A controller that already waits in its boot loader is given
-// an image there directly. It reports its phase, its message and esptool's
-// progress; the update dialog and `qvctl update` show them. Every step goes
-// to an update log.
+// A firmware update as the update dialog and `qvctl update` follow it, from
+// the version check to the written image: its phase, its message, esptool's
+// progress and how it failed, with the steps run in their order. The
+// UpdateCheck asks the update server and fetches the image; the
+// UpdateInstall checks esptool, saves the backup, takes the device from the
+// application into its boot loader and writes the image. A controller that
+// already waits in its boot loader is given an image there directly. Every
+// step goes to an update log.
 class UpdateSequence : public QObject {
     Q_OBJECT
 
@@ -85,19 +86,12 @@ Q_SIGNALS:
     void backupSaved(const QString &path);
 
 private:
-    // How the install reached the boot loader.
-    enum class Entry { touch, waitingBootLoader };
-
     QCoro::Task<> runInstall(std::optional<QByteArray> image);
     // esptool's check; false after a failure.
     QCoro::Task<bool> esptoolWorks();
-    // The chip check; false after a failure.
-    bool imageMatchesChip(const QByteArray &image, bool downloaded);
-    QCoro::Task<> keepDownloadedImage(QByteArray image, QString model);
-    // esptool's write to the boot port; ends in `success` or `failure`.
-    QCoro::Task<> write(QByteArray image, QString bootPort, Entry entry);
-    // What the user is told of a write that failed, by how far it got.
-    Failure writeFailure(const Failure &flashFailure, const QString &bootPort, Entry entry) const;
+    // The backup of the device's settings before the touch; false after a failure.
+    bool saveBackup(bool localImage);
+    void succeed();
     void setPhase(Phase phase, const QString &message);
     void setMessage(const QString &message);
     void fail(const Failure &failure);
@@ -106,28 +100,23 @@ private:
     void showEsptoolLine(const QString &line);
     // The sequence has reached a phase it does not leave by itself.
     void endLog();
-    // Saves the device's settings before the touch; false after a failure.
-    bool saveBackup(bool localImage);
 
     SerialManager &m_serialManager;
     AppState &m_appState;
-    UpdateServerService *m_service;
     UpdateLog m_log;
+    UpdateCheck *m_check;
+    UpdateInstall *m_install;
 
     Phase m_phase = Phase::checking;
     QString m_status;
     // esptool's latest line while it writes.
     QString m_esptoolLine;
-    // From `esptool version`; picks the write's command names.
-    std::optional<int> m_esptoolMajorVersion;
     double m_installedVersion = 0;
     double m_availableVersion = 0;
     std::optional<double> m_latestVersion;
     std::optional<Failure> m_failure;
     std::optional<UpdateBackup> m_backup;
     bool m_started = false;
-    // esptool has said that it changes the flash.
-    bool m_writeBegan = false;
 };
 
 } // namespace qv
