@@ -1,10 +1,13 @@
 #include "app/configuration/configuration_file_name.h"
 
+#include "core/files/safe_file_name.h"
+
 namespace qv {
 
 namespace {
 
-// Long enough for any name a user gives; short of every file system's limit.
+// Long enough for any name a user gives, in bytes of UTF-8; short of every
+// file system's limit.
 constexpr qsizetype kLongestName = 80;
 
 } // namespace
@@ -16,17 +19,8 @@ QString configurationFileFilter()
 
 QString suggestedConfigurationFileName(const QString &deviceName, QDate day)
 {
-    QString name = deviceName.left(kLongestName);
-    for (QChar &c : name) {
-        if (c.category() == QChar::Other_Control || QStringLiteral("/\\:*?\"<>|").contains(c))
-            c = u'-';
-    }
-    // A leading dot would hide the file.
-    while (name.startsWith(u'.') || name.startsWith(u' '))
-        name.remove(0, 1);
-    name = name.trimmed();
-    if (name.isEmpty())
-        name = QStringLiteral("QV controller");
+    const QString name =
+        safeFileNamePart(deviceName, FileNameCharacters::printable, kLongestName, QStringLiteral("QV controller"));
     return QStringLiteral("%1 %2.json").arg(name, day.toString(Qt::ISODate));
 }
 

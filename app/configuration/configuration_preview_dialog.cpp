@@ -21,9 +21,6 @@ namespace {
 
 using Setting = SettingComparison::Setting;
 
-// The editor counts presets from 1, as its preset buttons do.
-constexpr int kFirstPreset = 1;
-
 QString capitalised(QString text)
 {
     if (!text.isEmpty())
@@ -34,7 +31,7 @@ QString capitalised(QString text)
 // "Preset 4 · " before a preset's rows where they stand alone.
 QString presetPrefix(const SettingComparison &setting)
 {
-    return setting.isPresetSetting() ? QStringLiteral("Preset %1 · ").arg(setting.presetIndex + kFirstPreset)
+    return setting.isPresetSetting() ? QStringLiteral("Preset %1 · ").arg(setting.presetIndex + kEditorFirstPreset)
                                      : QString();
 }
 
@@ -106,7 +103,7 @@ ConfigurationPreviewDialog::ConfigurationPreviewDialog(AppState &appState, const
         for (const SettingComparison &setting : comparison.settings)
             stays = stays && !(setting.presetIndex == i && setting.differs());
         if (stays)
-            presetsStaying.append(i + kFirstPreset);
+            presetsStaying.append(i + kEditorFirstPreset);
     }
     if (!presetsStaying.isEmpty())
         m_staying.append(presetList(presetsStaying));
@@ -119,7 +116,7 @@ ConfigurationPreviewDialog::ConfigurationPreviewDialog(AppState &appState, const
         else if (setting.setting == Setting::harmonyScale)
             m_staying.append(QStringLiteral("Harmony scale: ") + namedEntry(info.harmonyScales, setting.oldValue));
         else
-            m_staying.append(capitalised(comparisonLine(setting, kFirstPreset)));
+            m_staying.append(capitalised(comparisonLine(setting, kEditorFirstPreset)));
     }
     contentLayout->addSpacing(8);
     contentLayout->addWidget(label(QStringLiteral("Stays as it is"), Qt::white, 13, QFont::DemiBold));
@@ -198,7 +195,7 @@ void ConfigurationPreviewDialog::addDifferences(const QList<SettingComparison> &
         if (setting.isPresetSetting() && setting.presetIndex != shownPreset) {
             shownPreset = setting.presetIndex;
             const QString current = m_appState.presets()[shownPreset].name;
-            addHeading(QStringLiteral("Preset %1 (%2)").arg(shownPreset + kFirstPreset).arg(current));
+            addHeading(QStringLiteral("Preset %1 (%2)").arg(shownPreset + kEditorFirstPreset).arg(current));
         } else if (!setting.isPresetSetting() && shownPreset >= 0) {
             // A gap after the last preset, so that the next row is not read as one of its own.
             m_grid->setRowMinimumHeight(m_grid->rowCount(), 8);

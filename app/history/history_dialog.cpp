@@ -3,6 +3,7 @@
 #include "app/theme.h"
 #include "app/widgets/dialog_button_row.h"
 #include "app/widgets/modal_overlay.h"
+#include "core/models/preset_model.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -16,8 +17,6 @@ namespace qv {
 
 namespace {
 
-// The editor counts presets from 1, as its preset buttons do.
-constexpr int kFirstPreset = 1;
 constexpr int kRowHeight = 46;
 constexpr int kRowsShown = 6;
 constexpr int kSummaryRole = Qt::UserRole;
@@ -91,7 +90,7 @@ HistoryDialog::HistoryDialog(const QString &controllerName, QList<HistorySnapsho
     for (const HistorySnapshot &snapshot : std::as_const(m_snapshots)) {
         auto *item = new QListWidgetItem(
             locale.toString(snapshot.time.toLocalTime(), QStringLiteral("MMM d, yyyy, h:mm:ss AP")), m_list);
-        const QString summary = historySummary(snapshot, kFirstPreset);
+        const QString summary = historySummary(snapshot, kEditorFirstPreset);
         item->setData(kSummaryRole, summary);
         item->setToolTip(summary);
         if (!snapshot.configuration)

@@ -8,7 +8,7 @@ QList<DropdownItem> tuningTargets(const AppState &appState)
 {
     QList<DropdownItem> items{{QStringLiteral("The keys"), kKeysTarget}};
     for (int preset = 0; preset < 12; ++preset) {
-        const QString number = QStringLiteral("Preset %1").arg(preset + 1);
+        const QString number = QStringLiteral("Preset %1").arg(preset + kEditorFirstPreset);
         const QString &name = appState.presets().at(std::size_t(preset)).name;
         items.append({name == number ? number : number + QStringLiteral(": ") + name, preset});
     }

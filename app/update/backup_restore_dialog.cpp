@@ -23,8 +23,6 @@ namespace qv {
 
 namespace {
 
-// The editor counts presets from 1, as its preset buttons do.
-constexpr int kFirstPreset = 1;
 constexpr int kListHeight = 170;
 
 // Names and paths come from the device and the system: never markup.
@@ -47,7 +45,7 @@ QWidget *differenceList(QWidget *parent, const ConfigurationComparison &comparis
     layout->setSpacing(6);
     for (const SettingComparison &setting : comparison.differences()) {
         QLabel *line = plainLabel(list, 12, QFont::Normal, Qt::white);
-        line->setText(comparisonLine(setting, kFirstPreset));
+        line->setText(comparisonLine(setting, kEditorFirstPreset));
         line->setTextInteractionFlags(Qt::TextSelectableByMouse);
         layout->addWidget(line);
     }
@@ -196,7 +194,7 @@ QCoro::Task<> BackupRestoreDialog::restore()
         setStage(Stage::failed, QStringLiteral("Restore Failed"), restored.failure().text);
         co_return;
     }
-    const RestoreReport report = restoreReport(*restored, QStringLiteral("the backup"), portName, kFirstPreset);
+    const RestoreReport report = restoreReport(*restored, QStringLiteral("the backup"), portName, kEditorFirstPreset);
     qCInfo(logUpdate).noquote() << QStringLiteral("restore of %1: %2").arg(m_backup.path, report.text);
     if (report.allTook)
         setStage(Stage::restored, QStringLiteral("Settings Restored"), sentence(report.text));

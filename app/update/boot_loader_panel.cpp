@@ -5,11 +5,11 @@
 #include "app/widgets/dialog_button_row.h"
 #include "core/serial/port_matching.h"
 #include "core/serial/serial_manager.h"
+#include "core/update/firmware_file.h"
 #include "core/update/kept_image.h"
 #include "core/update/version_text.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QPointer>
@@ -56,7 +56,7 @@ void BootLoaderPanel::refresh(const QList<SerialPortInfo> &ports)
             m_waitingBootLoader = bootLoader->name;
     }
     if (m_waitingBootLoader) {
-        if (const std::optional<KeptImage> kept = KeptImage::load())
+        if (const Result<KeptImage> kept = KeptImage::load())
             m_kept = KeptImageLabel{kept->model, versionText(kept->version)};
     }
     redraw();
@@ -71,14 +71,13 @@ void BootLoaderPanel::installOnBootLoader()
         return;
     }
     // Checked again just before the write: the file may have changed since.
-    QString why;
-    const std::optional<KeptImage> kept = KeptImage::load(&why);
+    const Result<KeptImage> kept = KeptImage::load();
     if (!kept) {
         m_kept.reset();
         redraw();
         Q_EMIT failed(QStringLiteral("The kept firmware image can no longer be used (%1).\nChoose a firmware file "
                                      "instead.")
-                          .arg(why));
+                          .arg(kept.failure().text));
         return;
     }
     install(
@@ -96,13 +95,12 @@ void BootLoaderPanel::chooseImageFile()
     connect(dialog, &QFileDialog::fileSelected, this, [this](const QString &path) {
         if (!m_waitingBootLoader)
             return;
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly) || file.size() > KeptImage::kMaximumSize) {
-            Q_EMIT failed(file.isOpen() ? QStringLiteral("%1 is larger than any firmware image.").arg(path)
-                                        : QStringLiteral("Could not read %1: %2").arg(path, file.errorString()));
+        const Result<QByteArray> image = readFirmwareFile(path);
+        if (!image) {
+            Q_EMIT failed(image.failure().text);
             return;
         }
-        install(file.readAll(), path);
+        install(*image, path);
     });
     dialog->open();
 }

@@ -31,8 +31,7 @@ bool saveWithDialog(QWidget *window, qv::ConnectScreen *screen, Phase phase, con
 bool saveBootLoaderScreenshots(QWidget *window, qv::ConnectScreen *screen, qv::sim::SimulatedPortBackend &backend,
                                const std::function<bool(QWidget *window, const QString &name)> &save)
 {
-    QString why;
-    if (!qv::KeptImage::keep(qv::sim::firmwareImage(QStringLiteral("1.3")), QStringLiteral("QV-12"), 1.3, &why))
+    if (!qv::KeptImage::keep(qv::sim::firmwareImage(QStringLiteral("1.3")), QStringLiteral("QV-12"), 1.3))
         return false;
     qv::SerialPortInfo bootLoader;
     bootLoader.name = QStringLiteral("/dev/ttyACM1");
