@@ -1,6 +1,7 @@
 #include "core/configuration/configuration_file.h"
 
 #include "core/configuration/json_text_position.h"
+#include "core/read_up_to.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -18,22 +19,6 @@ const QString formatName = QStringLiteral("QV controller backup");
 
 // A configuration is a few kilobytes; anything near this is something else.
 constexpr qint64 kLargestFile = 1024 * 1024;
-
-// The device's bytes up to just past limit, in small pieces: a read of the
-// whole limit at once takes a buffer that large even for a small file, and
-// the history reads a file at every connection.
-QByteArray readPast(QIODevice &device, qint64 limit)
-{
-    QByteArray contents;
-    char piece[16 * 1024];
-    while (contents.size() <= limit) {
-        const qint64 got = device.read(piece, sizeof piece);
-        if (got <= 0)
-            break;
-        contents.append(piece, got);
-    }
-    return contents;
-}
 
 QJsonArray toArray(const QList<qint64> &numbers)
 {
@@ -257,9 +242,10 @@ Result<Configuration> readConfigurationFile(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return fileFailure(QStringLiteral("cannot read the file: %1").arg(file.errorString()), file.errorString());
-    // Read past the limit, so that a file that grows, or a device that never
-    // ends, is still refused without reading it all.
-    const QByteArray contents = readPast(file, kLargestFile);
+    // Read one byte past the limit, so that a file that grows, or a device
+    // that never ends, is still refused without reading it all. The history
+    // reads a file at every connection.
+    const QByteArray contents = readUpTo(file, kLargestFile + 1);
     if (contents.size() > kLargestFile)
         return fileFailure(QStringLiteral("the file is larger than 1 MiB, far larger than a configuration"));
     return readConfigurationFile(contents);

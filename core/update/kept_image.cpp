@@ -1,5 +1,6 @@
 #include "core/update/kept_image.h"
 
+#include "core/read_up_to.h"
 #include "core/update/decimal_text.h"
 #include "core/update/flasher.h"
 #include "core/update/version_text.h"
@@ -51,7 +52,8 @@ std::optional<QByteArray> readAtMost(const QString &path, qint64 limit, QString 
         *why = QStringLiteral("%1: larger than %2 bytes").arg(path).arg(limit);
         return std::nullopt;
     }
-    return file.read(limit);
+    // The record is read at every connection; the image's limit is 16 MiB.
+    return readUpTo(file, limit);
 }
 
 struct Record {
