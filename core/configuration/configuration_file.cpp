@@ -1,6 +1,7 @@
 #include "core/configuration/configuration_file.h"
 
 #include "core/configuration/json_text_position.h"
+#include "core/files/read_up_to.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -242,8 +243,9 @@ Result<Configuration> readConfigurationFile(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return fileFailure(QStringLiteral("cannot read the file: %1").arg(file.errorString()), file.errorString());
     // Read one byte past the limit, so that a file that grows, or a device
-    // that never ends, is still refused without reading it all.
-    const QByteArray contents = file.read(kLargestFile + 1);
+    // that never ends, is still refused without reading it all. The history
+    // reads a file at every connection.
+    const QByteArray contents = readUpTo(file, kLargestFile + 1);
     if (contents.size() > kLargestFile)
         return fileFailure(QStringLiteral("the file is larger than 1 MiB, far larger than a configuration"));
     return readConfigurationFile(contents);

@@ -1,5 +1,7 @@
 #include "core/update/firmware_file.h"
 
+#include "core/files/read_up_to.h"
+
 #include <QFile>
 
 namespace qv {
@@ -16,7 +18,7 @@ Result<QByteArray> readFirmwareFile(const QString &path)
         return unreadable();
     // One byte beyond the limit tells a file too large also where the size
     // is not known beforehand (a pipe, a device) or grew meanwhile.
-    QByteArray bytes = file.read(kMaximumFirmwareSize + 1);
+    QByteArray bytes = readUpTo(file, kMaximumFirmwareSize + 1);
     if (file.error() != QFileDevice::NoError)
         return unreadable();
     if (bytes.size() > kMaximumFirmwareSize)

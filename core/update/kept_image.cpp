@@ -1,5 +1,6 @@
 #include "core/update/kept_image.h"
 
+#include "core/files/read_up_to.h"
 #include "core/update/decimal_text.h"
 #include "core/update/firmware_file.h"
 #include "core/update/flasher.h"
@@ -63,7 +64,7 @@ Result<Record> readRecord()
         return keptImageFailure(QStringLiteral("%1: %2").arg(path, file.errorString()));
     if (file.size() > kMaximumRecordSize)
         return keptImageFailure(QStringLiteral("%1: larger than %2 bytes").arg(path).arg(kMaximumRecordSize));
-    const QJsonObject object = QJsonDocument::fromJson(file.read(kMaximumRecordSize)).object();
+    const QJsonObject object = QJsonDocument::fromJson(readUpTo(file, kMaximumRecordSize)).object();
     const QString version = object.value(QStringLiteral("version")).toString();
     const QString sha256 = object.value(QStringLiteral("sha256")).toString();
     const double size = object.value(QStringLiteral("size")).toDouble(-1);

@@ -10,7 +10,6 @@ namespace qv::testbed {
 
 namespace {
 
-constexpr int reportIntervalMs = 500;
 constexpr int unpluggedMs = 500;
 // Start-up, the first connection and the heap's first growth are over by then.
 constexpr qint64 settledSeconds = 120;
@@ -25,14 +24,14 @@ const QStringList reports{
 } // namespace
 
 EditorSoakRun::EditorSoakRun(QString editorProgram, int durationSeconds, int connectedSeconds, int sampleSeconds,
-                             QObject *parent)
+                             int reportsPerSecond, QObject *parent)
     : QObject(parent)
     , m_editorProgram(std::move(editorProgram))
     , m_durationSeconds(durationSeconds)
     , m_connectedSeconds(connectedSeconds)
     , m_sampleSeconds(sampleSeconds)
 {
-    m_reportTimer.setInterval(reportIntervalMs);
+    m_reportTimer.setInterval(1000 / reportsPerSecond);
     m_unplugTimer.setSingleShot(true);
     m_sampleTimer.setInterval(sampleSeconds * 1000);
     connect(&m_reportTimer, &QTimer::timeout, this, &EditorSoakRun::sendReport);
@@ -54,10 +53,20 @@ void EditorSoakRun::start()
     m_port = m_bed.plug(PortDescriptor::qvController());
     attachDevice(m_port, &m_device);
 
-    // The editor inherits umockdev's preload and the test bed's folder.
+    // The editor inherits umockdev's preload and the test bed's folder. Its
+    // history, caches and settings start empty, and stay out of the user's.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     if (!environment.contains(QStringLiteral("QT_QPA_PLATFORM")))
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    if (!m_home.isValid()) {
+        std::printf("[SOAK] cannot make a home folder for the editor: %s\n", qPrintable(m_home.errorString()));
+        m_exitCode = 1;
+        QTimer::singleShot(0, this, &EditorSoakRun::finish);
+        return;
+    }
+    environment.insert(QStringLiteral("HOME"), m_home.path());
+    for (const char *variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
+        environment.remove(QString::fromLatin1(variable));
     m_editor.setProcessEnvironment(environment);
     m_editor.setProgram(m_editorProgram);
     m_clock.start();
@@ -68,8 +77,10 @@ void EditorSoakRun::start()
         QTimer::singleShot(0, this, &EditorSoakRun::finish);
         return;
     }
-    std::printf("[SOAK] editor pid %lld, connected for %d s between unplugs, a sample every %d s\n",
-                static_cast<long long>(m_editor.processId()), m_connectedSeconds, m_sampleSeconds);
+    std::printf("[SOAK] editor pid %lld, home %s, connected for %d s between unplugs, %d reports a second, a sample "
+                "every %d s\n",
+                static_cast<long long>(m_editor.processId()), qPrintable(m_home.path()), m_connectedSeconds,
+                int(1000 / m_reportTimer.interval()), m_sampleSeconds);
     std::fflush(stdout);
     m_reportTimer.start();
     m_sampleTimer.start();
@@ -92,6 +103,11 @@ void EditorSoakRun::noteConnected()
 {
     ++m_connects;
     m_unplugTimer.start(m_connectedSeconds * 1000);
+    // Taken at the same point of every round, so that what each reconnection leaves shows.
+    std::printf("[SOAK] connection %d at %llds: editor RSS %ld kB\n", m_connects,
+                static_cast<long long>(m_clock.elapsed() / 1000),
+                residentKilobytes(QString::number(m_editor.processId())));
+    std::fflush(stdout);
 }
 
 void EditorSoakRun::unplugAndReplug()

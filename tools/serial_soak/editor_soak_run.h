@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <vector>
@@ -15,12 +16,13 @@ namespace qv::testbed {
 // The editor as a program of its own against a simulated controller: the
 // controller sends reports while connected and is unplugged and plugged back
 // every few seconds, and the editor's resident memory is sampled meanwhile.
+// The editor starts as a new user's would, with a home folder of its own.
 class EditorSoakRun : public QObject {
     Q_OBJECT
 
 public:
     EditorSoakRun(QString editorProgram, int durationSeconds, int connectedSeconds, int sampleSeconds,
-                  QObject *parent = nullptr);
+                  int reportsPerSecond, QObject *parent = nullptr);
 
     void start();
     // Zero when the run went through and the editor was still running at its end.
@@ -45,6 +47,7 @@ private:
     SerialTestBed m_bed;
     sim::SimulatedDevice m_device;
     SimulatedPort *m_port = nullptr;
+    QTemporaryDir m_home;
     QProcess m_editor;
     QByteArray m_editorOutput;
 

@@ -39,7 +39,11 @@ int main(int argc, char **argv)
         QStringLiteral("sample-seconds"),
         QStringLiteral("With --editor: sample its memory every <n> seconds (default 30)."), QStringLiteral("n"),
         QStringLiteral("30"));
-    parser.addOptions({minutes, seed, editor, connectedSeconds, sampleSeconds});
+    const QCommandLineOption reportsPerSecond(
+        QStringLiteral("reports-per-second"),
+        QStringLiteral("With --editor: report lines the controller sends a second while connected (default 2)."),
+        QStringLiteral("n"), QStringLiteral("2"));
+    parser.addOptions({minutes, seed, editor, connectedSeconds, sampleSeconds, reportsPerSecond});
     parser.process(app);
 
     bool minutesOk = false;
@@ -51,15 +55,21 @@ int main(int argc, char **argv)
     if (parser.isSet(editor)) {
         bool connectedOk = false;
         bool sampleOk = false;
+        bool reportsOk = false;
         const int connected = parser.value(connectedSeconds).toInt(&connectedOk);
         const int sample = parser.value(sampleSeconds).toInt(&sampleOk);
+        const int reports = parser.value(reportsPerSecond).toInt(&reportsOk);
         if (!connectedOk || !sampleOk || connected < 1 || sample < 1) {
             std::fprintf(stderr,
                          "--connected-seconds and --sample-seconds want a whole number of seconds, at least 1\n");
             return 2;
         }
+        if (!reportsOk || reports < 1 || reports > 1000) {
+            std::fprintf(stderr, "--reports-per-second wants a whole number between 1 and 1000\n");
+            return 2;
+        }
         std::printf("[SOAK] editor %s, %.1f minutes\n", qPrintable(parser.value(editor)), runMinutes);
-        qv::testbed::EditorSoakRun run(parser.value(editor), int(runMinutes * 60), connected, sample);
+        qv::testbed::EditorSoakRun run(parser.value(editor), int(runMinutes * 60), connected, sample, reports);
         QObject::connect(&run, &qv::testbed::EditorSoakRun::finished, &app, &QCoreApplication::quit);
         QTimer::singleShot(0, &run, &qv::testbed::EditorSoakRun::start);
         app.exec();

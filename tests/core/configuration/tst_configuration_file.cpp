@@ -55,6 +55,8 @@ private Q_SLOTS:
     void refusesWhatIsNoConfiguration_data();
     void refusesWhatIsNoConfiguration();
     void refusesFilesItCannotRead();
+    void readsFilesUpToTheLimit_data();
+    void readsFilesUpToTheLimit();
 };
 
 void ConfigurationFileTest::writesTheFormatByteForByte()
@@ -154,6 +156,35 @@ void ConfigurationFileTest::refusesFilesItCannotRead()
         writeConfigurationFile(folder.filePath(QStringLiteral("no-such-folder/studio.json")), fixtureConfiguration());
     QVERIFY(!unwritable);
     QCOMPARE(unwritable.failure().kind, Failure::Kind::configurationFile);
+}
+
+void ConfigurationFileTest::readsFilesUpToTheLimit_data()
+{
+    QTest::addColumn<qint64>("paddedTo");
+    QTest::addColumn<bool>("taken");
+    constexpr qint64 limit = 1024 * 1024;
+    QTest::newRow("exactly 1 MiB") << limit << true;
+    QTest::newRow("one byte more") << limit + 1 << false;
+}
+
+void ConfigurationFileTest::readsFilesUpToTheLimit()
+{
+    QFETCH(qint64, paddedTo);
+    QFETCH(bool, taken);
+    QTemporaryDir folder;
+    QFile padded(folder.filePath(QStringLiteral("padded.json")));
+    QVERIFY(padded.open(QIODevice::WriteOnly));
+    const QByteArray contents = fixture();
+    QVERIFY(!contents.isEmpty());
+    QCOMPARE(padded.write(contents + QByteArray(paddedTo - contents.size(), ' ')), paddedTo);
+    padded.close();
+
+    const Result<Configuration> read = readConfigurationFile(padded.fileName());
+    QCOMPARE(bool(read), taken);
+    if (taken)
+        QCOMPARE(*read, fixtureConfiguration());
+    else
+        QCOMPARE(read.failure().text, QStringLiteral("the file is larger than 1 MiB, far larger than a configuration"));
 }
 
 QTEST_GUILESS_MAIN(ConfigurationFileTest)
