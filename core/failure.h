@@ -45,6 +45,12 @@ public:
 
         // A configuration file that cannot be read or written, or is not a configuration.
         configurationFile,
+
+        // An edit that waits for the controller's answer, by how it ended when not taken.
+        refused,      // the controller answered "NO"; the text is the reason shown, empty where none is
+        unanswered,   // no "OK" or "NO" came within the time allowed
+        notConnected, // no controller is connected; nothing was sent
+        outOfRange,   // a step beyond the end of its range, or no such button or preset; nothing was sent
     };
     Q_ENUM(Kind)
 

@@ -1,6 +1,6 @@
 #include "app/configuration/configuration_preview_dialog.h"
 
-#include "app/configuration/shown_change.h"
+#include "core/configuration/shown_change.h"
 #include "app/theme.h"
 #include "app/widgets/dialog_button_row.h"
 #include "app/widgets/modal_overlay.h"
@@ -19,7 +19,6 @@ namespace qv {
 
 namespace {
 
-using Setting = SettingComparison::Setting;
 
 // The editor counts presets from 1, as its preset buttons do.
 constexpr int kFirstPreset = 1;

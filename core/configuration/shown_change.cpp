@@ -1,4 +1,4 @@
-#include "app/configuration/shown_change.h"
+#include "core/configuration/shown_change.h"
 
 #include "core/configuration/configuration_comparison.h"
 #include "core/models/device_info.h"
@@ -7,7 +7,6 @@ namespace qv {
 
 namespace {
 
-using Setting = SettingComparison::Setting;
 
 QString onOff(qint64 stat)
 {
@@ -35,6 +34,11 @@ QString wholeName(const SettingComparison &setting)
 }
 
 } // namespace
+
+QString presetPrefix(const SettingComparison &setting)
+{
+    return setting.isPresetSetting() ? QStringLiteral("Preset %1 · ").arg(setting.presetIndex + 1) : QString();
+}
 
 QString namedEntry(const QStringList &names, const QString &index)
 {
