@@ -303,7 +303,7 @@ void EditHistoryTest::undoWaitsForTheEditStillWaitingForItsAnswer()
 {
     // The controller answers on a later turn: the undo asked for meanwhile
     // waits, then takes back the step that has just been confirmed.
-    QCoro::Task<void> step = m_state->incrementTranspose();
+    QCoro::Task<Result<void>> step = m_state->incrementTranspose();
     QVERIFY(m_state->isAwaitingConfirmation());
     m_history->undo();
     QVERIFY(m_history->isBusy());
