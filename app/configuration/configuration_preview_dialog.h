@@ -36,7 +36,7 @@ public:
 
     DialogButtonRow *buttons() const { return m_buttons; }
     QPushButton *closeButton() const { return m_close; }
-    // Each row that differs as shown, "Preset 4 · Key 1 value: -50 → 11".
+    // Each row that differs as shown, "Preset 4 · C value: -50 → 11".
     const QStringList &differences() const { return m_differences; }
     // The lines under "Stays as it is".
     const QStringList &staying() const { return m_staying; }

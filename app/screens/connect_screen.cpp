@@ -2,21 +2,14 @@
 
 #include "app/screens/port_row.h"
 #include "app/theme.h"
-#include "app/widgets/dialog_button_row.h"
+#include "app/update/boot_loader_panel.h"
 #include "app/widgets/icons.h"
 #include "app/widgets/spinner.h"
 #include "app/widgets/switch_button.h"
-#include "app/widgets/update_dialog.h"
-#include "core/serial/port_matching.h"
 #include "core/serial/serial_manager.h"
 #include "core/state/app_state.h"
-#include "core/update/kept_image.h"
-#include "core/update/version_text.h"
 
-#include <QDir>
 #include <QEvent>
-#include <QFile>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -27,8 +20,6 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace qv {
 
@@ -74,9 +65,7 @@ ConnectScreen::ConnectScreen(SerialManager &serialManager, AppState &appState, Q
     , m_busyLayer(new QWidget(m_body))
     , m_spinner(new Spinner(m_busyLayer))
     , m_errorPanel(new QLabel(m_body))
-    , m_bootLoaderPanel(new QWidget(m_body))
-    , m_bootLoaderText(new QLabel(m_bootLoaderPanel))
-    , m_installButton(DialogButtonRow::filledButton(QString(), m_bootLoaderPanel))
+    , m_bootLoaderPanel(new BootLoaderPanel(serialManager, appState, m_body))
 {
     setAutoFillBackground(true);
     QPalette palette = this->palette();
@@ -130,21 +119,6 @@ ConnectScreen::ConnectScreen(SerialManager &serialManager, AppState &appState, Q
     m_listArea->addWidget(scroll);
     m_listArea->addWidget(m_emptyLabel);
 
-    // A controller waiting in its boot loader: what happened and the way back.
-    m_bootLoaderPanel->setObjectName(QStringLiteral("bootLoaderPanel"));
-    m_bootLoaderPanel->setAttribute(Qt::WA_StyledBackground);
-    m_bootLoaderPanel->setStyleSheet(QStringLiteral("#bootLoaderPanel { background: %1; border-radius: 8px; }")
-                                         .arg(QColor::fromRgb(theme::panelGrey).name()));
-    // Port names come from the system: never markup.
-    m_bootLoaderText->setTextFormat(Qt::PlainText);
-    m_bootLoaderText->setWordWrap(true);
-    m_bootLoaderText->setFont(theme::font(14));
-    m_bootLoaderText->setStyleSheet(QStringLiteral("color: white;"));
-    auto *panelLayout = new QVBoxLayout(m_bootLoaderPanel);
-    panelLayout->setContentsMargins(16, 12, 16, 12);
-    panelLayout->setSpacing(10);
-    panelLayout->addWidget(m_bootLoaderText);
-    panelLayout->addWidget(m_installButton, 0, Qt::AlignRight);
     auto *panelRow = new QHBoxLayout;
     panelRow->setContentsMargins(16, 12, 16, 4);
     panelRow->addWidget(m_bootLoaderPanel);
@@ -183,7 +157,16 @@ ConnectScreen::ConnectScreen(SerialManager &serialManager, AppState &appState, Q
             refreshPorts();
     });
     connect(m_switch, &SwitchButton::toggled, this, &ConnectScreen::setShowAll);
-    connect(m_installButton, &QPushButton::clicked, this, &ConnectScreen::installOnBootLoader);
+    connect(m_bootLoaderPanel, &BootLoaderPanel::failed, this, [this](const QString &text) {
+        m_errorText = text;
+        redraw();
+    });
+    connect(m_bootLoaderPanel, &BootLoaderPanel::installStarted, this, [this] {
+        m_errorText.reset();
+        redraw();
+    });
+    connect(m_bootLoaderPanel, &BootLoaderPanel::installed, this, &ConnectScreen::close);
+    connect(m_bootLoaderPanel, &BootLoaderPanel::installEnded, this, &ConnectScreen::refreshPorts);
 
     redraw();
 }
@@ -198,17 +181,7 @@ void ConnectScreen::refreshPorts()
 {
     const QList<SerialPortInfo> all = m_serialManager.listPorts();
     m_ports = m_showAll ? all : SerialManager::filterQvUsbPorts(all);
-    m_waitingBootLoader.reset();
-    m_kept.reset();
-    if (!m_serialManager.updateInProgress()) {
-        const auto bootLoader = std::find_if(all.begin(), all.end(), looksLikeBootLoader);
-        if (bootLoader != all.end())
-            m_waitingBootLoader = bootLoader->name;
-    }
-    if (m_waitingBootLoader) {
-        if (const std::optional<KeptImage> kept = KeptImage::load())
-            m_kept = KeptImageLabel{kept->model, versionText(kept->version)};
-    }
+    m_bootLoaderPanel->refresh(all);
 
     while (m_rowsLayout->count() > 1) {
         QLayoutItem *item = m_rowsLayout->takeAt(0);
@@ -267,68 +240,6 @@ QCoro::Task<void> ConnectScreen::connectTo(QString portName)
     redraw();
 }
 
-void ConnectScreen::installOnBootLoader()
-{
-    if (m_busy || !m_waitingBootLoader)
-        return;
-    if (!m_kept) {
-        chooseImageFile();
-        return;
-    }
-    // Checked again just before the write: the file may have changed since.
-    QString why;
-    const std::optional<KeptImage> kept = KeptImage::load(&why);
-    if (!kept) {
-        refreshPorts();
-        m_errorText = QStringLiteral("The kept firmware image can no longer be used (%1).\nChoose a firmware file "
-                                     "instead.")
-                          .arg(why);
-        redraw();
-        return;
-    }
-    install(
-        kept->image,
-        QStringLiteral("the image kept from the last download, %1 %2").arg(kept->model, versionText(kept->version)));
-}
-
-void ConnectScreen::chooseImageFile()
-{
-    auto *dialog = new QFileDialog(this, QStringLiteral("Choose Firmware File"), QDir::homePath(),
-                                   QStringLiteral("Firmware images (*.bin);;All files (*)"));
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setFileMode(QFileDialog::ExistingFile);
-    dialog->setAcceptMode(QFileDialog::AcceptOpen);
-    connect(dialog, &QFileDialog::fileSelected, this, [this](const QString &path) {
-        if (m_closed || !m_waitingBootLoader)
-            return;
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly) || file.size() > KeptImage::kMaximumSize) {
-            m_errorText = file.isOpen() ? QStringLiteral("%1 is larger than any firmware image.").arg(path)
-                                        : QStringLiteral("Could not read %1: %2").arg(path, file.errorString());
-            redraw();
-            return;
-        }
-        install(file.readAll(), path);
-    });
-    dialog->open();
-}
-
-void ConnectScreen::install(const QByteArray &image, const QString &source)
-{
-    m_errorText.reset();
-    redraw();
-    QPointer<UpdateDialog> dialog =
-        UpdateDialog::openBootLoaderInstall(this, m_serialManager, m_appState, *m_waitingBootLoader, image, source);
-    // Back on its firmware, the controller is the watchdog's to connect; otherwise
-    // the screen shows where it stands now.
-    connect(dialog, &UpdateDialog::finished, this, [this, dialog] {
-        if (dialog && dialog->phase() == UpdateDialog::Phase::success)
-            close();
-        else
-            refreshPorts();
-    });
-}
-
 void ConnectScreen::setShowAll(bool on)
 {
     if (m_busy) {
@@ -355,7 +266,7 @@ void ConnectScreen::redraw()
     m_listArea->setCurrentIndex(hasPorts ? 0 : 1);
     if (m_showAll)
         m_emptyLabel->setText(QStringLiteral("No serial ports found.\nPlug in the QV-USB device and tap refresh."));
-    else if (m_waitingBootLoader)
+    else if (m_bootLoaderPanel->isWaiting())
         m_emptyLabel->clear(); // the panel above says it all
     else
         m_emptyLabel->setText(QStringLiteral("No QV-USB device found.\nPlug it in and tap refresh, or switch on "
@@ -372,27 +283,7 @@ void ConnectScreen::redraw()
             row->setEnabled(!m_busy);
     }
 
-    m_bootLoaderPanel->setVisible(m_waitingBootLoader.has_value());
-    if (m_waitingBootLoader) {
-        const QString what =
-            QStringLiteral("A QV-USB device is waiting in update mode on %1. Its firmware does not start, as after an "
-                           "update that stopped partway, so it stays in update mode at every plug-in.\n")
-                .arg(*m_waitingBootLoader);
-        if (m_kept) {
-            m_installButton->setText(QStringLiteral("Install ") + m_kept->version);
-            m_bootLoaderText->setText(what
-                                      + QStringLiteral("\"Install %1\" writes the firmware kept from the last "
-                                                       "download (%2 %1) to it.")
-                                            .arg(m_kept->version, m_kept->model));
-        } else {
-            m_installButton->setText(QStringLiteral("Choose Firmware File"));
-            m_bootLoaderText->setText(what
-                                      + QStringLiteral("No firmware from an earlier download is kept: \"Choose "
-                                                       "Firmware File\" writes a firmware image file of yours to "
-                                                       "it."));
-        }
-    }
-    m_installButton->setEnabled(!m_busy);
+    m_bootLoaderPanel->installButton()->setEnabled(!m_busy);
 
     m_busyLayer->setVisible(m_busy);
     m_errorPanel->setText(m_errorText.value_or(QString()));

@@ -9,7 +9,6 @@
 #include <optional>
 
 class QLabel;
-class QPushButton;
 class QStackedWidget;
 class QToolButton;
 class QVBoxLayout;
@@ -17,15 +16,15 @@ class QVBoxLayout;
 namespace qv {
 
 class AppState;
+class BootLoaderPanel;
 class SerialManager;
 class Spinner;
 class SwitchButton;
 
 // The manual port chooser, pushed full-screen over the main shell: lists the
 // device-looking ports (or every port), connects to the one tapped, closes
-// on success and shows the failure text otherwise. While a controller waits
-// in its boot loader and no update runs, it offers to install firmware there:
-// the image kept from the last download, or an image file of the user's.
+// on success and shows the failure text otherwise. Above the list, the
+// boot-loader panel offers a way back to a controller left in update mode.
 class ConnectScreen : public QWidget {
     Q_OBJECT
 
@@ -47,11 +46,7 @@ public:
     QLabel *emptyLabel() const { return m_emptyLabel; }
     QWidget *busyLayer() const { return m_busyLayer; }
     QLabel *errorPanel() const { return m_errorPanel; }
-    // Shown while a controller waits in its boot loader: what happened, and
-    // the button that installs firmware there.
-    QWidget *bootLoaderPanel() const { return m_bootLoaderPanel; }
-    QLabel *bootLoaderText() const { return m_bootLoaderText; }
-    QPushButton *installButton() const { return m_installButton; }
+    BootLoaderPanel *bootLoaderPanel() const { return m_bootLoaderPanel; }
 
 Q_SIGNALS:
     // The back arrow or a successful attempt; whoever pushed the screen
@@ -64,9 +59,6 @@ protected:
 
 private:
     QCoro::Task<void> connectTo(QString portName);
-    void installOnBootLoader();
-    void chooseImageFile();
-    void install(const QByteArray &image, const QString &source);
     void setShowAll(bool on);
     void close();
     void redraw();
@@ -77,15 +69,6 @@ private:
     QList<SerialPortInfo> m_ports;
     bool m_busy = false;
     std::optional<QString> m_errorText;
-    // A port where a controller waits in its boot loader while no update runs.
-    std::optional<QString> m_waitingBootLoader;
-    // The model and the version ("V1.3") of the image kept from the last
-    // download, when one checks out.
-    struct KeptImageLabel {
-        QString model;
-        QString version;
-    };
-    std::optional<KeptImageLabel> m_kept;
     bool m_showAll = false;
     bool m_closed = false;
     bool m_firstFrameSeen = false;
@@ -101,9 +84,7 @@ private:
     QWidget *m_busyLayer;
     Spinner *m_spinner;
     QLabel *m_errorPanel;
-    QWidget *m_bootLoaderPanel;
-    QLabel *m_bootLoaderText;
-    QPushButton *m_installButton;
+    BootLoaderPanel *m_bootLoaderPanel;
 };
 
 } // namespace qv

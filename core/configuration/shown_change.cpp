@@ -2,6 +2,7 @@
 
 #include "core/configuration/configuration_comparison.h"
 #include "core/models/device_info.h"
+#include "core/tuning/key_names.h"
 
 namespace qv {
 
@@ -68,7 +69,7 @@ QList<ShownChange> shownChanges(const SettingComparison &setting, const DeviceIn
         if (!byEntry)
             return {{wholeName(setting), setting.oldValue, setting.newValue}};
         for (const EntryChange &entry : setting.entryChanges) {
-            const QString key = QStringLiteral("Key %1").arg(entry.index + 1);
+            const QString key = keyName(int(entry.index));
             const QString voice = QStringLiteral("Harmony %1").arg(entry.index + 1);
             switch (setting.setting) {
             case Setting::presetValues:

@@ -8,7 +8,7 @@ namespace qv {
 struct DeviceInfo;
 struct SettingComparison;
 
-// One change as the editor words it: what ("Key 1 value", "Harmony 3
+// One change as the editor words it: what ("C# value", "Harmony 3
 // channel"), the controller's value and the other one.
 struct ShownChange {
     QString setting;
@@ -17,7 +17,7 @@ struct ShownChange {
 };
 
 // The rows of a setting that differs: a list entry by entry, as the
-// editor's keys and voices count them from 1, and the harmony's key and
+// keys by their notes and the voices counted from 1, and the harmony's key and
 // scale by the names the controller gives them. A preset's rows leave out
 // which preset; the caller shows it.
 QList<ShownChange> shownChanges(const SettingComparison &setting, const DeviceInfo &info);

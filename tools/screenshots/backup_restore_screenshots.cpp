@@ -1,6 +1,6 @@
 #include "tools/screenshots/backup_restore_screenshots.h"
 
-#include "app/widgets/backup_restore_dialog.h"
+#include "app/update/backup_restore_dialog.h"
 #include "app/widgets/dialog_button_row.h"
 #include "core/configuration/configuration.h"
 #include "core/state/app_state.h"

@@ -3,7 +3,7 @@
 #include "app/screens/connect_screen.h"
 #include "app/widgets/modal_overlay.h"
 #include "app/widgets/switch_button.h"
-#include "app/widgets/update_phase_view.h"
+#include "app/update/update_phase_view.h"
 #include "core/update/failure_texts.h"
 #include "core/update/kept_image.h"
 #include "simulator/firmware_image.h"

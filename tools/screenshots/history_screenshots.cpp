@@ -2,7 +2,7 @@
 
 #include "app/main.h"
 #include "app/screens/main_shell.h"
-#include "app/widgets/history_dialog.h"
+#include "app/history/history_dialog.h"
 #include "app/widgets/modal_overlay.h"
 #include "core/configuration/configuration_history.h"
 #include "core/state/app_state.h"

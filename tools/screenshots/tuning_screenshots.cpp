@@ -1,8 +1,8 @@
 #include "tools/screenshots/tuning_screenshots.h"
 
 #include "app/main.h"
-#include "app/widgets/tuning_export_dialog.h"
-#include "app/widgets/tuning_import_dialog.h"
+#include "app/tuning/tuning_export_dialog.h"
+#include "app/tuning/tuning_import_dialog.h"
 #include "core/serial/serial_manager.h"
 #include "core/state/app_state.h"
 #include "simulator/simulated_device.h"

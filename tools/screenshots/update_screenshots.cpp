@@ -1,7 +1,7 @@
 #include "tools/screenshots/update_screenshots.h"
 
 #include "app/widgets/modal_overlay.h"
-#include "app/widgets/update_phase_view.h"
+#include "app/update/update_phase_view.h"
 #include "core/update/esptool_output.h"
 #include "core/update/failure_texts.h"
 

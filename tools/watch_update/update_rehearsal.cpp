@@ -4,7 +4,7 @@
 #include "app/screens/main_shell.h"
 #include "app/screens/top_toolbar.h"
 #include "app/widgets/dialog_button_row.h"
-#include "app/widgets/update_dialog.h"
+#include "app/update/update_dialog.h"
 #include "core/state/app_state.h"
 #include "simulator/firmware_image.h"
 #include "tests/support/fixtures/stand_in_esptool.h"

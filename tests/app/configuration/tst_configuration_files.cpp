@@ -69,18 +69,18 @@ const QList<Row> &rows()
          },
          {},
          {},
-         {"Preset 4 · Name: \"Bayati\" → \"Night\"", "Preset 4 · Key 1 value: -50 → 11",
-          "Preset 4 · Key 12 value: -10 → -11"},
+         {"Preset 4 · Name: \"Bayati\" → \"Night\"", "Preset 4 · C value: -50 → 11",
+          "Preset 4 · B value: -10 → -11"},
          {"PN 3 Night", "PV 3 11 2 9 -50 -18 -50 -4 -50 10 17 -50 -11", "PS 3 0 1 1 0 1 0 1 0 1 1 0 1", "CONFIG"},
          "Written: the controller reads every setting back as written."},
         {"a refused value",
          [](Configuration &c) { c.presets[1].values[2] = 60; },
          "PV 1 -50 -8 60 6 13 -50 -14 -50 0 -50 14 -20",
          "PV 1 -50 -8 -50 6 13 -50 -14 -50 0 -50 14 -20",
-         {"Preset 2 · Key 3 value: -50 → 60"},
+         {"Preset 2 · D value: -50 → 60"},
          {"PN 1 Brass Section", "PV 1 -50 -8 60 6 13 -50 -14 -50 0 -50 14 -20", "PS 1 0 1 0 1 1 0 1 0 1 0 1 1",
           "CONFIG"},
-         "Written, but the controller did not take 1 setting:\nPreset 2 · Key 3 value: wrote 60, reads -50"},
+         "Written, but the controller did not take 1 setting:\nPreset 2 · D value: wrote 60, reads -50"},
     };
     return table;
 }

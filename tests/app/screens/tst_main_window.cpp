@@ -4,12 +4,13 @@
 
 #include "app/main.h"
 #include "app/screens/connect_screen.h"
+#include "app/update/boot_loader_panel.h"
 #include "app/screens/main_shell.h"
 #include "app/screens/nav_button.h"
 #include "app/screens/page_canvas.h"
 #include "app/screens/screen_stack.h"
 #include "app/screens/top_toolbar.h"
-#include "app/widgets/device_name_dialog.h"
+#include "app/screens/device_name_dialog.h"
 #include "app/widgets/switch_button.h"
 #include "channel/message_endpoint.h"
 #include "channel/window_control_channel.h"
@@ -386,12 +387,12 @@ void MainWindowTest::connectScreenSaysWhenAControllerWaitsInUpdateMode()
     ConnectScreen *screen = openConnectScreen();
     QVERIFY(screen);
     QTRY_VERIFY(screen->bootLoaderPanel()->isVisible());
-    QCOMPARE(screen->bootLoaderText()->text(),
+    QCOMPARE(screen->bootLoaderPanel()->text()->text(),
              QStringLiteral("A QV-USB device is waiting in update mode on /dev/ttyACM1. Its firmware does not start, "
                             "as after an update that stopped partway, so it stays in update mode at every plug-in.\n"
                             "No firmware from an earlier download is kept: \"Choose Firmware File\" writes a "
                             "firmware image file of yours to it."));
-    QCOMPARE(screen->installButton()->text(), QStringLiteral("Choose Firmware File"));
+    QCOMPARE(screen->bootLoaderPanel()->installButton()->text(), QStringLiteral("Choose Firmware File"));
     QCOMPARE(screen->emptyLabel()->text(), QString());
 
     m_app->serialManager().setUpdateInProgress(true);

@@ -5,7 +5,7 @@
 #include "app/configuration/configuration_preview_dialog.h"
 #include "app/main.h"
 #include "app/screens/main_shell.h"
-#include "app/widgets/history_dialog.h"
+#include "app/history/history_dialog.h"
 #include "core/configuration/configuration_history.h"
 #include "core/state/app_state.h"
 #include "simulator/simulated_device.h"

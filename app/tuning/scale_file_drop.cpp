@@ -1,4 +1,4 @@
-#include "app/widgets/scale_file_drop.h"
+#include "app/tuning/scale_file_drop.h"
 
 #include <QDropEvent>
 #include <QMimeData>

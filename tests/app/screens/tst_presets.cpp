@@ -7,7 +7,7 @@
 #include "app/widgets/dialog_button_row.h"
 #include "app/widgets/fitted_text.h"
 #include "app/widgets/preset_button.h"
-#include "app/widgets/preset_save_dialog.h"
+#include "app/screens/preset_save_dialog.h"
 #include "core/state/app_state.h"
 #include "simulator/simulated_device.h"
 #include "tests/support/fixtures/connected_dialog_fixture.h"

@@ -4,7 +4,7 @@
 // what "Save" passes, and the ways to close it.
 
 #include "app/widgets/dialog_button_row.h"
-#include "app/widgets/value_edit_dialog.h"
+#include "app/screens/value_edit_dialog.h"
 #include "core/state/app_state.h"
 #include "simulator/simulated_device.h"
 #include "tests/support/fixtures/connected_dialog_fixture.h"

@@ -1,12 +1,12 @@
-#include "app/widgets/tuning_export_dialog.h"
+#include "app/tuning/tuning_export_dialog.h"
 
 #include "app/theme.h"
 #include "app/widgets/dialog_button_row.h"
 #include "app/widgets/dropdown.h"
 #include "app/widgets/fitted_label.h"
 #include "app/widgets/modal_overlay.h"
-#include "app/widgets/scale_keys_view.h"
-#include "app/widgets/tuning_targets.h"
+#include "app/tuning/scale_keys_view.h"
+#include "app/tuning/tuning_targets.h"
 #include "core/state/app_state.h"
 #include "core/tuning/scala_export.h"
 

@@ -1,4 +1,4 @@
-#include "app/widgets/tuning_targets.h"
+#include "app/tuning/tuning_targets.h"
 
 #include "core/state/app_state.h"
 

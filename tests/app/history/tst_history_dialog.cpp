@@ -4,7 +4,7 @@
 
 #include "app/keyboard/keyboard_activation.h"
 #include "app/widgets/dialog_button_row.h"
-#include "app/widgets/history_dialog.h"
+#include "app/history/history_dialog.h"
 #include "core/configuration/configuration_history.h"
 
 #include <QApplication>

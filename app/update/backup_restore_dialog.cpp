@@ -1,4 +1,4 @@
-#include "app/widgets/backup_restore_dialog.h"
+#include "app/update/backup_restore_dialog.h"
 
 #include "app/theme.h"
 #include "app/widgets/dialog_button_row.h"

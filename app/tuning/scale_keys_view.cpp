@@ -1,4 +1,4 @@
-#include "app/widgets/scale_keys_view.h"
+#include "app/tuning/scale_keys_view.h"
 
 #include "app/widgets/piano_key.h"
 #include "app/widgets/piano_keyboard.h"

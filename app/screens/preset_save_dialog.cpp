@@ -1,4 +1,4 @@
-#include "app/widgets/preset_save_dialog.h"
+#include "app/screens/preset_save_dialog.h"
 
 #include "app/theme.h"
 #include "app/widgets/dialog_button_row.h"

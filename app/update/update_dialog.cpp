@@ -1,7 +1,7 @@
-#include "app/widgets/update_dialog.h"
+#include "app/update/update_dialog.h"
 
 #include "app/theme.h"
-#include "app/widgets/backup_restore_dialog.h"
+#include "app/update/backup_restore_dialog.h"
 #include "app/widgets/modal_overlay.h"
 
 #include <QHBoxLayout>

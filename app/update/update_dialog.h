@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/widgets/update_phase_view.h"
+#include "app/update/update_phase_view.h"
 #include "core/update/update_sequence.h"
 
 #include <QColor>

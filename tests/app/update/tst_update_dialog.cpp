@@ -6,15 +6,16 @@
 
 #include "app/main.h"
 #include "app/screens/connect_screen.h"
+#include "app/update/boot_loader_panel.h"
 #include "app/screens/main_shell.h"
 #include "app/screens/screen_stack.h"
 #include "app/screens/top_toolbar.h"
 #include "app/theme.h"
-#include "app/widgets/backup_restore_dialog.h"
+#include "app/update/backup_restore_dialog.h"
 #include "app/widgets/dialog_button_row.h"
 #include "app/widgets/modal_overlay.h"
 #include "app/widgets/spinner.h"
-#include "app/widgets/update_dialog.h"
+#include "app/update/update_dialog.h"
 #include "core/configuration/configuration.h"
 #include "core/configuration/configuration_file.h"
 #include "core/log.h"
@@ -577,12 +578,12 @@ void UpdateDialogTest::wayBackWithTheKeptImage()
     QPointer screen = openConnectScreen();
     QVERIFY(screen);
     QTRY_VERIFY(screen->bootLoaderPanel()->isVisible());
-    QCOMPARE(screen->bootLoaderText()->text(),
+    QCOMPARE(screen->bootLoaderPanel()->text()->text(),
              kWaiting + "\"Install V1.3\" writes the firmware kept from the last download (QV-12 V1.3) to it.");
-    QCOMPARE(screen->installButton()->text(), QStringLiteral("Install V1.3"));
+    QCOMPARE(screen->bootLoaderPanel()->installButton()->text(), QStringLiteral("Install V1.3"));
 
     QStringList messages;
-    click(screen->installButton());
+    click(screen->bootLoaderPanel()->installButton());
     QPointer dialog = screen->findChild<UpdateDialog *>();
     QVERIFY(dialog);
     // The update dialog's own phases and texts, without a check or a touch.
@@ -622,14 +623,14 @@ void UpdateDialogTest::wayBackWithAnImageFile()
     QPointer screen = openConnectScreen();
     QVERIFY(screen);
     QTRY_VERIFY(screen->bootLoaderPanel()->isVisible());
-    QCOMPARE(screen->bootLoaderText()->text(),
+    QCOMPARE(screen->bootLoaderPanel()->text()->text(),
              kWaiting
                  + "No firmware from an earlier download is kept: \"Choose Firmware File\" writes a firmware "
                    "image file of yours to it.");
-    QCOMPARE(screen->installButton()->text(), QStringLiteral("Choose Firmware File"));
+    QCOMPARE(screen->bootLoaderPanel()->installButton()->text(), QStringLiteral("Choose Firmware File"));
 
     const auto chooseAndInstall = [this, &screen](const QString &path) -> UpdateDialog * {
-        click(screen->installButton());
+        click(screen->bootLoaderPanel()->installButton());
         auto *chooser = screen->findChild<QFileDialog *>();
         if (!chooser)
             return nullptr;

@@ -1,4 +1,4 @@
-#include "app/widgets/device_name_dialog.h"
+#include "app/screens/device_name_dialog.h"
 
 #include "app/theme.h"
 #include "app/widgets/dialog_button_row.h"

@@ -1,4 +1,4 @@
-#include "app/widgets/value_edit_dialog.h"
+#include "app/screens/value_edit_dialog.h"
 
 #include "app/theme.h"
 #include "app/widgets/dialog_button_row.h"

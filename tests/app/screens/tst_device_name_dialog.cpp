@@ -3,7 +3,7 @@
 
 #include "app/theme.h"
 #include "app/widgets/action_error_banner.h"
-#include "app/widgets/device_name_dialog.h"
+#include "app/screens/device_name_dialog.h"
 #include "app/widgets/dialog_button_row.h"
 #include "core/serial/serial_manager.h"
 #include "core/state/app_state.h"

@@ -1,9 +1,9 @@
-#include "app/widgets/update_phase_view.h"
+#include "app/update/update_phase_view.h"
 
 #include "app/theme.h"
 #include "app/widgets/dialog_button_row.h"
 #include "app/widgets/spinner.h"
-#include "app/widgets/update_dialog.h"
+#include "app/update/update_dialog.h"
 #include "core/update/version_text.h"
 
 #include <QLabel>

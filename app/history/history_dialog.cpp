@@ -1,4 +1,4 @@
-#include "app/widgets/history_dialog.h"
+#include "app/history/history_dialog.h"
 
 #include "app/theme.h"
 #include "app/widgets/dialog_button_row.h"
