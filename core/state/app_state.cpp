@@ -116,10 +116,16 @@ void AppState::recordEdit(const EditOrigin &origin, SettingKey setting, SettingV
 
 void AppState::announceSettledLater()
 {
+    // One announcement at a time: a waiter that QCoro resumes through a
+    // queued call must not be sent a second one before that call has run.
+    if (m_settledAnnouncementPosted)
+        return;
+    m_settledAnnouncementPosted = true;
     // The operation that waited applies its answer once its wait returns.
     QMetaObject::invokeMethod(
         this,
         [this] {
+            m_settledAnnouncementPosted = false;
             if (m_pendingConfirmations == 0 && m_actionsUnderWay == 0)
                 Q_EMIT settled();
         },

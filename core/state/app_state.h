@@ -180,6 +180,7 @@ private:
     QTimer m_actionErrorTimer;
     int m_pendingConfirmations = 0;
     int m_actionsUnderWay = 0;
+    bool m_settledAnnouncementPosted = false;
     quint64 m_lastAction = 0;
     EditOrigin m_editOrigin;
 };

@@ -16,7 +16,7 @@
 #include "app/widgets/piano_key.h"
 #include "app/widgets/dialog_button_row.h"
 #include "app/widgets/piano_keyboard.h"
-#include "app/widgets/tuning_import_dialog.h"
+#include "app/tuning/tuning_import_dialog.h"
 #include "core/configuration/configuration_file.h"
 #include "core/serial/serial_manager.h"
 #include "core/state/app_state.h"
@@ -42,12 +42,15 @@ namespace {
 
 const QString qvPort = QStringLiteral("/dev/ttyACM0");
 
-// Rast with its tonic on D, from the controller's first keys (preset 0:
-// -20 -50 -6 -50 8 15 -50 -12 -50 2 -50 16, on at C D E F G A B), and back.
-const QStringList rastSent{"B 0",   "BV 0 0", "B 1",    "BV 2 0", "BV 3 0",  "BV 4 0", "B 5",
-                           "BV 5 0", "B 6",   "BV 7 0", "BV 8 0", "BV 9 0", "BV 10 0", "BV 11 0"};
-const QStringList rastTakenBack{"BV 11 16", "BV 10 -50", "BV 9 2", "BV 8 -50", "BV 7 -12", "B 6",  "BV 5 15",
-                                "B 5",      "BV 4 8",    "BV 3 -50", "BV 2 -6", "B 1",       "BV 0 -20", "B 0"};
+// Rast with its tonic on D (its half-flats C# and F# on at -50, every other
+// key off at 0), from the controller's first keys (preset 0: -20 -50 -6 -50 8
+// 15 -50 -12 -50 2 -50 16, on at C D E F G A B), and back.
+const QStringList rastSent{"B 0",    "BV 0 0", "B 1",    "B 2",    "BV 2 0",  "BV 3 0", "B 4",
+                           "BV 4 0", "B 5",    "BV 5 0", "B 6",    "B 7",     "BV 7 0", "BV 8 0",
+                           "B 9",    "BV 9 0", "BV 10 0", "B 11", "BV 11 0"};
+const QStringList rastTakenBack{"BV 11 16", "B 11", "BV 10 -50", "BV 9 2",   "B 9",     "BV 8 -50", "BV 7 -12",
+                                "B 7",      "B 6",  "BV 5 15",   "B 5",      "BV 4 8",  "B 4",      "BV 3 -50",
+                                "BV 2 -6",  "B 2",  "B 1",       "BV 0 -20", "B 0"};
 
 } // namespace
 

@@ -83,7 +83,7 @@ void TuningEditsTest::leavesRefusedKeysOff()
     QCOMPARE(fixture.start(), QString());
     QCoro::waitFor(sendToButtons(*fixture.appState, keysOf(justThirds), imported));
     // A mode that refuses values beyond ±24: Rast's half-flats on E and B.
-    QCoro::waitFor(fixture.appState->setKey1(sim::SimulatedDevice::kRestrictedKeyboardMode));
+    QVERIFY(QCoro::waitFor(fixture.appState->setKey1(sim::SimulatedDevice::kRestrictedKeyboardMode)));
 
     const ButtonsSent sent = QCoro::waitFor(sendToButtons(*fixture.appState, keysOf(rast), imported));
     QCOMPARE(sent.refused, QList<int>({4, 11}));

@@ -28,8 +28,8 @@ const QString qvPort = QStringLiteral("/dev/ttyACM0");
 
 const ActionName rastImport{ActionName::Kind::import, QStringLiteral("rast.scl")};
 
-// Rast with its tonic on D: on at C# (-50) D E F# (-50) G A B, every value 0
-// but the two half-flats.
+// Rast with its tonic on D: its half-flats C# and F# on at -50, every other
+// key off at 0.
 TwelveKeys rastOnD()
 {
     const Result<ScalaScale> rast =
@@ -39,14 +39,16 @@ TwelveKeys rastOnD()
 }
 
 // From the controller's first buttons (preset 0: -20 -50 -6 -50 8 15 -50 -12
-// -50 2 -50 16, on at C D E F G A B) to Rast on D: off before a value
-// changes, on once it has taken.
-const QStringList rastSent{"B 0",   "BV 0 0", "B 1",    "BV 2 0", "BV 3 0",  "BV 4 0", "B 5",
-                           "BV 5 0", "B 6",   "BV 7 0", "BV 8 0", "BV 9 0", "BV 10 0", "BV 11 0"};
-// And back, newest first: a key goes off before its old value returns, and
-// on once it has.
-const QStringList rastTakenBack{"BV 11 16", "BV 10 -50", "BV 9 2", "BV 8 -50", "BV 7 -12", "B 6",  "BV 5 15",
-                                "B 5",      "BV 4 8",    "BV 3 -50", "BV 2 -6", "B 1",       "BV 0 -20", "B 0"};
+// -50 2 -50 16, on at C D E F G A B) to Rast on D: a key goes off before its
+// value changes, and on once its value has taken.
+const QStringList rastSent{"B 0",    "BV 0 0", "B 1",    "B 2",    "BV 2 0",  "BV 3 0", "B 4",
+                           "BV 4 0", "B 5",    "BV 5 0", "B 6",    "B 7",     "BV 7 0", "BV 8 0",
+                           "B 9",    "BV 9 0", "BV 10 0", "B 11", "BV 11 0"};
+// And back, newest first: each key's old value returns before it goes on
+// again.
+const QStringList rastTakenBack{"BV 11 16", "B 11", "BV 10 -50", "BV 9 2",   "B 9",     "BV 8 -50", "BV 7 -12",
+                                "B 7",      "B 6",  "BV 5 15",   "B 5",      "BV 4 8",  "B 4",      "BV 3 -50",
+                                "BV 2 -6",  "B 2",  "B 1",       "BV 0 -20", "B 0"};
 
 } // namespace
 
@@ -435,10 +437,10 @@ void EditHistoryTest::aReportDropsOnlyTheKeyItOverrides()
 void EditHistoryTest::aRefusalInTheMiddleOfAGroupKeepsTheStep()
 {
     QCoro::waitFor(sendToButtons(*m_state, rastOnD(), rastImport));
-    // Values beyond ±24 are refused now: B's 16 goes back, C#'s -50 does not.
+    // Values beyond ±24 are refused now: B's 16 goes back, A#'s -50 does not.
     act(QStringLiteral("mode=6"));
     act(QStringLiteral("undo"));
-    QCOMPARE(newLines(), rastSent + QStringList({"BV 11 16", "BV 10 -50"}));
+    QCOMPARE(newLines(), rastSent + QStringList({"BV 11 16", "B 11", "BV 10 -50"}));
     QCOMPARE(m_state->actionError(),
              std::optional(QStringLiteral("Scale value out of range for current keyboard mode.")));
     QCOMPARE(m_state->buttons()[11].value, 16);
@@ -447,7 +449,7 @@ void EditHistoryTest::aRefusalInTheMiddleOfAGroupKeepsTheStep()
     // Once the mode allows it, Undo goes on where it stopped.
     act(QStringLiteral("mode=0"));
     act(QStringLiteral("undo"));
-    QCOMPARE(newLines(), rastSent + QStringList({"BV 11 16", "BV 10 -50"}) + rastTakenBack.mid(1));
+    QCOMPARE(newLines(), rastSent + QStringList({"BV 11 16", "B 11", "BV 10 -50"}) + rastTakenBack.mid(2));
     QCOMPARE(nextSteps(), QStringLiteral("- / ") + QString::number(int(ActionName::Kind::import))
                               + QStringLiteral(" rast.scl"));
     QCOMPARE(differenceFromTheController(), QString());
