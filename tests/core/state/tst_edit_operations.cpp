@@ -436,8 +436,8 @@ private Q_SLOTS:
         auto octave = state->incrementOctave();
         auto transpose = state->decrementTranspose();
         fixture->device()->receive("OK\n");
-        QCoro::waitFor(octave);
-        QCoro::waitFor(transpose);
+        QVERIFY(QCoro::waitFor(octave));
+        QVERIFY(QCoro::waitFor(transpose));
         QCOMPARE(state->octave(), 1);
         QCOMPARE(state->transpose(), -1);
     }
@@ -485,7 +485,7 @@ private Q_SLOTS:
 
         auto octave = state->incrementOctave();
         fixture->device()->receive("NO\n");
-        QCoro::waitFor(octave);
+        QCOMPARE(QCoro::waitFor(octave).failure().kind, Failure::Kind::refused);
         QElapsedTimer sinceSecond;
         sinceSecond.start();
         QCOMPARE(state->actionError(), QStringLiteral("Octave limit reached for current keyboard mode."));
@@ -502,7 +502,7 @@ private:
     {
         auto task = state->setButtonValue(0, 99);
         fixture->device()->receive("NO\n");
-        QCoro::waitFor(task);
+        static_cast<void>(QCoro::waitFor(task)); // the callers look at the message
         fixture->takeSentLines();
         return state->actionError().value_or(QString());
     }
