@@ -53,6 +53,12 @@ public:
 
         // A program's command line asks for something it cannot do.
         commandLine,
+
+        // An edit that waits for the controller's answer, by how it ended when not taken.
+        refused,      // the controller answered "NO"; the text is the reason shown, empty where none is
+        unanswered,   // no "OK" or "NO" came within the time allowed
+        notConnected, // no controller is connected; nothing was sent
+        outOfRange,   // a step beyond the end of its range, or no such button or preset; nothing was sent
     };
     Q_ENUM(Kind)
 

@@ -66,6 +66,10 @@ ExitCode exitCodeFor(Failure::Kind kind)
     case Kind::tuningFile: return ExitCode::usage;
     case Kind::backup:
     case Kind::configurationFile: return ExitCode::badFile;
+    case Kind::refused: return ExitCode::refused;
+    case Kind::unanswered: return ExitCode::noAnswer;
+    case Kind::notConnected: return ExitCode::noDevice;
+    case Kind::outOfRange: return ExitCode::usage;
     }
     return ExitCode::updateFailed;
 }

@@ -62,7 +62,7 @@ LineEditParse refuse(QString error)
     return {std::nullopt, std::move(error)};
 }
 
-LineEditParse confirmed(std::function<QCoro::Task<void>(AppState &)> edit,
+LineEditParse confirmed(std::function<QCoro::Task<Result<void>>(AppState &)> edit,
                         std::function<QString(const DeviceInfo &)> outOfRange = {})
 {
     return {LineEdit{std::move(edit), {}, std::move(outOfRange)}, QString()};

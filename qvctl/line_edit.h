@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/failure.h"
 #include "core/models/device_info.h"
 
 #include <QCoroTask>
@@ -19,8 +20,8 @@ namespace qv::ctl {
 // confirmed and unconfirmed is set.
 struct LineEdit {
     // Edits the controller answers with "OK" or "NO"; the task ends with the
-    // answer or when the wait for it runs out.
-    std::function<QCoro::Task<void>(AppState &)> confirmed;
+    // edit's outcome once the answer came or the wait for it ran out.
+    std::function<QCoro::Task<Result<void>>(AppState &)> confirmed;
     std::function<void(AppState &)> unconfirmed;
     // For a number that must be one of the controller's own choices (a
     // keyboard mode, harmony key, scale or note): why the controller's

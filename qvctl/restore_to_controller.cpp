@@ -40,7 +40,7 @@ QCoro::Task<ExitCode> restoreToController(DeviceSession &session, Configuration 
         co_return ExitCode::success;
     }
 
-    const Result<RestoreOutcome> restored = co_await restoreConfiguration(session.appState(), configuration);
+    const Result<RestoreOutcome> restored = co_await restoreConfiguration(session.appState(), configuration, source);
     co_await session.disconnect();
     co_return printRestoreOutcome(restored, source, portName);
 }

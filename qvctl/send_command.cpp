@@ -1,6 +1,5 @@
 #include "qvctl/commands.h"
 
-#include "core/serial/serial_manager.h"
 #include "core/state/app_state.h"
 #include "qvctl/device_session.h"
 #include "qvctl/line_edit.h"
@@ -26,42 +25,31 @@ QCoro::Task<ExitCode> sendUnconfirmed(DeviceSession &session, const LineEdit &ed
     co_return ExitCode::success;
 }
 
-// The editor's own operation waits for the answer; qvctl listens along to
-// learn which answer it was.
+// The editor's own operation waits for the answer and says how it ended.
 QCoro::Task<ExitCode> sendConfirmed(DeviceSession &session, const LineEdit &edit, QString line)
 {
-    AppState &state = session.appState();
-    std::optional<QString> answer;
-    const QMetaObject::Connection listening =
-        QObject::connect(&session.serialManager(), &SerialManager::lines, [&answer](const QString &received) {
-            if (!answer && (received == QLatin1String("OK") || received == QLatin1String("NO")))
-                answer = received;
-        });
+    QCoro::Task<Result<void>> operation = edit.confirmed(session.appState());
+    const Result<void> outcome = co_await std::move(operation);
+    const bool present = session.isDevicePresent();
+    co_await session.disconnect();
 
-    QCoro::Task<void> operation = edit.confirmed(state);
-    if (operation.isReady()) {
-        // The operation ended before writing anything: the editor's limit holds.
-        QObject::disconnect(listening);
-        co_await session.disconnect();
+    if (outcome) {
+        printOut(QStringLiteral("OK\n"));
+        co_return ExitCode::success;
+    }
+    const Failure &failure = outcome.failure();
+    switch (failure.kind) {
+    case Failure::Kind::outOfRange:
+        // The editor's limit holds: nothing was written.
         printError(QStringLiteral("\"%1\" not sent: the controller is already at the limit (transpose -11 to 11, "
                                   "octave -3 to 3)")
                        .arg(line));
         co_return ExitCode::usage;
-    }
-    co_await operation;
-    QObject::disconnect(listening);
-    const bool present = session.isDevicePresent();
-    const std::optional<QString> refusal = state.actionError();
-    co_await session.disconnect();
-
-    if (answer == QLatin1String("OK")) {
-        printOut(QStringLiteral("OK\n"));
-        co_return ExitCode::success;
-    }
-    if (answer == QLatin1String("NO")) {
+    case Failure::Kind::refused:
         printError(QStringLiteral("the controller refused \"%1\"").arg(line)
-                   + (refusal ? QStringLiteral(": ") + *refusal : QString()));
+                   + (failure.text.isEmpty() ? QString() : QStringLiteral(": ") + failure.text));
         co_return ExitCode::refused;
+    default: break;
     }
     if (!present) {
         printError(QStringLiteral("the controller on %1 went away").arg(session.portName()));

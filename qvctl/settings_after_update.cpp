@@ -56,7 +56,8 @@ QCoro::Task<ExitCode> checkSettingsAfterUpdate(DeviceSession &session, UpdateSeq
         co_return ExitCode::success;
     }
     const QString portName = session.serialManager().portName().value_or(session.portName());
-    const Result<RestoreOutcome> restored = co_await restoreConfiguration(session.appState(), backup.configuration);
+    const Result<RestoreOutcome> restored =
+        co_await restoreConfiguration(session.appState(), backup.configuration, backup.path);
     const ExitCode code = printRestoreOutcome(restored, backup.path, portName);
     sequence.writeLog(QStringLiteral("restore of the backup: exit status %1").arg(int(code)));
     co_return code;

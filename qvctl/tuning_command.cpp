@@ -10,6 +10,7 @@
 #include "qvctl/device_session.h"
 #include "qvctl/output.h"
 
+#include <QFileInfo>
 #include <QStringList>
 
 namespace qv::ctl {
@@ -55,10 +56,11 @@ QCoro::Task<ExitCode> sendKeys(const CommandLine &commandLine, const TwelveKeys 
     if (const std::optional<ExitCode> failed = co_await session.open(commandLine.portName))
         co_return *failed;
     AppState &state = session.appState();
+    const ActionName import{ActionName::Kind::import, QFileInfo(commandLine.tuning.file).fileName()};
 
     if (const std::optional<int> preset = commandLine.tuning.preset) {
         // The controller answers none of a preset's three lines.
-        sendToPreset(state, *preset, keys);
+        sendToPreset(state, *preset, keys, import);
         const bool present = session.isDevicePresent();
         co_await session.disconnect();
         if (!present)
@@ -68,7 +70,7 @@ QCoro::Task<ExitCode> sendKeys(const CommandLine &commandLine, const TwelveKeys 
         co_return ExitCode::success;
     }
 
-    const ButtonsSent sent = co_await sendToButtons(state, keys);
+    const ButtonsSent sent = co_await sendToButtons(state, keys, import);
     const bool present = session.isDevicePresent();
     const std::optional<QString> refusal = state.actionError();
     co_await session.disconnect();

@@ -195,6 +195,12 @@ void SimulatedDevice::handleLine(const QString &line)
             sendConfig();
     } else if (isConfirmed(split(line).word)) {
         const bool accepted = !refuses(line) && apply(line);
+        if (!accepted && split(line).word == u"K") {
+            // A refused keyboard mode leaves transpose and the buttons reset.
+            m_transpose = 0;
+            for (ButtonModel &button : m_buttons)
+                button = ButtonModel{};
+        }
         if (!m_silent && m_confirmations == Confirmations::ByKeyboardMode)
             sendLine(accepted ? QStringLiteral("OK") : QStringLiteral("NO"));
     } else {

@@ -128,7 +128,8 @@ void ConfigurationActions::open(const QString &path)
                              QStringLiteral("Nothing was sent to the controller.")});
         return;
     }
-    ConfigurationPreviewDialog::open(m_dialogHost, m_appState, shownPath, std::move(read.value()));
+    ConfigurationPreviewDialog::open(m_dialogHost, m_appState, shownPath, QFileInfo(path).fileName(),
+                                     std::move(read.value()));
 }
 
 } // namespace qv

@@ -1,11 +1,11 @@
 #include "app/configuration/configuration_preview_dialog.h"
 
-#include "app/configuration/shown_change.h"
+#include "app/configuration/preview_restore.h"
 #include "app/theme.h"
 #include "app/widgets/dialog_button_row.h"
 #include "app/widgets/modal_overlay.h"
 #include "core/configuration/configuration_comparison.h"
-#include "core/configuration/configuration_restore.h"
+#include "core/configuration/shown_change.h"
 #include "core/state/app_state.h"
 
 #include <QGridLayout>
@@ -19,20 +19,11 @@ namespace qv {
 
 namespace {
 
-using Setting = SettingComparison::Setting;
-
 QString capitalised(QString text)
 {
     if (!text.isEmpty())
         text[0] = text[0].toUpper();
     return text;
-}
-
-// "Preset 4 · " before a preset's rows where they stand alone.
-QString presetPrefix(const SettingComparison &setting)
-{
-    return setting.isPresetSetting() ? QStringLiteral("Preset %1 · ").arg(setting.presetIndex + kEditorFirstPreset)
-                                     : QString();
 }
 
 QLabel *label(const QString &text, const QColor &colour, int size = 13, QFont::Weight weight = QFont::Normal)
@@ -64,9 +55,10 @@ QString presetList(const QList<int> &numbers)
 } // namespace
 
 ConfigurationPreviewDialog::ConfigurationPreviewDialog(AppState &appState, const QString &fileName,
-                                                       Configuration wanted, QWidget *parent)
+                                                       QString restoreName, Configuration wanted, QWidget *parent)
     : QFrame(parent)
     , m_appState(appState)
+    , m_restoreName(std::move(restoreName))
     , m_wanted(std::move(wanted))
     , m_grid(new QGridLayout)
     , m_status(label(QString(), theme::dimText()))
@@ -168,9 +160,9 @@ ConfigurationPreviewDialog::ConfigurationPreviewDialog(AppState &appState, const
 }
 
 ConfigurationPreviewDialog *ConfigurationPreviewDialog::open(QWidget *host, AppState &appState, const QString &fileName,
-                                                             Configuration wanted)
+                                                             QString restoreName, Configuration wanted)
 {
-    auto *dialog = new ConfigurationPreviewDialog(appState, fileName, std::move(wanted));
+    auto *dialog = new ConfigurationPreviewDialog(appState, fileName, std::move(restoreName), std::move(wanted));
     // A click beside it while the controller is being written must not
     // close it: its outcome would go unseen.
     auto *overlay = new ModalOverlay(host, dialog, ModalOverlay::OutsideClick::ignored);
@@ -249,32 +241,14 @@ QCoro::Task<void> ConfigurationPreviewDialog::confirm()
     m_status->show();
 
     QPointer self(this);
-    const Result<RestoreOutcome> restored = co_await restoreConfiguration(m_appState, m_wanted);
+    const RestoreReport report = co_await restoreFromPreview(m_appState, m_wanted, m_restoreName);
     if (!self)
         co_return;
     m_writing = false;
-    QString status;
-    if (!restored) {
-        status = restored.failure().text;
-    } else if (restored->notTaken.isEmpty()) {
-        status = QStringLiteral("Written: the controller reads every setting back as written.");
-    } else {
-        status = restored->notTaken.size() == 1
-                     ? QStringLiteral("Written, but the controller did not take 1 setting:")
-                     : QStringLiteral("Written, but the controller did not take %1 settings:")
-                           .arg(restored->notTaken.size());
-        // As the controller reads it back (old) and as it was written (new).
-        for (const SettingComparison &setting : restored->notTaken) {
-            for (const ShownChange &change : shownChanges(setting, m_appState.deviceInfo()))
-                status += QStringLiteral("\n%1%2: wrote %3, reads %4")
-                              .arg(presetPrefix(setting), change.setting, change.newValue, change.oldValue);
-        }
-    }
-    m_status->setText(status);
+    m_status->setText(report.text);
     m_status->setStyleSheet(
         QStringLiteral("color: %1;")
-            .arg((restored && restored->notTaken.isEmpty() ? theme::dimText()
-                                                           : QColor::fromRgb(theme::activeRed).lighter(150))
+            .arg((report.allTook ? theme::dimText() : QColor::fromRgb(theme::activeRed).lighter(150))
                      .name(QColor::HexArgb)));
     m_buttons->hide();
     m_close->show();

@@ -20,18 +20,19 @@ struct ShownChange;
 // Shows, before anything is sent, what a configuration file would change on
 // the controller: each setting that differs with the controller's value and
 // the file's, preset by preset and key by key, and what stays. "Confirm"
-// writes only what differs and then lists what the controller did not take.
+// has restoreFromPreview write only what differs, as one step that the undo
+// menu names after restoreName, and shows what it reports.
 class ConfigurationPreviewDialog : public QFrame {
     Q_OBJECT
 
 public:
-    ConfigurationPreviewDialog(AppState &appState, const QString &fileName, Configuration wanted,
-                               QWidget *parent = nullptr);
+    ConfigurationPreviewDialog(AppState &appState, const QString &fileName, QString restoreName,
+                               Configuration wanted, QWidget *parent = nullptr);
 
     // Shows the dialog modally over host and returns it; it deletes itself
     // when closed.
     static ConfigurationPreviewDialog *open(QWidget *host, AppState &appState, const QString &fileName,
-                                            Configuration wanted);
+                                            QString restoreName, Configuration wanted);
 
     DialogButtonRow *buttons() const { return m_buttons; }
     QPushButton *closeButton() const { return m_close; }
@@ -57,6 +58,7 @@ private:
     QCoro::Task<void> confirm();
 
     AppState &m_appState;
+    QString m_restoreName;
     Configuration m_wanted;
     QGridLayout *m_grid;
     QLabel *m_status;

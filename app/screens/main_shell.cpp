@@ -161,7 +161,7 @@ void MainShell::openHistory()
     HistoryDialog *dialog = HistoryDialog::open(m_dialogHost, controller, history.snapshots());
     connect(dialog, &HistoryDialog::restoreRequested, this,
             [this](const Configuration &configuration, const QString &source) {
-                ConfigurationPreviewDialog::open(m_dialogHost, m_appState, source, configuration);
+                ConfigurationPreviewDialog::open(m_dialogHost, m_appState, source, source, configuration);
             });
 }
 

@@ -44,6 +44,7 @@ TuningImportDialog::TuningImportDialog(AppState &appState, const QString &path, 
                                        QWidget *parent)
     : QFrame(parent)
     , m_appState(appState)
+    , m_fileName(QFileInfo(path).fileName())
     , m_scale(std::move(scale))
     , m_target(kKeysTarget)
     , m_title(new FittedLabel(QString(), theme::font(16, QFont::DemiBold), Qt::white, Qt::AlignCenter, this))
@@ -58,9 +59,8 @@ TuningImportDialog::TuningImportDialog(AppState &appState, const QString &path, 
     setStyleSheet(QStringLiteral("#tuningImportDialog { background: %1; border-radius: 12px; }")
                       .arg(QColor::fromRgb(theme::panelGrey).name()));
 
-    const QString fileName = QFileInfo(path).fileName();
-    m_title->setText(m_scale && !m_scale->description.isEmpty() ? m_scale->description : fileName);
-    auto *file = new FittedLabel(fileName, theme::font(12), theme::withOpacity(0xFFFFFFFF, 0.7), Qt::AlignCenter, this);
+    m_title->setText(m_scale && !m_scale->description.isEmpty() ? m_scale->description : m_fileName);
+    auto *file = new FittedLabel(m_fileName, theme::font(12), theme::withOpacity(0xFFFFFFFF, 0.7), Qt::AlignCenter, this);
 
     m_tonicList->setFontPixelSize(14);
     m_tonicList->setItems(tonics());
@@ -147,10 +147,11 @@ QCoro::Task<void> TuningImportDialog::send()
     m_sending = true;
     m_buttons->saveButton()->setEnabled(false);
     QPointer<TuningImportDialog> self(this);
+    const ActionName import{ActionName::Kind::import, m_fileName};
     if (m_target == kKeysTarget)
-        co_await sendToButtons(m_appState, *m_keys);
+        co_await sendToButtons(m_appState, *m_keys, import);
     else
-        sendToPreset(m_appState, m_target, *m_keys);
+        sendToPreset(m_appState, m_target, *m_keys, import);
     if (self)
         Q_EMIT self->finished();
 }

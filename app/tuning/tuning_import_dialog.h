@@ -58,6 +58,8 @@ private:
     QCoro::Task<void> send();
 
     AppState &m_appState;
+    // The file's name, which the undo menu names the import by.
+    QString m_fileName;
     Result<ScalaScale> m_scale;
     int m_tonic = 0;
     int m_target;

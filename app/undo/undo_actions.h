@@ -14,7 +14,7 @@ class AppState;
 // "Undo" and "Redo" on the edit history, as actions that a widget or a menu
 // takes: Ctrl+Z and Ctrl+Shift+Z besides the desktop's own keys for them,
 // enabled while a controller is connected and there is something to take
-// back or do again.
+// back or do again, and named after it ("Undo import of rast.scl").
 class UndoActions : public QObject {
     Q_OBJECT
 
@@ -27,7 +27,7 @@ public:
     EditHistory &history() { return m_history; }
 
 private:
-    void updateEnabled();
+    void update();
 
     EditHistory m_history;
     QAction *m_undo;

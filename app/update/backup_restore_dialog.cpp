@@ -11,6 +11,7 @@
 #include "core/state/app_state.h"
 #include "core/update/update_sequence.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -187,7 +188,8 @@ QCoro::Task<> BackupRestoreDialog::restore()
     QPointer self(this);
     const QString portName = m_appState.serialManager().portName().value_or(QString());
     setStage(Stage::restoring, QString(), QStringLiteral("Restoring settings..."));
-    const Result<RestoreOutcome> restored = co_await restoreConfiguration(m_appState, m_backup.configuration);
+    const Result<RestoreOutcome> restored =
+        co_await restoreConfiguration(m_appState, m_backup.configuration, QFileInfo(m_backup.path).fileName());
     if (!self)
         co_return;
     if (!restored) {

@@ -8,7 +8,6 @@ namespace qv {
 
 namespace {
 
-using Setting = SettingComparison::Setting;
 
 QString shown(const QString &text)
 {
@@ -138,8 +137,8 @@ QString settingName(const SettingComparison &setting, int firstPresetNumber)
     case Setting::harmonyStates: return QStringLiteral("harmony voice states");
     case Setting::harmonyNotes: return QStringLiteral("harmony notes");
     case Setting::harmonyChannels: return QStringLiteral("harmony channels");
+    default: return QString(); // not in a configuration
     }
-    return QString();
 }
 
 QString comparisonLine(const SettingComparison &setting, int firstPresetNumber)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/configuration/configuration.h"
+#include "core/models/setting.h"
 
 #include <QList>
 #include <QString>
@@ -16,20 +17,6 @@ struct EntryChange {
 
 // One setting as the controller has it and as a configuration wants it.
 struct SettingComparison {
-    enum class Setting {
-        deviceName,
-        presetName,
-        presetValues,
-        presetStates,
-        pitchRange,
-        harmonyMode,
-        harmonyKey,
-        harmonyScale,
-        harmonyStates,
-        harmonyNotes,
-        harmonyChannels,
-    };
-
     Setting setting;
     int presetIndex = -1; // 0 to 11 for the preset settings
     QString oldValue;     // as shown: names quoted, lists of numbers joined by blanks

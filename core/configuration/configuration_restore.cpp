@@ -2,38 +2,38 @@
 
 #include "core/serial/serial_manager.h"
 #include "core/state/app_state.h"
+#include "core/undo/edit_action.h"
 
-#include <QCoroSignal>
 #include <QPointer>
 
 namespace qv {
 
 namespace {
 
-using Setting = SettingComparison::Setting;
 
-void writeDifferences(AppState &state, const ConfigurationComparison &comparison, const Configuration &wanted)
+void writeDifferences(EditAction &edits, const ConfigurationComparison &comparison, const Configuration &wanted)
 {
     QList<int> presetsWritten;
     for (const SettingComparison &setting : comparison.differences()) {
         switch (setting.setting) {
-        case Setting::deviceName: state.setDeviceName(wanted.deviceName); break;
+        case Setting::deviceName: edits.call(&AppState::setDeviceName, wanted.deviceName); break;
         case Setting::presetName:
         case Setting::presetValues:
         case Setting::presetStates:
             if (!presetsWritten.contains(setting.presetIndex)) {
                 const ConfigurationPreset &preset = wanted.presets[setting.presetIndex];
-                state.restorePreset(setting.presetIndex, preset.name, preset.values, preset.stats);
+                edits.call(&AppState::restorePreset, setting.presetIndex, preset.name, preset.values, preset.stats);
                 presetsWritten.append(setting.presetIndex);
             }
             break;
-        case Setting::pitchRange: state.setPitchRange(wanted.pitchRange); break;
-        case Setting::harmonyMode: state.setHarmonyMode(wanted.harmonyMode); break;
-        case Setting::harmonyKey: state.setHarmonyKey(wanted.harmonyKeyIndex); break;
-        case Setting::harmonyScale: state.setHarmonyScale(wanted.harmonyScaleIndex); break;
-        case Setting::harmonyStates: state.setHarmonyStats(wanted.harmonyStats); break;
-        case Setting::harmonyNotes: state.setHarmonyNoteIndexes(wanted.harmonyNoteIndexes); break;
-        case Setting::harmonyChannels: state.setHarmonyChannels(wanted.harmonyChannels); break;
+        case Setting::pitchRange: edits.call(&AppState::setPitchRange, wanted.pitchRange); break;
+        case Setting::harmonyMode: edits.call(&AppState::setHarmonyMode, wanted.harmonyMode); break;
+        case Setting::harmonyKey: edits.call(&AppState::setHarmonyKey, wanted.harmonyKeyIndex); break;
+        case Setting::harmonyScale: edits.call(&AppState::setHarmonyScale, wanted.harmonyScaleIndex); break;
+        case Setting::harmonyStates: edits.call(&AppState::setHarmonyStats, wanted.harmonyStats); break;
+        case Setting::harmonyNotes: edits.call(&AppState::setHarmonyNoteIndexes, wanted.harmonyNoteIndexes); break;
+        case Setting::harmonyChannels: edits.call(&AppState::setHarmonyChannels, wanted.harmonyChannels); break;
+        default: break; // a comparison names no other setting
         }
     }
 }
@@ -58,7 +58,7 @@ Failure wentAway(const QString &cause)
 
 } // namespace
 
-QCoro::Task<Result<RestoreOutcome>> restoreConfiguration(AppState &state, Configuration wanted)
+QCoro::Task<Result<RestoreOutcome>> restoreConfiguration(AppState &state, Configuration wanted, QString source)
 {
     SerialManager &manager = state.serialManager();
     if (!manager.isConnected() || !manager.portName())
@@ -67,29 +67,23 @@ QCoro::Task<Result<RestoreOutcome>> restoreConfiguration(AppState &state, Config
     RestoreOutcome outcome{compareConfigurations(configurationOf(state), wanted), {}};
     if (!outcome.comparison.hasDifferences())
         co_return outcome;
-    writeDifferences(state, outcome.comparison, wanted);
+    // Under way until the configuration has been read back, so that an undo
+    // waits for what the controller kept.
+    EditAction edits(state, ActionName{ActionName::Kind::restore, source});
+    writeDifferences(edits, outcome.comparison, wanted);
     if (!manager.isPortStillPresent())
         co_return wentAway(QStringLiteral("the port was gone after the writes"));
 
-    // A fresh link asks for the configuration again, which shows what the
-    // controller kept; the reports alone would miss a setting it ignores.
+    // The configuration read again shows what the controller kept; the
+    // reports alone would miss a setting it ignores. What it did not keep
+    // drops out of the restore's undo step.
     QPointer<AppState> self(&state);
-    const QString portName = *manager.portName();
-    co_await manager.disconnectDevice();
+    Result<void> readBack = co_await manager.readConfigurationAgain();
     if (!self)
         co_return wentAway(QStringLiteral("the state ended"));
-    Result<void> readBack = co_await manager.connect(portName, &state);
-    // Another caller may have started the connection first (the editor's
-    // watchdog); its handshake reads the configuration just the same.
-    while (self && readBack && manager.isConnecting())
-        co_await qCoro(&manager, &SerialManager::changed);
-    if (!self)
-        co_return wentAway(QStringLiteral("the state ended"));
-    if (readBack && !manager.isConnected())
-        readBack = Failure{Failure::Kind::portGone, QString(), QStringLiteral("the read-back link was not made")};
     if (!readBack) {
         const Failure &failure = readBack.failure();
-        if (failure.kind == Failure::Kind::portGone || failure.kind == Failure::Kind::portNotFound)
+        if (failure.kind == Failure::Kind::portGone)
             co_return wentAway(failure.cause);
         co_return failure;
     }

@@ -21,11 +21,12 @@ struct RestoreOutcome {
 
 // Writes each setting of `wanted` that differs from what the state shows,
 // through the state's own edits and so with the editor's own commands (a
-// preset goes whole, as the editor saves it), then connects again on the same
-// port so that the controller's configuration is read afresh, and compares.
-// Nothing is sent when nothing differs. Fails with portGone when the
-// controller is not connected or goes away before its configuration is
-// read back; otherwise with the failure of that connection.
-QCoro::Task<Result<RestoreOutcome>> restoreConfiguration(AppState &state, Configuration wanted);
+// preset goes whole, as the editor saves it), as one user action named after
+// `source` (the file or snapshot), then asks the controller for its
+// configuration again on the open link, and compares. Nothing is sent when
+// nothing differs. Fails with portGone when the controller is not connected
+// or goes away before its configuration is read back; otherwise with the
+// failure of that reading.
+QCoro::Task<Result<RestoreOutcome>> restoreConfiguration(AppState &state, Configuration wanted, QString source);
 
 } // namespace qv

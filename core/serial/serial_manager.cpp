@@ -54,11 +54,26 @@ Failure openFailure(const QString &portName, const std::optional<PortOpenError> 
     return Failure{openFailureKind(error), text, cause};
 }
 
+QString noDocument()
+{
+    return QStringLiteral("no configuration document within %1 s of \"CONFIG\"")
+        .arg(std::chrono::seconds(handshakeTimeout).count());
+}
+
 Failure noAnswer()
 {
-    return Failure{Failure::Kind::noAnswer, QStringLiteral("Not a compatible device"),
-                   QStringLiteral("no configuration document within %1 s of \"CONFIG\"")
-                       .arg(std::chrono::seconds(handshakeTimeout).count())};
+    return Failure{Failure::Kind::noAnswer, QStringLiteral("Not a compatible device"), noDocument()};
+}
+
+Failure noDocumentAgain()
+{
+    return Failure{Failure::Kind::noAnswer,
+                   QStringLiteral("The controller did not send its configuration again."), noDocument()};
+}
+
+Failure linkClosed(const QString &cause)
+{
+    return Failure{Failure::Kind::portGone, QStringLiteral("The controller is not connected."), cause};
 }
 
 } // namespace
@@ -173,20 +188,12 @@ QCoro::Task<Result<void>> SerialManager::connect(QString portName, AppState *app
     if (!self)
         co_return {};
 
-    auto handshake = std::make_shared<ConnectHandshake>();
-    m_handshake = handshake;
     m_appState = appState;
     m_rxBuffer.reset();
     m_rxSubscription = QObject::connect(connection.get(), &SerialConnection::data, this, &SerialManager::receive);
 
-    const bool written = connection->write(QByteArrayLiteral("CONFIG\n"));
-    qCInfo(logConnect).nospace() << "wrote CONFIG, ok=" << (written ? "true" : "false");
-
-    QObject::connect(&handshake->timer, &QTimer::timeout, handshake.get(),
-                     [h = handshake.get()] { h->complete(noAnswer()); });
-    handshake->timer.start(handshakeTimeout);
-
-    const Result<void> outcome = co_await handshake->result();
+    const Result<void> outcome =
+        co_await requestConfiguration(*connection, std::make_shared<ConnectHandshake>(), noAnswer());
     if (!self)
         co_return outcome;
     m_isConnecting = false;
@@ -209,6 +216,37 @@ QCoro::Task<Result<void>> SerialManager::connect(QString portName, AppState *app
         m_appState->setConnected(true);
     Q_EMIT changed();
     co_return {};
+}
+
+QCoro::Task<Result<void>> SerialManager::readConfigurationAgain()
+{
+    if (!m_isConnected || !m_connection || m_teardown)
+        co_return linkClosed(QStringLiteral("no link to read the configuration on"));
+    if (const std::shared_ptr<ConnectHandshake> pending = m_handshake; pending && !pending->isDone)
+        co_return co_await pending->result();
+    QPointer<SerialManager> self(this);
+    const Result<void> outcome =
+        co_await requestConfiguration(*m_connection, std::make_shared<ConnectHandshake>(), noDocumentAgain());
+    // Silence from a port that has gone is the port's going.
+    if (self && !outcome && outcome.failure().kind == Failure::Kind::noAnswer && !isPortStillPresent())
+        co_return linkClosed(QStringLiteral("the port went away before the configuration came"));
+    co_return outcome;
+}
+
+QCoro::Task<Result<void>> SerialManager::requestConfiguration(SerialConnection &connection,
+                                                              std::shared_ptr<ConnectHandshake> handshake,
+                                                              Failure timedOut)
+{
+    // The receive step hands the next configuration document to the state
+    // while this attempt is pending.
+    m_handshake = handshake;
+    const bool written = connection.write(QByteArrayLiteral("CONFIG\n"));
+    qCInfo(logConnect).nospace() << "wrote CONFIG, ok=" << (written ? "true" : "false");
+
+    QObject::connect(&handshake->timer, &QTimer::timeout, handshake.get(),
+                     [h = handshake.get(), timedOut] { h->complete(timedOut); });
+    handshake->timer.start(handshakeTimeout);
+    co_return co_await handshake->result();
 }
 
 void SerialManager::receive(const QByteArray &chunk)
@@ -303,6 +341,9 @@ QCoro::Task<void> SerialManager::closeLink(SerialConnection *connection)
 {
     QObject::disconnect(m_rxSubscription);
     m_rxSubscription = {};
+    // A configuration asked for again on this link will not come.
+    if (m_handshake && m_isConnected)
+        m_handshake->complete(linkClosed(QStringLiteral("the link closed before the configuration came")));
     m_handshake.reset();
     m_appState.clear();
     m_configurationLine.reset();

@@ -48,6 +48,12 @@ public:
     // device".
     // Note: inside this class, Qt's connect must be spelled QObject::connect.
     QCoro::Task<Result<void>> connect(QString portName, AppState *appState);
+    // Asks the controller on the open link for its configuration again
+    // ("CONFIG") and applies the document as the handshake does, without
+    // closing the link. Fails with portGone when there is no link or it
+    // closes meanwhile, and with noAnswer when no document comes within the
+    // handshake's time. A second call meanwhile waits for the same document.
+    QCoro::Task<Result<void>> readConfigurationAgain();
     // Writes text + "\n"; dropped silently while no link exists.
     void sendCommand(const QString &text);
     QCoro::Task<void> disconnectDevice();
@@ -74,6 +80,10 @@ private:
     void handleLine(const QString &line);
     // Emits lines for every line received since the last broadcast, in order.
     void broadcastReceivedLines();
+    // Sends "CONFIG" on the connection and waits for the document or the
+    // time-out, with handshake as the attempt's outcome.
+    QCoro::Task<Result<void>> requestConfiguration(SerialConnection &connection,
+                                                   std::shared_ptr<ConnectHandshake> handshake, Failure timedOut);
     // Ends a link, or an attempt that made none: the receive step stops and
     // the connection, if there is one, is closed.
     QCoro::Task<void> closeLink(SerialConnection *connection);

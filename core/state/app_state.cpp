@@ -89,10 +89,71 @@ void AppState::publishPresetActivationFailure(int presetIndex)
         this, [this, presetIndex] { Q_EMIT presetActivationFailures(presetIndex); }, Qt::QueuedConnection);
 }
 
-void AppState::recordEdit(EditOrigin origin, SettingKey setting, SettingValue before, SettingValue after)
+EditOrigin AppState::beginAction(ActionName name)
+{
+    ++m_actionsUnderWay;
+    return EditOrigin{EditOrigin::Source::user, ++m_lastAction, std::move(name)};
+}
+
+void AppState::endAction()
+{
+    if (--m_actionsUnderWay == 0)
+        announceSettledLater();
+}
+
+EditOrigin AppState::originFor(ActionName::Kind kind)
+{
+    if (m_editOrigin.source == EditOrigin::Source::history || m_editOrigin.action != 0)
+        return m_editOrigin;
+    return EditOrigin{EditOrigin::Source::user, ++m_lastAction, ActionName{kind, {}}};
+}
+
+void AppState::recordEdit(const EditOrigin &origin, SettingKey setting, SettingValue before, SettingValue after)
 {
     if (before != after)
         Q_EMIT edited(Edit{origin, setting, std::move(before), std::move(after)});
+}
+
+void AppState::announceSettledLater()
+{
+    // One announcement at a time: a waiter that QCoro resumes through a
+    // queued call must not be sent a second one before that call has run.
+    if (m_settledAnnouncementPosted)
+        return;
+    m_settledAnnouncementPosted = true;
+    // The operation that waited applies its answer once its wait returns.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_settledAnnouncementPosted = false;
+            if (m_pendingConfirmations == 0 && m_actionsUnderWay == 0)
+                Q_EMIT settled();
+        },
+        Qt::QueuedConnection);
+}
+
+QList<std::pair<SettingKey, SettingValue>> AppState::settingValues() const
+{
+    QList<std::pair<SettingKey, SettingValue>> values{
+        {{Setting::keys}, keys()},
+        {{Setting::transpose}, m_transpose},
+        {{Setting::octave}, m_octave},
+        {{Setting::pitchRange}, m_pitchRange},
+        {{Setting::keyboardMode}, m_deviceInfo.key1Index},
+        {{Setting::deviceName}, m_deviceInfo.deviceName},
+        {{Setting::harmonyMode}, qint64(m_harmonyMode ? 1 : 0)},
+        {{Setting::harmonyKey}, m_deviceInfo.harmonyKeyIndex},
+        {{Setting::harmonyScale}, m_deviceInfo.harmonyScaleIndex},
+        {{Setting::harmonyStates}, m_harmonyStats},
+        {{Setting::harmonyNotes}, m_harmonyNoteIndexes},
+        {{Setting::harmonyChannels}, m_harmonyChannels},
+    };
+    for (int i = 0; i < 12; ++i) {
+        values.append({{Setting::buttonValue, i}, m_buttons[i].value});
+        values.append({{Setting::buttonState, i}, m_buttons[i].stat});
+        values.append({{Setting::preset, i}, presetContents(m_presets[i])});
+    }
+    return values;
 }
 
 QCoro::Task<std::optional<QString>> AppState::waitForConfirmation()
@@ -104,16 +165,8 @@ QCoro::Task<std::optional<QString>> AppState::waitForConfirmation()
     QPointer<AppState> self(this);
     if (!wait.isFinished())
         co_await qCoro(&wait, &ConfirmationWait::finished);
-    if (self && --m_pendingConfirmations == 0) {
-        // The operation that waited applies the answer once this returns.
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                if (m_pendingConfirmations == 0)
-                    Q_EMIT confirmationsSettled();
-            },
-            Qt::QueuedConnection);
-    }
+    if (self && --m_pendingConfirmations == 0)
+        announceSettledLater();
     co_return wait.result();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/failure.h"
 #include "core/models/button_model.h"
 #include "core/models/device_info.h"
 #include "core/models/preset_model.h"
@@ -50,11 +51,19 @@ public:
     bool showOctaveControl() const;
     // Whether an edit operation waits for the device's "OK" or "NO".
     bool isAwaitingConfirmation() const { return m_pendingConfirmations > 0; }
+    // Whether a user action that sends many edits is under way.
+    bool isActionUnderWay() const { return m_actionsUnderWay > 0; }
 
     // The origin that the edit operations started from now on give their
-    // edits. The edit history sets EditOrigin::history for the operations it
-    // starts, and EditOrigin::user again once they are under way.
-    void setEditOrigin(EditOrigin origin) { m_editOrigin = origin; }
+    // edits. The edit history and an EditAction set theirs around the start
+    // of each operation they call, and the previous one again once it is
+    // under way; by default every operation is a user action of its own.
+    const EditOrigin &editOrigin() const { return m_editOrigin; }
+    void setEditOrigin(EditOrigin origin) { m_editOrigin = std::move(origin); }
+    // A new user action, under way until endAction; its edits carry the
+    // returned origin.
+    EditOrigin beginAction(ActionName name);
+    void endAction();
 
     void setConnected(bool connected);
     void setPresetPage(int page);
@@ -65,18 +74,23 @@ public:
     // One report line from the device.
     void applyDeviceCommand(const QString &line);
 
-    // Edits.
+    // Edits. Those that wait for the device's answer end in success when it
+    // took the edit (or, without a connection, the state alone did), or in a
+    // failure of kind refused (with the reason shown), unanswered,
+    // notConnected or outOfRange.
     void toggleButton(int index);
-    QCoro::Task<void> togglePreset(int index);
-    QCoro::Task<void> setButtonValue(int index, qint64 value);
-    QCoro::Task<void> incrementOctave();
-    QCoro::Task<void> decrementOctave();
-    QCoro::Task<void> incrementTranspose();
-    QCoro::Task<void> decrementTranspose();
+    QCoro::Task<Result<void>> togglePreset(int index);
+    QCoro::Task<Result<void>> setButtonValue(int index, qint64 value);
+    QCoro::Task<Result<void>> incrementOctave();
+    QCoro::Task<Result<void>> decrementOctave();
+    QCoro::Task<Result<void>> incrementTranspose();
+    QCoro::Task<Result<void>> decrementTranspose();
     void cancelTranspose();
     void sendCancel();
-    QCoro::Task<void> setKey1(qint64 index);
-    QCoro::Task<void> refreshKey1();
+    // A refusal resets transpose and the buttons as the device does; the
+    // new mode and those resets are one action.
+    QCoro::Task<Result<void>> setKey1(qint64 index);
+    QCoro::Task<Result<void>> refreshKey1();
     void setPitchRange(qint64 range);
     void setDeviceName(const QString &name);
     QCoro::Task<void> savePreset(int index, QString name);
@@ -106,11 +120,12 @@ Q_SIGNALS:
     // edits, on "OK" for the confirmed ones, and locally while disconnected.
     // A refused or unanswered edit changes nothing and is not reported.
     void edited(const qv::Edit &edit);
-    // A report line from the device changed a setting.
+    // A report line or a configuration read again changed a setting.
     void changedByDevice(qv::SettingKey setting);
-    // No edit operation waits for a confirmation any more. Delivered on a
-    // later turn, after the last operation that waited has applied its answer.
-    void confirmationsSettled();
+    // No edit operation waits for a confirmation and no action is under way
+    // any more. Delivered on a later turn, after the last operation that
+    // waited has applied its answer.
+    void settled();
 
 private:
     void resetButtonsAndDeactivatePresets();
@@ -122,23 +137,31 @@ private:
     void clearActionError();
     void publishPresetActivationFailure(int presetIndex);
     KeysState keys() const { return keysState(m_buttons, m_presets); }
+    // The origin of an operation starting now: the one set, or else a new
+    // user action of the given kind of its own.
+    EditOrigin originFor(ActionName::Kind kind);
     // Reports the change through edited() when the value differs.
-    void recordEdit(EditOrigin origin, SettingKey setting, SettingValue before, SettingValue after);
+    void recordEdit(const EditOrigin &origin, SettingKey setting, SettingValue before, SettingValue after);
+    // settled() on a later turn, if nothing waits by then.
+    void announceSettledLater();
+    // Every setting with its value, in a fixed order, to tell which ones a
+    // configuration document changed.
+    QList<std::pair<SettingKey, SettingValue>> settingValues() const;
     // "PN", "PV" and "PS" for the preset as it stands.
     void sendPreset(int index);
     // Every harmony setter comes down to this: store the value, announce the
     // change, then send the command that tells the device.
     template <typename Value>
-    void setHarmony(SettingKind setting, Value &field, const Value &value, const QString &command);
+    void setHarmony(Setting setting, Value &field, const Value &value, const QString &command);
     // Replaces one of the four voice lists and sends it whole under its word.
-    void setHarmonyVoices(SettingKind setting, QList<qint64> &field, const QList<qint64> &voices, const QString &word);
+    void setHarmonyVoices(Setting setting, QList<qint64> &field, const QList<qint64> &voices, const QString &word);
     // Changes one voice of such a list and sends the whole list.
-    void setHarmonyVoice(SettingKind setting, QList<qint64> &field, int voice, qint64 value, const QString &word);
+    void setHarmonyVoice(Setting setting, QList<qint64> &field, int voice, qint64 value, const QString &word);
     // "OK", "NO", or none when nothing came within two seconds.
     QCoro::Task<std::optional<QString>> waitForConfirmation();
     // One confirmed octave or transpose step of +1 or -1 towards limit.
-    QCoro::Task<void> confirmedStep(SettingKind setting, qint64 AppState::*field, int step, qint64 limit,
-                                    QString command, QString refusal);
+    QCoro::Task<Result<void>> confirmedStep(Setting setting, ActionName::Kind kind, qint64 AppState::*field, int step,
+                                            qint64 limit, QString command, QString refusal);
 
     SerialManager &m_serialManager;
     std::array<ButtonModel, 12> m_buttons;
@@ -156,7 +179,10 @@ private:
     std::optional<QString> m_actionError;
     QTimer m_actionErrorTimer;
     int m_pendingConfirmations = 0;
-    EditOrigin m_editOrigin = EditOrigin::user;
+    int m_actionsUnderWay = 0;
+    bool m_settledAnnouncementPosted = false;
+    quint64 m_lastAction = 0;
+    EditOrigin m_editOrigin;
 };
 
 } // namespace qv

@@ -180,6 +180,7 @@ bool applyVoiceNumbers(const QJsonObject &document, const QString &key, QList<qi
 
 bool AppState::applyDeviceJson(const QJsonObject &document)
 {
+    const QList<std::pair<SettingKey, SettingValue>> before = settingValues();
     const std::optional<DeviceInfo> info = readDeviceInfo(document);
     if (!info)
         return false;
@@ -260,6 +261,13 @@ bool AppState::applyDeviceJson(const QJsonObject &document)
     }
 
     Q_EMIT changed();
+    // A document read again on an open link overrides the user's edits of
+    // what it changed, as a report does.
+    const QList<std::pair<SettingKey, SettingValue>> after = settingValues();
+    for (qsizetype i = 0; i < after.size(); ++i) {
+        if (after[i].second != before[i].second)
+            Q_EMIT changedByDevice(after[i].first);
+    }
     return true;
 }
 

@@ -110,12 +110,12 @@ void AppState::applyDeviceCommand(const QString &line)
     switch (match->report) {
     case Report::ButtonValue:
         if (const auto n = toNumbers(*match, 2); n && n->at(0) < itemCount)
-            store(m_buttons[n->at(0)].value, n->at(1), {SettingKind::buttonValue, int(n->at(0))});
+            store(m_buttons[n->at(0)].value, n->at(1), {Setting::buttonValue, int(n->at(0))});
         break;
     case Report::ButtonToggle:
         if (const auto n = toNumber(groups[0]); n && *n < itemCount) {
             ButtonModel &button = m_buttons[*n];
-            store(button.stat, qint64(button.stat == 1 ? 0 : 1), {SettingKind::buttonState, int(*n)});
+            store(button.stat, qint64(button.stat == 1 ? 0 : 1), {Setting::buttonState, int(*n)});
         }
         break;
     case Report::Preset:
@@ -123,13 +123,13 @@ void AppState::applyDeviceCommand(const QString &line)
             const int index = int(*n);
             togglePresetActivation(index, m_presets[index].stat == 1);
             // Which preset is active always changes.
-            changedSetting = SettingKey{SettingKind::keys};
+            changedSetting = SettingKey{Setting::keys};
             announce = true;
         }
         break;
     case Report::PresetName:
         if (const auto n = toNumber(groups[0]); n && *n < itemCount)
-            store(m_presets[*n].name, groups[1].trimmed().toString(), {SettingKind::preset, int(*n)});
+            store(m_presets[*n].name, groups[1].trimmed().toString(), {Setting::preset, int(*n)});
         break;
     case Report::PresetStats:
     case Report::PresetValues:
@@ -138,7 +138,7 @@ void AppState::applyDeviceCommand(const QString &line)
             if (numbers.size() == itemCount) {
                 PresetModel &preset = m_presets[*n];
                 store(match->report == Report::PresetStats ? preset.stats : preset.values, std::move(numbers),
-                      {SettingKind::preset, int(*n)});
+                      {Setting::preset, int(*n)});
             }
         }
         break;
@@ -147,7 +147,7 @@ void AppState::applyDeviceCommand(const QString &line)
         const bool transpose = match->report == Report::Transpose;
         qint64 &field = transpose ? m_transpose : m_octave;
         const qint64 limit = transpose ? kTransposeLimit : kOctaveLimit;
-        const SettingKey setting{transpose ? SettingKind::transpose : SettingKind::octave};
+        const SettingKey setting{transpose ? Setting::transpose : Setting::octave};
         const QStringView digit = groups[0];
         if (digit == u"0" && field > -limit)
             store(field, field - 1, setting);
@@ -158,7 +158,7 @@ void AppState::applyDeviceCommand(const QString &line)
     case Report::Key:
         if (const auto n = toNumbers(*match, 2)) {
             if (n->at(0) == 0)
-                store(m_deviceInfo.key1Index, n->at(1), {SettingKind::keyboardMode});
+                store(m_deviceInfo.key1Index, n->at(1), {Setting::keyboardMode});
             announce = true;
         }
         break;
@@ -166,36 +166,36 @@ void AppState::applyDeviceCommand(const QString &line)
         const KeysState before = keys();
         resetButtonsAndDeactivatePresets();
         if (keys() != before)
-            changedSetting = SettingKey{SettingKind::keys};
+            changedSetting = SettingKey{Setting::keys};
         announce = true;
         break;
     }
-    case Report::TransposeCancel: store(m_transpose, qint64(0), {SettingKind::transpose}); break;
-    case Report::Name: store(m_deviceInfo.deviceName, groups[0].trimmed().toString(), {SettingKind::deviceName}); break;
+    case Report::TransposeCancel: store(m_transpose, qint64(0), {Setting::transpose}); break;
+    case Report::Name: store(m_deviceInfo.deviceName, groups[0].trimmed().toString(), {Setting::deviceName}); break;
     case Report::PitchRange:
         if (const auto n = toNumber(groups[0]))
-            store(m_pitchRange, *n, {SettingKind::pitchRange});
+            store(m_pitchRange, *n, {Setting::pitchRange});
         break;
-    case Report::HarmonyMode: store(m_harmonyMode, groups[0] == u"1", {SettingKind::harmonyMode}); break;
+    case Report::HarmonyMode: store(m_harmonyMode, groups[0] == u"1", {Setting::harmonyMode}); break;
     case Report::HarmonyKey:
         if (const auto n = toNumber(groups[0]))
-            store(m_deviceInfo.harmonyKeyIndex, *n, {SettingKind::harmonyKey});
+            store(m_deviceInfo.harmonyKeyIndex, *n, {Setting::harmonyKey});
         break;
     case Report::HarmonyScale:
         if (const auto n = toNumber(groups[0]))
-            store(m_deviceInfo.harmonyScaleIndex, *n, {SettingKind::harmonyScale});
+            store(m_deviceInfo.harmonyScaleIndex, *n, {Setting::harmonyScale});
         break;
     case Report::HarmonyStats:
         if (auto n = toNumbers(*match, 4))
-            store(m_harmonyStats, std::move(*n), {SettingKind::harmonyStats});
+            store(m_harmonyStats, std::move(*n), {Setting::harmonyStates});
         break;
     case Report::HarmonyIndexes:
         if (auto n = toNumbers(*match, 4))
-            store(m_harmonyNoteIndexes, std::move(*n), {SettingKind::harmonyNotes});
+            store(m_harmonyNoteIndexes, std::move(*n), {Setting::harmonyNotes});
         break;
     case Report::HarmonyChannels:
         if (auto n = toNumbers(*match, 4))
-            store(m_harmonyChannels, std::move(*n), {SettingKind::harmonyChannels});
+            store(m_harmonyChannels, std::move(*n), {Setting::harmonyChannels});
         break;
     }
     if (announce)

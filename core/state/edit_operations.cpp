@@ -60,6 +60,41 @@ template <typename Value> SettingValue settingValue(const Value &value)
     return value;
 }
 
+ActionName::Kind harmonyAction(Setting setting)
+{
+    switch (setting) {
+    case Setting::harmonyMode: return ActionName::Kind::harmonyMode;
+    case Setting::harmonyKey: return ActionName::Kind::harmonyKey;
+    case Setting::harmonyScale: return ActionName::Kind::harmonyScale;
+    case Setting::harmonyStates: return ActionName::Kind::harmonyVoice;
+    case Setting::harmonyNotes: return ActionName::Kind::harmonyNote;
+    default: return ActionName::Kind::harmonyChannel;
+    }
+}
+
+Failure refused(const QString &reason, const QString &command)
+{
+    return Failure{Failure::Kind::refused, reason, QStringLiteral("\"NO\" to \"%1\"").arg(command)};
+}
+
+Failure unanswered(const QString &command)
+{
+    return Failure{Failure::Kind::unanswered, QStringLiteral("The controller did not answer."),
+                   QStringLiteral("no \"OK\" or \"NO\" to \"%1\" in time").arg(command)};
+}
+
+Failure outOfRange()
+{
+    return Failure{Failure::Kind::outOfRange, QStringLiteral("Nothing to send: the setting is at its limit."),
+                   QString()};
+}
+
+// Why a wait ended without "OK".
+Failure notTaken(const std::optional<QString> &reply, const QString &reason, const QString &command)
+{
+    return reply == QLatin1String("NO") ? refused(reason, command) : unanswered(command);
+}
+
 } // namespace
 
 void AppState::toggleButton(int index)
@@ -71,26 +106,27 @@ void AppState::toggleButton(int index)
     button.stat = button.stat == 1 ? 0 : 1;
     Q_EMIT changed();
     m_serialManager.sendCommand(QStringLiteral("B %1").arg(index));
-    recordEdit(m_editOrigin, {SettingKind::buttonState, index}, before, button.stat);
+    recordEdit(originFor(ActionName::Kind::keySwitch), {Setting::buttonState, index}, before, button.stat);
 }
 
-QCoro::Task<void> AppState::togglePreset(int index)
+QCoro::Task<Result<void>> AppState::togglePreset(int index)
 {
     if (!isItemIndex(index))
-        co_return;
+        co_return outOfRange();
     if (!m_isConnected) {
         showActionError(notConnected);
-        co_return;
+        co_return Failure{Failure::Kind::notConnected, notConnected, QString()};
     }
-    const EditOrigin origin = m_editOrigin;
+    const EditOrigin origin = originFor(ActionName::Kind::presetSwitch);
     const bool wasActive = m_presets[index].stat == 1;
 
     QPointer<AppState> self(this);
+    const QString command = QStringLiteral("P %1").arg(index);
     auto confirmation = waitForConfirmation();
-    m_serialManager.sendCommand(QStringLiteral("P %1").arg(index));
+    m_serialManager.sendCommand(command);
     const std::optional<QString> reply = co_await confirmation;
     if (!self)
-        co_return;
+        co_return unanswered(command);
 
     if (reply == QLatin1String("OK")) {
         clearActionError();
@@ -99,37 +135,39 @@ QCoro::Task<void> AppState::togglePreset(int index)
         // changed the preset meanwhile does not turn the answer around.
         togglePresetActivation(index, wasActive);
         Q_EMIT changed();
-        recordEdit(origin, {SettingKind::keys}, before, keys());
-    } else if (reply == QLatin1String("NO")) {
+        recordEdit(origin, {Setting::keys}, before, keys());
+        co_return {};
+    }
+    if (reply == QLatin1String("NO")) {
         resetButtonsAndDeactivatePresets();
         showActionError(presetRefused);
         Q_EMIT changed();
-        publishPresetActivationFailure(index);
-    } else {
-        publishPresetActivationFailure(index);
     }
+    publishPresetActivationFailure(index);
+    co_return notTaken(reply, presetRefused, command);
 }
 
-QCoro::Task<void> AppState::setButtonValue(int index, qint64 value)
+QCoro::Task<Result<void>> AppState::setButtonValue(int index, qint64 value)
 {
     if (!isItemIndex(index))
-        co_return;
-    const EditOrigin origin = m_editOrigin;
-    const SettingKey setting{SettingKind::buttonValue, index};
+        co_return outOfRange();
+    const EditOrigin origin = originFor(ActionName::Kind::keyValue);
+    const SettingKey setting{Setting::buttonValue, index};
     if (!m_isConnected) {
         const qint64 before = m_buttons[index].value;
         m_buttons[index].value = value;
         Q_EMIT changed();
         recordEdit(origin, setting, before, value);
-        co_return;
+        co_return {};
     }
 
     QPointer<AppState> self(this);
+    const QString command = QStringLiteral("BV %1 %2").arg(index).arg(value);
     auto confirmation = waitForConfirmation();
-    m_serialManager.sendCommand(QStringLiteral("BV %1 %2").arg(index).arg(value));
+    m_serialManager.sendCommand(command);
     const std::optional<QString> reply = co_await confirmation;
     if (!self)
-        co_return;
+        co_return unanswered(command);
 
     if (reply == QLatin1String("OK")) {
         const qint64 before = m_buttons[index].value;
@@ -137,23 +175,25 @@ QCoro::Task<void> AppState::setButtonValue(int index, qint64 value)
         clearActionError();
         Q_EMIT changed();
         recordEdit(origin, setting, before, value);
-    } else if (reply == QLatin1String("NO")) {
-        showActionError(valueRefused);
+        co_return {};
     }
+    if (reply == QLatin1String("NO"))
+        showActionError(valueRefused);
+    co_return notTaken(reply, valueRefused, command);
 }
 
-QCoro::Task<void> AppState::confirmedStep(SettingKind setting, qint64 AppState::*field, int step, qint64 limit,
-                                          QString command, QString refusal)
+QCoro::Task<Result<void>> AppState::confirmedStep(Setting setting, ActionName::Kind kind, qint64 AppState::*field,
+                                                  int step, qint64 limit, QString command, QString refusal)
 {
     if (step > 0 ? this->*field >= limit : this->*field <= limit)
-        co_return;
-    const EditOrigin origin = m_editOrigin;
+        co_return outOfRange();
+    const EditOrigin origin = originFor(kind);
     const qint64 before = this->*field;
     if (!m_isConnected) {
         this->*field += step;
         Q_EMIT changed();
         recordEdit(origin, {setting}, before, this->*field);
-        co_return;
+        co_return {};
     }
 
     QPointer<AppState> self(this);
@@ -161,7 +201,7 @@ QCoro::Task<void> AppState::confirmedStep(SettingKind setting, qint64 AppState::
     m_serialManager.sendCommand(command);
     const std::optional<QString> reply = co_await confirmation;
     if (!self)
-        co_return;
+        co_return unanswered(command);
 
     if (reply == QLatin1String("OK")) {
         // A report during the wait may already have taken the field to its
@@ -172,32 +212,34 @@ QCoro::Task<void> AppState::confirmedStep(SettingKind setting, qint64 AppState::
         clearActionError();
         Q_EMIT changed();
         recordEdit(origin, {setting}, answered, this->*field);
-    } else if (reply == QLatin1String("NO")) {
-        showActionError(refusal);
+        co_return {};
     }
+    if (reply == QLatin1String("NO"))
+        showActionError(refusal);
+    co_return notTaken(reply, refusal, command);
 }
 
-QCoro::Task<void> AppState::incrementOctave()
+QCoro::Task<Result<void>> AppState::incrementOctave()
 {
-    return confirmedStep(SettingKind::octave, &AppState::m_octave, +1, kOctaveLimit, QStringLiteral("TO 1"),
+    return confirmedStep(Setting::octave, ActionName::Kind::octave, &AppState::m_octave, +1, kOctaveLimit, QStringLiteral("TO 1"),
                          octaveRefused);
 }
 
-QCoro::Task<void> AppState::decrementOctave()
+QCoro::Task<Result<void>> AppState::decrementOctave()
 {
-    return confirmedStep(SettingKind::octave, &AppState::m_octave, -1, -kOctaveLimit, QStringLiteral("TO 0"),
+    return confirmedStep(Setting::octave, ActionName::Kind::octave, &AppState::m_octave, -1, -kOctaveLimit, QStringLiteral("TO 0"),
                          octaveRefused);
 }
 
-QCoro::Task<void> AppState::incrementTranspose()
+QCoro::Task<Result<void>> AppState::incrementTranspose()
 {
-    return confirmedStep(SettingKind::transpose, &AppState::m_transpose, +1, kTransposeLimit, QStringLiteral("T 1"),
+    return confirmedStep(Setting::transpose, ActionName::Kind::transpose, &AppState::m_transpose, +1, kTransposeLimit, QStringLiteral("T 1"),
                          transposeRefused);
 }
 
-QCoro::Task<void> AppState::decrementTranspose()
+QCoro::Task<Result<void>> AppState::decrementTranspose()
 {
-    return confirmedStep(SettingKind::transpose, &AppState::m_transpose, -1, -kTransposeLimit, QStringLiteral("T 0"),
+    return confirmedStep(Setting::transpose, ActionName::Kind::transpose, &AppState::m_transpose, -1, -kTransposeLimit, QStringLiteral("T 0"),
                          transposeRefused);
 }
 
@@ -207,7 +249,7 @@ void AppState::cancelTranspose()
     m_transpose = 0;
     Q_EMIT changed();
     m_serialManager.sendCommand(QStringLiteral("TCANCEL"));
-    recordEdit(m_editOrigin, {SettingKind::transpose}, before, m_transpose);
+    recordEdit(originFor(ActionName::Kind::transposeCancel), {Setting::transpose}, before, m_transpose);
 }
 
 void AppState::sendCancel()
@@ -216,41 +258,52 @@ void AppState::sendCancel()
     resetButtonsAndDeactivatePresets();
     Q_EMIT changed();
     m_serialManager.sendCommand(QStringLiteral("CANCEL"));
-    recordEdit(m_editOrigin, {SettingKind::keys}, before, keys());
+    recordEdit(originFor(ActionName::Kind::scaleCancel), {Setting::keys}, before, keys());
 }
 
-QCoro::Task<void> AppState::setKey1(qint64 index)
+QCoro::Task<Result<void>> AppState::setKey1(qint64 index)
 {
-    const EditOrigin origin = m_editOrigin;
+    const EditOrigin origin = originFor(ActionName::Kind::keyboardMode);
     const qint64 before = m_deviceInfo.key1Index;
     m_deviceInfo.key1Index = index;
-    bool refused = false;
+    Result<void> outcome;
     if (m_isConnected) {
         QPointer<AppState> self(this);
+        const QString command = QStringLiteral("K 0 %1").arg(index);
         auto confirmation = waitForConfirmation();
-        m_serialManager.sendCommand(QStringLiteral("K 0 %1").arg(index));
+        m_serialManager.sendCommand(command);
         const std::optional<QString> reply = co_await confirmation;
         if (!self)
-            co_return;
+            co_return unanswered(command);
         if (reply == QLatin1String("NO")) {
-            refused = true;
+            // The device resets transpose and the buttons when it refuses a
+            // mode; the mode stays shown as chosen.
+            const qint64 transposeBefore = m_transpose;
+            const KeysState keysBefore = keys();
             m_transpose = 0;
             for (ButtonModel &button : m_buttons)
                 button = ButtonModel{};
+            Q_EMIT changed();
+            recordEdit(origin, {Setting::keyboardMode}, before, index);
+            recordEdit(origin, {Setting::transpose}, transposeBefore, m_transpose);
+            recordEdit(origin, {Setting::keys}, keysBefore, keys());
+            co_return refused(QString(), command);
         }
+        if (!reply)
+            outcome = unanswered(command);
     }
     Q_EMIT changed();
-    if (!refused)
-        recordEdit(origin, {SettingKind::keyboardMode}, before, index);
+    recordEdit(origin, {Setting::keyboardMode}, before, index);
+    co_return outcome;
 }
 
-QCoro::Task<void> AppState::refreshKey1()
+QCoro::Task<Result<void>> AppState::refreshKey1()
 {
     // "K 0" with a negative index is no line the device understands, and its
     // "NO" would reset transpose and every button.
     if (m_deviceInfo.key1Index < 0)
-        co_return;
-    co_await setKey1(m_deviceInfo.key1Index);
+        co_return Failure{Failure::Kind::notConnected, QString(), QStringLiteral("no keyboard mode to send")};
+    co_return co_await setKey1(m_deviceInfo.key1Index);
 }
 
 void AppState::setPitchRange(qint64 range)
@@ -259,7 +312,7 @@ void AppState::setPitchRange(qint64 range)
     m_pitchRange = range;
     Q_EMIT changed();
     m_serialManager.sendCommand(QStringLiteral("PR %1").arg(range));
-    recordEdit(m_editOrigin, {SettingKind::pitchRange}, before, range);
+    recordEdit(originFor(ActionName::Kind::pitchRange), {Setting::pitchRange}, before, range);
 }
 
 void AppState::setDeviceName(const QString &name)
@@ -271,7 +324,7 @@ void AppState::setDeviceName(const QString &name)
     m_deviceInfo.deviceName = trimmed;
     Q_EMIT changed();
     m_serialManager.sendCommand(QStringLiteral("NAME ") + trimmed);
-    recordEdit(m_editOrigin, {SettingKind::deviceName}, before, trimmed);
+    recordEdit(originFor(ActionName::Kind::deviceName), {Setting::deviceName}, before, trimmed);
 }
 
 QCoro::Task<void> AppState::savePreset(int index, QString name)
@@ -290,7 +343,7 @@ QCoro::Task<void> AppState::savePreset(int index, QString name)
     }
     Q_EMIT changed();
     sendPreset(index);
-    recordEdit(m_editOrigin, {SettingKind::preset, index}, before, presetContents(preset));
+    recordEdit(originFor(ActionName::Kind::presetSave), {Setting::preset, index}, before, presetContents(preset));
 }
 
 void AppState::restorePreset(int index, const QString &name, const QList<qint64> &values, const QList<qint64> &stats)
@@ -305,7 +358,7 @@ void AppState::restorePreset(int index, const QString &name, const QList<qint64>
     preset.stats = stats;
     Q_EMIT changed();
     sendPreset(index);
-    recordEdit(m_editOrigin, {SettingKind::preset, index}, before, presetContents(preset));
+    recordEdit(originFor(ActionName::Kind::presetSave), {Setting::preset, index}, before, presetContents(preset));
 }
 
 void AppState::sendPreset(int index)
@@ -318,63 +371,63 @@ void AppState::sendPreset(int index)
 }
 
 template <typename Value>
-void AppState::setHarmony(SettingKind setting, Value &field, const Value &value, const QString &command)
+void AppState::setHarmony(Setting setting, Value &field, const Value &value, const QString &command)
 {
     const Value before = field;
     field = value;
     Q_EMIT changed();
     m_serialManager.sendCommand(command);
-    recordEdit(m_editOrigin, {setting}, settingValue(before), settingValue(value));
+    recordEdit(originFor(harmonyAction(setting)), {setting}, settingValue(before), settingValue(value));
 }
 
 void AppState::setHarmonyChannel(int voice, qint64 channel)
 {
-    setHarmonyVoice(SettingKind::harmonyChannels, m_harmonyChannels, voice, channel, harmonyChannelsWord);
+    setHarmonyVoice(Setting::harmonyChannels, m_harmonyChannels, voice, channel, harmonyChannelsWord);
 }
 
 void AppState::setHarmonyNote(int voice, qint64 note)
 {
-    setHarmonyVoice(SettingKind::harmonyNotes, m_harmonyNoteIndexes, voice, note, harmonyNotesWord);
+    setHarmonyVoice(Setting::harmonyNotes, m_harmonyNoteIndexes, voice, note, harmonyNotesWord);
 }
 
 void AppState::setHarmonyStat(int voice, bool on)
 {
-    setHarmonyVoice(SettingKind::harmonyStats, m_harmonyStats, voice, on ? 1 : 0, harmonyStatsWord);
+    setHarmonyVoice(Setting::harmonyStates, m_harmonyStats, voice, on ? 1 : 0, harmonyStatsWord);
 }
 
 void AppState::setHarmonyScale(qint64 index)
 {
-    setHarmony(SettingKind::harmonyScale, m_deviceInfo.harmonyScaleIndex, index,
+    setHarmony(Setting::harmonyScale, m_deviceInfo.harmonyScaleIndex, index,
                QStringLiteral("HScale %1").arg(index));
 }
 
 void AppState::setHarmonyKey(qint64 index)
 {
-    setHarmony(SettingKind::harmonyKey, m_deviceInfo.harmonyKeyIndex, index, QStringLiteral("HKey %1").arg(index));
+    setHarmony(Setting::harmonyKey, m_deviceInfo.harmonyKeyIndex, index, QStringLiteral("HKey %1").arg(index));
 }
 
 void AppState::setHarmonyMode(bool on)
 {
-    setHarmony(SettingKind::harmonyMode, m_harmonyMode, on,
+    setHarmony(Setting::harmonyMode, m_harmonyMode, on,
                QStringLiteral("HMode ") + (on ? QLatin1String("1") : QLatin1String("0")));
 }
 
 void AppState::setHarmonyStats(const QList<qint64> &stats)
 {
-    setHarmonyVoices(SettingKind::harmonyStats, m_harmonyStats, stats, harmonyStatsWord);
+    setHarmonyVoices(Setting::harmonyStates, m_harmonyStats, stats, harmonyStatsWord);
 }
 
 void AppState::setHarmonyNoteIndexes(const QList<qint64> &notes)
 {
-    setHarmonyVoices(SettingKind::harmonyNotes, m_harmonyNoteIndexes, notes, harmonyNotesWord);
+    setHarmonyVoices(Setting::harmonyNotes, m_harmonyNoteIndexes, notes, harmonyNotesWord);
 }
 
 void AppState::setHarmonyChannels(const QList<qint64> &channels)
 {
-    setHarmonyVoices(SettingKind::harmonyChannels, m_harmonyChannels, channels, harmonyChannelsWord);
+    setHarmonyVoices(Setting::harmonyChannels, m_harmonyChannels, channels, harmonyChannelsWord);
 }
 
-void AppState::setHarmonyVoice(SettingKind setting, QList<qint64> &field, int voice, qint64 value, const QString &word)
+void AppState::setHarmonyVoice(Setting setting, QList<qint64> &field, int voice, qint64 value, const QString &word)
 {
     if (!isVoiceIndex(voice))
         return;
@@ -383,7 +436,7 @@ void AppState::setHarmonyVoice(SettingKind setting, QList<qint64> &field, int vo
     setHarmonyVoices(setting, field, voices, word);
 }
 
-void AppState::setHarmonyVoices(SettingKind setting, QList<qint64> &field, const QList<qint64> &voices,
+void AppState::setHarmonyVoices(Setting setting, QList<qint64> &field, const QList<qint64> &voices,
                                 const QString &word)
 {
     if (voices.size() != 4)

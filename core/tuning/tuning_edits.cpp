@@ -1,11 +1,9 @@
 #include "core/tuning/tuning_edits.h"
 
-#include "core/serial/serial_manager.h"
 #include "core/state/app_state.h"
+#include "core/undo/edit_action.h"
 
 #include <QPointer>
-
-#include <optional>
 
 namespace qv {
 
@@ -18,43 +16,36 @@ bool isOn(const AppState &state, int key)
 
 } // namespace
 
-QCoro::Task<ButtonsSent> sendToButtons(AppState &state, TwelveKeys keys)
+QCoro::Task<ButtonsSent> sendToButtons(AppState &state, TwelveKeys keys, ActionName action)
 {
     QPointer<AppState> self(&state);
+    EditAction edits(state, std::move(action));
     ButtonsSent sent;
     for (int key = 0; key < 12; ++key) {
         const ButtonModel target = keys.at(std::size_t(key));
         const bool on = target.stat == 1;
         if (!on && isOn(state, key))
-            state.toggleButton(key);
+            edits.call(&AppState::toggleButton, key);
 
         if (state.buttons().at(std::size_t(key)).value != target.value) {
-            // The operation waits for the answer; listening along tells a
-            // refusal from silence.
-            std::optional<QString> answer;
-            const QMetaObject::Connection listening =
-                QObject::connect(&state.serialManager(), &SerialManager::lines, [&answer](const QString &line) {
-                    if (!answer && (line == QLatin1String("OK") || line == QLatin1String("NO")))
-                        answer = line;
-                });
-            co_await state.setButtonValue(key, target.value);
-            QObject::disconnect(listening);
+            QCoro::Task<Result<void>> answer = edits.call(&AppState::setButtonValue, key, target.value);
+            const Result<void> outcome = co_await std::move(answer);
             if (!self)
                 co_return sent;
-            if (state.buttons().at(std::size_t(key)).value != target.value) {
-                (answer == QLatin1String("NO") ? sent.refused : sent.unanswered).append(key);
+            if (!outcome) {
+                (outcome.failure().kind == Failure::Kind::refused ? sent.refused : sent.unanswered).append(key);
                 if (isOn(state, key))
-                    state.toggleButton(key);
+                    edits.call(&AppState::toggleButton, key);
                 continue;
             }
         }
         if (on && !isOn(state, key))
-            state.toggleButton(key);
+            edits.call(&AppState::toggleButton, key);
     }
     co_return sent;
 }
 
-void sendToPreset(AppState &state, int preset, const TwelveKeys &keys)
+void sendToPreset(AppState &state, int preset, const TwelveKeys &keys, ActionName action)
 {
     QList<qint64> values;
     QList<qint64> stats;
@@ -62,7 +53,8 @@ void sendToPreset(AppState &state, int preset, const TwelveKeys &keys)
         values.append(key.value);
         stats.append(key.stat == 1 ? 1 : 0);
     }
-    state.restorePreset(preset, QString(), values, stats);
+    EditAction edits(state, std::move(action));
+    edits.call(&AppState::restorePreset, preset, QString(), values, stats);
 }
 
 } // namespace qv

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/tuning/key_mapping.h"
+#include "core/undo/edit.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -18,14 +19,15 @@ struct ButtonsSent {
 };
 
 // Puts the keys on the twelve buttons with the editor's own edits, key by
-// key from C: a key to be switched off is switched off before its value
-// changes, a key to be switched on only once its value has taken, so that
-// no key sounds with a value it was not meant to have. Buttons that already
-// hold their key's value and state get no command.
-QCoro::Task<ButtonsSent> sendToButtons(AppState &state, TwelveKeys keys);
+// key from C, as one user action: a key to be switched off is switched off
+// before its value changes, a key to be switched on only once its value has
+// taken, so that no key sounds with a value it was not meant to have.
+// Buttons that already hold their key's value and state get no command.
+QCoro::Task<ButtonsSent> sendToButtons(AppState &state, TwelveKeys keys, ActionName action);
 
 // Stores the keys in a preset as the preset save dialog does (its name, then
-// its values and states; none of them is confirmed), keeping its name.
-void sendToPreset(AppState &state, int preset, const TwelveKeys &keys);
+// its values and states; none of them is confirmed), keeping its name, as
+// one user action.
+void sendToPreset(AppState &state, int preset, const TwelveKeys &keys, ActionName action);
 
 } // namespace qv

@@ -2,6 +2,7 @@
 
 #include "core/models/button_model.h"
 #include "core/models/preset_model.h"
+#include "core/models/setting.h"
 
 #include <QList>
 #include <QString>
@@ -11,36 +12,6 @@
 #include <variant>
 
 namespace qv {
-
-// What one edit operation changes. Each edit changes exactly one setting.
-enum class SettingKind {
-    buttonValue, // index: the button
-    buttonState, // index: the button
-    keys,        // the twelve buttons with the active preset, as a preset activation sets them
-    preset,      // index: the preset whose stored name, values and states are meant
-    transpose,
-    octave,
-    pitchRange,
-    keyboardMode,
-    harmonyMode,
-    harmonyKey,
-    harmonyScale,
-    harmonyStats,
-    harmonyNotes,
-    harmonyChannels,
-    deviceName,
-};
-
-struct SettingKey {
-    SettingKind setting;
-    int index = 0;
-
-    bool operator==(const SettingKey &) const = default;
-};
-
-// Whether a change to one setting is a change to the other: the same
-// setting, or the buttons that the keys hold.
-bool overlaps(const SettingKey &a, const SettingKey &b);
 
 // The twelve buttons and which preset is active (-1: none).
 struct KeysState {
@@ -67,9 +38,50 @@ PresetContents presetContents(const PresetModel &preset);
 // preset's contents or the keys.
 using SettingValue = std::variant<qint64, QString, QList<qint64>, PresetContents, KeysState>;
 
-// Who started an edit operation: the user, or the edit history taking an
-// edit back or doing it again.
-enum class EditOrigin { user, history };
+// What the user did, as the undo menu names it: one edit by hand, named by
+// its kind, or an action that sends many edits, named with its file.
+struct ActionName {
+    enum class Kind {
+        keyValue,
+        keySwitch,
+        presetSwitch,
+        scaleCancel,
+        transpose,
+        transposeCancel,
+        octave,
+        keyboardMode,
+        pitchRange,
+        deviceName,
+        presetSave,
+        harmonyMode,
+        harmonyKey,
+        harmonyScale,
+        harmonyVoice,
+        harmonyNote,
+        harmonyChannel,
+        import,  // subject: the Scala file's name
+        restore, // subject: the configuration file's or snapshot's name
+    };
+
+    Kind kind;
+    QString subject;
+
+    bool operator==(const ActionName &) const = default;
+};
+
+// Who started an edit operation: the user, or the edit history taking a
+// step back or doing it again; and the user's action the edit belongs to.
+struct EditOrigin {
+    enum class Source { user, history };
+
+    Source source = Source::user;
+    // The action's number; 0 until an operation started by hand makes the
+    // edit an action of its own.
+    quint64 action = 0;
+    ActionName name{ActionName::Kind::keyValue, {}};
+
+    bool operator==(const EditOrigin &) const = default;
+};
 
 // One edit that took effect: the setting with its value before and after.
 struct Edit {
@@ -77,6 +89,8 @@ struct Edit {
     SettingKey setting;
     SettingValue before;
     SettingValue after;
+
+    bool operator==(const Edit &) const = default;
 };
 
 } // namespace qv

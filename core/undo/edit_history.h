@@ -13,14 +13,16 @@ namespace qv {
 
 class AppState;
 
-// The user's own edits while a controller is connected, each with the value
-// it replaced, to be taken back (undo) and done again (redo) through the
-// usual edit operations. Only what the user changes counts: not the
-// configuration read at connecting, not what the device reports, not the
-// steps taken here. A step that the device refuses or leaves unanswered
-// stays where it was. A report that changes a setting drops the steps on
-// that setting. Edits count only while both the link and the state are up;
-// a link that comes or goes clears everything.
+// The user's own actions while a controller is connected, each one step
+// however many edits it made (a single edit by hand, a Scala import, a
+// restore), with the values they replaced, to be taken back (undo) and done
+// again (redo) through the usual edit operations. Only what the user changes
+// counts: not the configuration read at connecting, not what the device
+// reports, not the steps taken here. A step that the device refuses or
+// leaves unanswered partway stays where it was, with what was taken staying
+// taken. A report that changes a setting drops that setting from every step,
+// and a step left with nothing. Edits count only while both the link and the
+// state are up; a link that comes or goes clears everything.
 class EditHistory : public QObject {
     Q_OBJECT
 
@@ -29,25 +31,32 @@ public:
 
     bool canUndo() const { return m_connected && !m_undo.isEmpty(); }
     bool canRedo() const { return m_connected && !m_redo.isEmpty(); }
+    // What Undo and Redo would take: the newest step, the last one taken back.
+    std::optional<ActionName> nextUndo() const;
+    std::optional<ActionName> nextRedo() const;
     // Whether a step is being taken, or waits for its turn.
     bool isBusy() const { return m_running; }
 
-    // Takes back the newest edit, or does again the last one taken back.
-    // Each request waits until no edit waits for the device's answer, so that
-    // no two answers can be mixed up; a step that does not take drops the
-    // requests made after it.
+    // Takes back the newest step, or does again the last one taken back.
+    // Each request waits until no edit waits for the device's answer and no
+    // action is under way, so that no two answers can be mixed up and no
+    // step is taken half made; a step that does not take drops the requests
+    // made after it.
     void undo();
     void redo();
 
 Q_SIGNALS:
-    // canUndo, canRedo or isBusy may have changed.
+    // canUndo, canRedo, what they would take or isBusy may have changed.
     void changed();
 
 private:
     enum class Direction { back, forward };
+    // One action of the user's with its edits, oldest first.
     struct Step {
         quint64 id;
-        Edit edit;
+        quint64 action;
+        ActionName name;
+        QList<Edit> edits;
     };
 
     void record(const Edit &edit);
@@ -58,12 +67,14 @@ private:
     QCoro::Task<void> runRequests();
     // Whether the step was taken; true too when there was none to take.
     QCoro::Task<bool> takeStep(Direction direction);
+    // Whether the step with this id still holds the edit: a report may have
+    // dropped it meanwhile.
+    bool holds(quint64 stepId, const Edit &edit) const;
     // Calls edit operations until the setting holds target; false as soon as
     // one does not take or the history was cleared meanwhile.
     QCoro::Task<bool> bringToward(SettingKey setting, SettingValue target, quint64 generation);
-    // Whether the call changed the state.
-    QCoro::Task<bool> perform(EditCall call);
-    QCoro::Task<void> untilNoAnswerIsAwaited();
+    QCoro::Task<Result<void>> perform(EditCall call);
+    QCoro::Task<void> untilSettled();
 
     AppState &m_appState;
     // Oldest first, in the order of their ids.
@@ -74,12 +85,9 @@ private:
     quint64 m_nextId = 0;
     // Counts the clears, which end a step under way.
     quint64 m_generation = 0;
-    // The step under way, which stays on its stack until it has taken.
-    std::optional<Step> m_stepUnderWay;
-    bool m_stepDropped = false;
+    // Whether a step is under way, and whether the user edited meanwhile.
+    bool m_stepUnderWay = false;
     bool m_editedDuringStep = false;
-    // Changes that the operations started here made.
-    quint64 m_stepChanges = 0;
     bool m_running = false;
     bool m_connected = false;
 };

@@ -7,9 +7,9 @@ namespace qv {
 
 namespace {
 
-QCoro::Task<void> finished()
+QCoro::Task<Result<void>> finished()
 {
-    co_return;
+    co_return {};
 }
 
 // An operation that completes at once, as a call.
@@ -48,8 +48,8 @@ std::optional<EditCall> towardKeys(const AppState &state, const KeysState &targe
     return std::nullopt;
 }
 
-std::optional<EditCall> towardStep(qint64 current, qint64 target, QCoro::Task<void> (AppState::*increment)(),
-                                   QCoro::Task<void> (AppState::*decrement)())
+std::optional<EditCall> towardStep(qint64 current, qint64 target, QCoro::Task<Result<void>> (AppState::*increment)(),
+                                   QCoro::Task<Result<void>> (AppState::*decrement)())
 {
     if (current == target)
         return std::nullopt;
@@ -57,56 +57,56 @@ std::optional<EditCall> towardStep(qint64 current, qint64 target, QCoro::Task<vo
     return [step](AppState &s) { return (s.*step)(); };
 }
 
-std::optional<EditCall> towardNumber(const AppState &state, SettingKind setting, qint64 target)
+std::optional<EditCall> towardNumber(const AppState &state, Setting setting, qint64 target)
 {
     const auto set = [](qint64 current, qint64 wanted, std::function<void(AppState &)> operation) {
         return current == wanted ? std::nullopt : std::optional(immediate(std::move(operation)));
     };
     const DeviceInfo &info = state.deviceInfo();
     switch (setting) {
-    case SettingKind::transpose:
+    case Setting::transpose:
         return towardStep(state.transpose(), target, &AppState::incrementTranspose, &AppState::decrementTranspose);
-    case SettingKind::octave:
+    case Setting::octave:
         return towardStep(state.octave(), target, &AppState::incrementOctave, &AppState::decrementOctave);
-    case SettingKind::keyboardMode:
+    case Setting::keyboardMode:
         if (info.key1Index == target)
             return std::nullopt;
         return [target](AppState &s) { return s.setKey1(target); };
-    case SettingKind::pitchRange:
+    case Setting::pitchRange:
         return set(state.pitchRange(), target, [target](AppState &s) { s.setPitchRange(target); });
-    case SettingKind::harmonyMode:
+    case Setting::harmonyMode:
         return set(state.harmonyMode() ? 1 : 0, target, [target](AppState &s) { s.setHarmonyMode(target == 1); });
-    case SettingKind::harmonyKey:
+    case Setting::harmonyKey:
         return set(info.harmonyKeyIndex, target, [target](AppState &s) { s.setHarmonyKey(target); });
-    case SettingKind::harmonyScale:
+    case Setting::harmonyScale:
         return set(info.harmonyScaleIndex, target, [target](AppState &s) { s.setHarmonyScale(target); });
     default: return std::nullopt;
     }
 }
 
-std::optional<EditCall> towardVoices(const AppState &state, SettingKind setting, const QList<qint64> &target)
+std::optional<EditCall> towardVoices(const AppState &state, Setting setting, const QList<qint64> &target)
 {
-    const QList<qint64> &current = setting == SettingKind::harmonyStats   ? state.harmonyStats()
-                                   : setting == SettingKind::harmonyNotes ? state.harmonyNoteIndexes()
+    const QList<qint64> &current = setting == Setting::harmonyStates   ? state.harmonyStats()
+                                   : setting == Setting::harmonyNotes ? state.harmonyNoteIndexes()
                                                                           : state.harmonyChannels();
     if (current == target)
         return std::nullopt;
     switch (setting) {
-    case SettingKind::harmonyStats: return immediate([target](AppState &s) { s.setHarmonyStats(target); });
-    case SettingKind::harmonyNotes: return immediate([target](AppState &s) { s.setHarmonyNoteIndexes(target); });
+    case Setting::harmonyStates: return immediate([target](AppState &s) { s.setHarmonyStats(target); });
+    case Setting::harmonyNotes: return immediate([target](AppState &s) { s.setHarmonyNoteIndexes(target); });
     default: return immediate([target](AppState &s) { s.setHarmonyChannels(target); });
     }
 }
 
-bool isVoices(SettingKind setting)
+bool isVoices(Setting setting)
 {
-    return setting == SettingKind::harmonyStats || setting == SettingKind::harmonyNotes
-           || setting == SettingKind::harmonyChannels;
+    return setting == Setting::harmonyStates || setting == Setting::harmonyNotes
+           || setting == Setting::harmonyChannels;
 }
 
-bool isItem(SettingKind setting)
+bool isItem(Setting setting)
 {
-    return setting == SettingKind::buttonValue || setting == SettingKind::buttonState || setting == SettingKind::preset;
+    return setting == Setting::buttonValue || setting == Setting::buttonState || setting == Setting::preset;
 }
 
 } // namespace
@@ -115,9 +115,9 @@ bool canRestore(const SettingKey &setting, const SettingValue &value)
 {
     if (const auto *number = std::get_if<qint64>(&value)) {
         switch (setting.setting) {
-        case SettingKind::transpose: return *number >= -kTransposeLimit && *number <= kTransposeLimit;
-        case SettingKind::octave: return *number >= -kOctaveLimit && *number <= kOctaveLimit;
-        case SettingKind::keyboardMode: return *number >= 0;
+        case Setting::transpose: return *number >= -kTransposeLimit && *number <= kTransposeLimit;
+        case Setting::octave: return *number >= -kOctaveLimit && *number <= kOctaveLimit;
+        case Setting::keyboardMode: return *number >= 0;
         default: return true;
         }
     }
@@ -136,20 +136,20 @@ std::optional<EditCall> nextCallToward(const AppState &state, const SettingKey &
     if (isItem(setting.setting) && (index < 0 || index >= 12))
         return std::nullopt;
     switch (setting.setting) {
-    case SettingKind::buttonValue:
+    case Setting::buttonValue:
         if (const auto *target = std::get_if<qint64>(&value); target && state.buttons()[index].value != *target)
             return [index, target = *target](AppState &s) { return s.setButtonValue(index, target); };
         return std::nullopt;
-    case SettingKind::buttonState:
+    case Setting::buttonState:
         if (const auto *target = std::get_if<qint64>(&value);
             target && (state.buttons()[index].stat == 1) != (*target == 1))
             return immediate([index](AppState &s) { s.toggleButton(index); });
         return std::nullopt;
-    case SettingKind::keys:
+    case Setting::keys:
         if (const auto *target = std::get_if<KeysState>(&value))
             return towardKeys(state, *target);
         return std::nullopt;
-    case SettingKind::preset:
+    case Setting::preset:
         if (const auto *target = std::get_if<PresetContents>(&value);
             target && presetContents(state.presets()[index]) != *target) {
             return immediate([index, target = *target](AppState &s) {
@@ -157,7 +157,7 @@ std::optional<EditCall> nextCallToward(const AppState &state, const SettingKey &
             });
         }
         return std::nullopt;
-    case SettingKind::deviceName:
+    case Setting::deviceName:
         if (const auto *target = std::get_if<QString>(&value); target && state.deviceInfo().deviceName != *target)
             return immediate([target = *target](AppState &s) { s.setDeviceName(target); });
         return std::nullopt;

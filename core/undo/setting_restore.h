@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/failure.h"
 #include "core/undo/edit.h"
 
 #include <QCoroTask>
@@ -11,9 +12,10 @@ namespace qv {
 
 class AppState;
 
-// One call of an edit operation of AppState. Its task completes when the
-// operation has its answer, at once for the operations that wait for none.
-using EditCall = std::function<QCoro::Task<void>(AppState &)>;
+// One call of an edit operation of AppState. Its task completes with the
+// operation's outcome once it has its answer, at once with success for the
+// operations that wait for none.
+using EditCall = std::function<QCoro::Task<Result<void>>(AppState &)>;
 
 // Whether the edit operations can set the setting to value: they send no
 // blank or untrimmed device or preset name, no keyboard mode below 0, no

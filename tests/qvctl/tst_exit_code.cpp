@@ -46,6 +46,10 @@ void ExitCodeTest::everyKindHasItsStatus_data()
         {Kind::configurationFile, 7},
         {Kind::commandLine, 2},
         {Kind::backup, 7},
+        {Kind::refused, 1},
+        {Kind::unanswered, 3},
+        {Kind::notConnected, 4},
+        {Kind::outOfRange, 2},
     };
     // A new kind needs its row here, and so a decision about its status.
     QCOMPARE(table.size(), QMetaEnum::fromType<Failure::Kind>().keyCount());

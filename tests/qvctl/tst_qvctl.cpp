@@ -119,7 +119,7 @@ private Q_SLOTS:
     void restoreRefusesABadFileBeforeWriting();
     void restoreReportsWhatDidNotTake();
     void restoreNoticesTheControllerGoingAway();
-    void restoreReadBackOfAVanishedPortIsTheControllerGoingAway();
+    void restoreReadsBackThroughTheOpenPortWhenTheNodeGoes();
     void historyListsAndRestoresTheEditorsSnapshots();
 
 private:
@@ -745,11 +745,14 @@ void QvctlTest::restoreNoticesTheControllerGoingAway()
 {
     const QJsonObject backup = backupNow();
     QVERIFY(!backup.isEmpty());
-    // Only what differs is written: preset 5 does.
+    // Only what differs is written: preset 5 does. The controller goes
+    // before it answers the read-back, which ends when its time runs out.
     m_device->receive("PN 5 Other\n");
     connect(m_device.get(), &SimulatedDevice::lineReceived, this, [this](const QString &line) {
-        if (line.startsWith(QLatin1String("PN 5 ")))
+        if (line.startsWith(QLatin1String("PN 5 "))) {
+            m_device->setSilent(true);
             QTimer::singleShot(0, this, [this] { m_bed->unplug(m_port); });
+        }
     });
 
     const Run run = qvctl({QStringLiteral("restore"), path(QStringLiteral("now.json"))});
@@ -761,26 +764,28 @@ void QvctlTest::restoreNoticesTheControllerGoingAway()
 }
 
 // The controller's node goes as soon as the restore's link is made: the
-// writes still reach it through the open port, and the port is still listed
-// when the read-back finds it gone. That is the controller going away too.
-void QvctlTest::restoreReadBackOfAVanishedPortIsTheControllerGoingAway()
+// writes and the read-back still reach the controller through the open port.
+void QvctlTest::restoreReadsBackThroughTheOpenPortWhenTheNodeGoes()
 {
     const QJsonObject backup = backupNow();
     QVERIFY(!backup.isEmpty());
     m_device->receive("PR 11\n");
     const QString node = m_bed->rootDir() + QStringLiteral("/dev/") + m_port->descriptor().node;
-    connect(m_device.get(), &SimulatedDevice::lineReceived, this, [&node](const QString &line) {
-        if (line == u"CONFIG")
-            QVERIFY(QFile::remove(node));
+    bool removed = false;
+    connect(m_device.get(), &SimulatedDevice::lineReceived, this, [&node, &removed](const QString &line) {
+        if (line == u"CONFIG" && !removed)
+            removed = QFile::remove(node);
     });
 
     const Run run = qvctl({QStringLiteral("restore"), path(QStringLiteral("now.json"))});
-    QVERIFY2(run.exitCode == 6, qPrintable(describe(run)));
-    QCOMPARE(run.err,
-             QStringLiteral("qvctl: the controller on /dev/ttyACM0 went away during the restore; some settings "
-                            "may not have been written\n"));
-    QCOMPARE(m_device->receivedLines().count(QStringLiteral("CONFIG")), 2); // the backup's and the restore's
-    QVERIFY(m_device->receivedLines().size() > 2);
+    QVERIFY(removed);
+    QVERIFY2(run.exitCode == 0 && run.err.isEmpty(), qPrintable(describe(run)));
+    QCOMPARE(run.out, QStringLiteral("restored %1 to the controller on /dev/ttyACM0: pitch range 11 → 2; the "
+                                     "controller reads them back as written\n")
+                          .arg(path(QStringLiteral("now.json"))));
+    // The connection's and the read-back's, on the one link.
+    QCOMPARE(m_device->receivedLines().count(QStringLiteral("CONFIG")), 3); // with the backup's
+    QCOMPARE(m_device->receivedLines().constLast(), QStringLiteral("CONFIG"));
 }
 
 void QvctlTest::historyListsAndRestoresTheEditorsSnapshots()

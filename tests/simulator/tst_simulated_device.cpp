@@ -71,6 +71,8 @@ private Q_SLOTS:
                                           << "Keys" << 0 << QJsonValue(6);
         QTest::newRow("K unknown mode") << "K 0 99" << open << "NO"
                                         << "Keys" << 0 << QJsonValue(0);
+        QTest::newRow("K refused resets the buttons") << "K 0 99" << open << "NO"
+                                                      << "Notes Stat" << 0 << QJsonValue(0);
         QTest::newRow("K other key") << "K 1 2" << open << "NO"
                                      << "Keys" << 0 << QJsonValue(0);
         QTest::newRow("CANCEL") << "CANCEL" << open << ""

@@ -45,6 +45,22 @@ bool shoot(QWidget &window, const QDir &dir, const QString &name)
     return save(window.grab(), dir, name);
 }
 
+// The menu is a window of its own: drawn onto the main window's picture
+// where it shows.
+bool shootMenu(QWidget &window, ToolbarMenuButton *menuButton, const QDir &dir, const QString &name)
+{
+    menuButton->setFocus(Qt::TabFocusReason);
+    menuButton->click();
+    settle();
+    QPixmap withMenu = window.grab();
+    {
+        QPainter painter(&withMenu);
+        painter.drawPixmap(menuButton->menu()->pos() - window.mapToGlobal(QPoint(0, 0)), menuButton->menu()->grab());
+    }
+    menuButton->menu()->close();
+    return save(withMenu, dir, name);
+}
+
 void closeOverlays(QVEditorApp *app)
 {
     for (ModalOverlay *overlay : app->findChildren<ModalOverlay *>())
@@ -78,19 +94,7 @@ bool saveConfigurationShots(const QDir &dir)
         ok = false;
     }
 
-    // The menu is a window of its own: drawn onto the main window's picture
-    // where it shows.
-    ToolbarMenuButton *menuButton = toolbar->menuButton();
-    menuButton->setFocus(Qt::TabFocusReason);
-    menuButton->click();
-    settle();
-    QPixmap withMenu = window.grab();
-    {
-        QPainter painter(&withMenu);
-        painter.drawPixmap(menuButton->menu()->pos() - window.mapToGlobal(QPoint(0, 0)), menuButton->menu()->grab());
-    }
-    ok &= save(withMenu, dir, QStringLiteral("configuration_menu_half.png"));
-    menuButton->menu()->close();
+    ok &= shootMenu(window, toolbar->menuButton(), dir, QStringLiteral("configuration_menu_half.png"));
 
     // A file that renames a preset, changes two of its values and a state,
     // the pitch range and a harmony channel.
@@ -134,6 +138,8 @@ bool saveConfigurationShots(const QDir &dir)
         ok = false;
     }
     closeOverlays(app);
+    // The restore is one step, named in the menu.
+    ok &= shootMenu(window, toolbar->menuButton(), dir, QStringLiteral("configuration_menu_undo_default.png"));
 
     QFile bad(files.filePath(QStringLiteral("broken.json")));
     ok &= bad.open(QIODevice::WriteOnly);

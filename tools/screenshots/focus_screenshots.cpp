@@ -115,7 +115,7 @@ bool saveFocusShots(const QDir &dir)
     bool ok = QCoro::waitFor(app->serialManager().connect(port, &app->appState())).succeeded();
     // A lit key and an active preset, to show the ring on red.
     app->appState().toggleButton(4);
-    QCoro::waitFor(app->appState().togglePreset(1));
+    ok = ok && QCoro::waitFor(app->appState().togglePreset(1)).succeeded();
     settle(300);
 
     FocusShots shots(dir, window, *app);

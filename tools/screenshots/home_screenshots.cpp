@@ -126,7 +126,8 @@ bool saveHomePageShots(const QDir &dir)
     // it would give back, and the key keeps the new one.
     UndoActions &undo = *app->shell().undoActions();
     ok &= shoot(window, dir, QStringLiteral("home_undo_refused"), [&state, &undo] {
-        QCoro::waitFor(state.setButtonValue(1, 7));
+        if (!QCoro::waitFor(state.setButtonValue(1, 7)))
+            std::printf("FAILED the controller did not take the value to undo\n");
         undo.undo()->trigger();
         processUntil([&state, &undo] { return !undo.history().isBusy() && state.actionError(); }, 3000);
     });

@@ -189,7 +189,7 @@ void DeviceNameDialogTest::bannerShowsTheActionErrorAndKeepsItsHeight()
     QCOMPARE(banner.height(), 20);
     QCOMPARE(redPixels(banner), 0);
 
-    QCoro::waitFor(state.togglePreset(0));
+    QCOMPARE(QCoro::waitFor(state.togglePreset(0)).failure().kind, Failure::Kind::notConnected);
     QCOMPARE(banner.text(), QStringLiteral("Device not connected"));
     QCOMPARE(banner.height(), 20);
     QVERIFY(redPixels(banner) > 20);

@@ -3,6 +3,8 @@
 // where the window system sends them (to the focused widget), and the lines
 // that reach the controller checked.
 
+#include "app/configuration/configuration_actions.h"
+#include "app/configuration/configuration_preview_dialog.h"
 #include "app/main.h"
 #include "app/screens/home_page.h"
 #include "app/screens/main_shell.h"
@@ -12,7 +14,10 @@
 #include "app/undo/undo_actions.h"
 #include "app/widgets/action_error_banner.h"
 #include "app/widgets/piano_key.h"
+#include "app/widgets/dialog_button_row.h"
 #include "app/widgets/piano_keyboard.h"
+#include "app/tuning/tuning_import_dialog.h"
+#include "core/configuration/configuration_file.h"
 #include "core/serial/serial_manager.h"
 #include "core/state/app_state.h"
 #include "simulator/simulated_device.h"
@@ -25,6 +30,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -35,6 +41,16 @@ using qv::sim::SimulatedDevice;
 namespace {
 
 const QString qvPort = QStringLiteral("/dev/ttyACM0");
+
+// Rast with its tonic on D (its half-flats C# and F# on at -50, every other
+// key off at 0), from the controller's first keys (preset 0: -20 -50 -6 -50 8
+// 15 -50 -12 -50 2 -50 16, on at C D E F G A B), and back.
+const QStringList rastSent{"B 0",    "BV 0 0", "B 1",    "B 2",    "BV 2 0",  "BV 3 0", "B 4",
+                           "BV 4 0", "B 5",    "BV 5 0", "B 6",    "B 7",     "BV 7 0", "BV 8 0",
+                           "B 9",    "BV 9 0", "BV 10 0", "B 11", "BV 11 0"};
+const QStringList rastTakenBack{"BV 11 16", "B 11", "BV 10 -50", "BV 9 2",   "B 9",     "BV 8 -50", "BV 7 -12",
+                                "B 7",      "B 6",  "BV 5 15",   "B 5",      "BV 4 8",  "B 4",      "BV 3 -50",
+                                "BV 2 -6",  "B 2",  "B 1",       "BV 0 -20", "B 0"};
 
 } // namespace
 
@@ -50,6 +66,8 @@ private Q_SLOTS:
     void theDesktopsOwnKeysUndoAndRedo();
     void refusedUndoShowsTheMessageAndStays();
     void actionsFollowTheConnectionAndTheMouse();
+    void anImportIsTakenBackAndSentAgainWithOneKey();
+    void aRestoreIsTakenBackWithOneKeyAfterTheEditsBeforeIt();
 
 private:
     MainShell &shell() const { return m_app->shell(); }
@@ -250,6 +268,72 @@ void UndoKeysTest::actionsFollowTheConnectionAndTheMouse()
     m_linesSeen = m_device->receivedLines().size();
     press(QStringLiteral("Ctrl+Z"));
     QCOMPARE(newLines(), QStringList());
+}
+
+void UndoKeysTest::anImportIsTakenBackAndSentAgainWithOneKey()
+{
+    QTemporaryDir folder;
+    QFile file(folder.filePath(QStringLiteral("rast.scl")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("Rast\n7\n200.0\n350.0\n500.0\n700.0\n900.0\n1050.0\n2/1\n");
+    file.close();
+
+    TuningImportDialog *preview = TuningImportDialog::open(m_window.get(), m_app->appState(), file.fileName());
+    preview->setTonic(2);
+    QSignalSpy finished(preview, &TuningImportDialog::finished);
+    QTest::mouseClick(preview->buttons()->saveButton(), Qt::LeftButton);
+    QVERIFY(finished.wait(10000));
+    settle();
+    QCOMPARE(newLines(), rastSent);
+    QCOMPARE(undoAction()->text(), QStringLiteral("Undo import of rast.scl"));
+
+    // The keys from where the focus is in the window.
+    home().keyboard()->key(0)->setFocus();
+    press(QStringLiteral("Ctrl+Z"));
+    QCOMPARE(newLines(), rastSent + rastTakenBack);
+    QCOMPARE(redoAction()->text(), QStringLiteral("Redo import of rast.scl"));
+    QVERIFY(!undoAction()->isEnabled());
+    press(QStringLiteral("Ctrl+Shift+Z"));
+    QCOMPARE(newLines(), rastSent + rastTakenBack + rastSent);
+    QCOMPARE(home().keyboard()->key(2)->label(), QStringLiteral("0"));
+}
+
+void UndoKeysTest::aRestoreIsTakenBackWithOneKeyAfterTheEditsBeforeIt()
+{
+    press(QStringLiteral("Tab*10 Right"));
+    QCOMPARE(undoAction()->text(), QStringLiteral("Undo pitch range"));
+
+    QTemporaryDir folder;
+    Configuration stage = configurationOf(m_app->appState());
+    stage.deviceName = QStringLiteral("Stage");
+    stage.pitchRange = 7;
+    const QString path = folder.filePath(QStringLiteral("Stage 2026-12-18.json"));
+    QVERIFY(writeConfigurationFile(path, stage));
+    // The toolbar keeps "Disconnect" while the controller is read back.
+    QStringList connectTexts;
+    connect(&m_app->serialManager(), &SerialManager::changed, this,
+            [this, &connectTexts] { connectTexts.append(shell().toolbar()->connectButton()->text()); });
+
+    shell().configurationActions()->open(path);
+    auto *preview = m_window->findChild<ConfigurationPreviewDialog *>();
+    QVERIFY(preview);
+    QSignalSpy ended(preview, &ConfigurationPreviewDialog::writingEnded);
+    QTest::mouseClick(preview->buttons()->saveButton(), Qt::LeftButton);
+    QVERIFY(ended.wait(10000));
+    QCOMPARE(preview->status(), QStringLiteral("Written: the controller reads every setting back as written."));
+    QVERIFY2(!connectTexts.contains(QStringLiteral("Connect")), qPrintable(connectTexts.join(u',')));
+    QTest::mouseClick(preview->closeButton(), Qt::LeftButton);
+    QTRY_VERIFY(!m_window->findChild<ConfigurationPreviewDialog *>());
+    QCOMPARE(undoAction()->text(), QStringLiteral("Undo restore of Stage 2026-12-18.json"));
+
+    home().keyboard()->key(0)->setFocus();
+    press(QStringLiteral("Ctrl+Z"));
+    QCOMPARE(newLines(), QStringList({"PR 3", "NAME Stage", "PR 7", "CONFIG", "PR 3", "NAME QV Studio"}));
+    QCOMPARE(redoAction()->text(), QStringLiteral("Redo restore of Stage 2026-12-18.json"));
+    // The edit made before the restore is still there to take back.
+    QCOMPARE(undoAction()->text(), QStringLiteral("Undo pitch range"));
+    press(QStringLiteral("Ctrl+Z"));
+    QCOMPARE(newLines().constLast(), QStringLiteral("PR 2"));
 }
 
 QTEST_MAIN(UndoKeysTest)

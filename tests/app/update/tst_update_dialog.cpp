@@ -492,10 +492,12 @@ void UpdateDialogTest::restoreThatFallsShortIsShownInRed()
     connect(&device, &sim::SimulatedDevice::lineReceived, this, [this, &device, unplug](const QString &line) {
         if (line != u"PR 9")
             return;
-        if (unplug)
+        // Gone before it answers the read-back.
+        if (unplug) {
+            device.setSilent(true);
             QMetaObject::invokeMethod(
                 this, [this] { m_controller->unplug(); }, Qt::QueuedConnection);
-        else
+        } else
             device.sendReport(QStringLiteral("PR 2"));
     });
 

@@ -19,6 +19,7 @@ using namespace qv;
 namespace {
 
 const QString kPort = QStringLiteral("/dev/ttyACM0");
+const QString kSource = QStringLiteral("studio.json");
 
 struct Case {
     const char *name;
@@ -111,6 +112,7 @@ private Q_SLOTS:
     void writesOnlyWhatDiffers();
     void summaryOfManyChanges();
     void controllerGoneBeforeTheReadBack();
+    void controllerSilentAtTheReadBack();
 
 private:
     std::shared_ptr<sim::SimulatedDevice> m_device;
@@ -167,7 +169,7 @@ void ConfigurationRestoreTest::writesOnlyWhatDiffers()
     // Every setting is either shown as differing or as staying.
     QCOMPARE(comparison.settings.size(), 1 + 12 * 3 + 7);
 
-    const Result<RestoreOutcome> restored = QCoro::waitFor(restoreConfiguration(*m_state, wanted));
+    const Result<RestoreOutcome> restored = QCoro::waitFor(restoreConfiguration(*m_state, wanted, kSource));
     QVERIFY2(restored, restored ? "" : qPrintable(restored.failure().text));
     QStringList received = m_device->receivedLines();
     QCOMPARE(received.takeFirst(), QStringLiteral("CONFIG"));
@@ -178,6 +180,9 @@ void ConfigurationRestoreTest::writesOnlyWhatDiffers()
     QCOMPARE(notTaken, c.notTaken);
     QVERIFY(m_manager->isConnected());
     QVERIFY(m_state->isConnected());
+    // Read back on the link that wrote.
+    QCOMPARE(m_device->openCount(), 1);
+    QCOMPARE(m_device->closeCount(), 0);
     // The state shows the controller as read back, taken or not.
     if (c.notTaken.isEmpty())
         QVERIFY(!compareConfigurations(configurationOf(*m_state), wanted).hasDifferences());
@@ -195,7 +200,7 @@ void ConfigurationRestoreTest::summaryOfManyChanges()
     QCOMPARE(comparisonSummary(comparison, 1), QStringLiteral("5 presets changed; harmony key 0 → 9; 4 harmony notes"));
     // The entries of a list, one by one, for a view that shows them so.
     const SettingComparison notes = comparison.differences().constLast();
-    QCOMPARE(notes.setting, SettingComparison::Setting::harmonyNotes);
+    QCOMPARE(notes.setting, Setting::harmonyNotes);
     QCOMPARE(notes.entryChanges.size(), 4);
     QCOMPARE(notes.entryChanges[2].index, 2);
     QCOMPARE(notes.entryChanges[2].oldValue, -1);
@@ -215,12 +220,27 @@ void ConfigurationRestoreTest::controllerGoneBeforeTheReadBack()
         if (line == u"PR 9")
             m_backend->unplug(kPort);
     });
-    const Result<RestoreOutcome> restored = QCoro::waitFor(restoreConfiguration(*m_state, wanted));
+    const Result<RestoreOutcome> restored = QCoro::waitFor(restoreConfiguration(*m_state, wanted, kSource));
     QVERIFY(!restored);
     QCOMPARE(restored.failure().kind, Failure::Kind::portGone);
     QCOMPARE(restored.failure().text, QStringLiteral("The controller went away during the restore; some settings may "
                                                      "not have been written."));
     QCOMPARE(m_device->receivedLines().count(QStringLiteral("CONFIG")), 1);
+}
+
+void ConfigurationRestoreTest::controllerSilentAtTheReadBack()
+{
+    Configuration wanted = configurationOf(*m_state);
+    wanted.pitchRange = 9;
+    m_device->setSilent(true);
+    const Result<RestoreOutcome> restored = QCoro::waitFor(restoreConfiguration(*m_state, wanted, kSource));
+    QVERIFY(!restored);
+    QCOMPARE(restored.failure().kind, Failure::Kind::noAnswer);
+    QCOMPARE(restored.failure().text, QStringLiteral("The controller did not send its configuration again."));
+    QCOMPARE(m_device->receivedLines().mid(1), (QStringList{QStringLiteral("PR 9"), QStringLiteral("CONFIG")}));
+    // The link stays: the controller is still there.
+    QVERIFY(m_manager->isConnected());
+    QCOMPARE(m_device->closeCount(), 0);
 }
 
 QTEST_GUILESS_MAIN(ConfigurationRestoreTest)

@@ -267,7 +267,7 @@ void UnplugAtEveryPhaseTest::duringAConfirmationWait(Link &link)
     m_bed->unplug(port);
     dropWithTheNextTick(link);
     QVERIFY(!toggle.isReady());
-    QCoro::waitFor(toggle);
+    QCOMPARE(QCoro::waitFor(toggle).failure().kind, qv::Failure::Kind::unanswered);
     QTRY_COMPARE(failures.size(), 1);
     QCOMPARE(failures.first().first().toInt(), 1);
     QCOMPARE(link.state.presets()[1].stat, presetBefore);

@@ -405,10 +405,9 @@ private Q_SLOTS:
         QSignalSpy lines(&rig.manager, &SerialManager::lines);
         QSignalSpy failures(&rig.state, &AppState::presetActivationFailures);
 
-        if (edit == u"preset")
-            QCoro::waitFor(rig.state.togglePreset(index));
-        else
-            QCoro::waitFor(rig.state.setButtonValue(index, value));
+        const qv::Result<void> outcome = edit == u"preset" ? QCoro::waitFor(rig.state.togglePreset(index))
+                                                       : QCoro::waitFor(rig.state.setButtonValue(index, value));
+        QCOMPARE(outcome.succeeded(), reply == u"OK");
 
         QCOMPARE(values(lines), reply.isEmpty() ? QStringList{} : QStringList{reply});
         const auto &device = *rig.device;

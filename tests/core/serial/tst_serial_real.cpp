@@ -434,7 +434,7 @@ void RealLibSerialPortTest::managerConnectsConfirmsAnEditAndNoticesUnplug()
     QTRY_COMPARE(appState.pitchRange(), 7);
 
     // A confirmed edit: the device answers "OK" and the preset becomes active.
-    QCoro::waitFor(appState.togglePreset(1));
+    QVERIFY(QCoro::waitFor(appState.togglePreset(1)));
     QCOMPARE(device.receivedLines().last(), QStringLiteral("P 1"));
     QCOMPARE(appState.presets()[1].stat, 1);
     QVERIFY(!appState.actionError());

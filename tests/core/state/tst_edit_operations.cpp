@@ -14,7 +14,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-using Confirmed = std::function<QCoro::Task<void>(AppState &)>;
+using Confirmed = std::function<QCoro::Task<Result<void>>(AppState &)>;
 using Immediate = std::function<void(AppState &)>;
 
 const QMap<QString, Confirmed> &confirmedOperations()
@@ -78,12 +78,22 @@ const QMap<QString, Immediate> &immediateOperations()
     return operations;
 }
 
-// Runs an operation to its end and tells how many preset failures had been
-// published at that moment.
-QCoro::Task<qsizetype> failuresAtCompletion(QCoro::Task<void> operation, QSignalSpy *failures)
+// "taken", or the failure's kind and text: "refused: Octave limit reached…".
+QString outcomeText(const Result<void> &outcome)
 {
-    co_await operation;
-    co_return failures->count();
+    if (outcome)
+        return QStringLiteral("taken");
+    const Failure &failure = outcome.failure();
+    return Failure::kindName(failure.kind) + (failure.text.isEmpty() ? QString() : QStringLiteral(": ") + failure.text);
+}
+
+// Runs an operation to its end and tells its outcome and how many preset
+// failures had been published at that moment.
+QCoro::Task<std::pair<QString, qsizetype>> failuresAtCompletion(QCoro::Task<Result<void>> operation,
+                                                                QSignalSpy *failures)
+{
+    const Result<void> outcome = co_await std::move(operation);
+    co_return std::pair{outcomeText(outcome), failures->count()};
 }
 
 const QString twelveValues = QStringLiteral("1 2 3 4 5 6 7 8 9 10 11 12");
@@ -126,17 +136,20 @@ private Q_SLOTS:
         changed.clear();
         auto expected = test::stateFields(*state);
 
-        QCoro::waitFor(state->setButtonValue(4, -12));
-        QCoro::waitFor(state->incrementOctave()); // at the limit: nothing at all
-        QCoro::waitFor(state->decrementOctave());
-        QCoro::waitFor(state->incrementTranspose());
-        QCoro::waitFor(state->setKey1(3));
+        // The state alone takes them.
+        QCOMPARE(outcomeText(QCoro::waitFor(state->setButtonValue(4, -12))), QStringLiteral("taken"));
+        // At the limit: nothing at all.
+        QCOMPARE(QCoro::waitFor(state->incrementOctave()).failure().kind, Failure::Kind::outOfRange);
+        QCOMPARE(outcomeText(QCoro::waitFor(state->decrementOctave())), QStringLiteral("taken"));
+        QCOMPARE(outcomeText(QCoro::waitFor(state->incrementTranspose())), QStringLiteral("taken"));
+        QCOMPARE(outcomeText(QCoro::waitFor(state->setKey1(3))), QStringLiteral("taken"));
         QCOMPARE(changed.count(), 4);
         QV_COMPARE_FIELDS(test::stateFields(*state),
                           test::withChanges(expected, {"button4.value=-12", "octave=2", "transpose=2", "key1Index=3"}));
 
         expected = test::stateFields(*state);
-        QCoro::waitFor(state->togglePreset(2));
+        QCOMPARE(outcomeText(QCoro::waitFor(state->togglePreset(2))),
+                 QStringLiteral("notConnected: Device not connected"));
         QCOMPARE(changed.count(), 5);
         QV_COMPARE_FIELDS(test::stateFields(*state), test::withChanges(expected, {"actionError=Device not connected"}));
 
@@ -157,54 +170,55 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("changes");
         QTest::addColumn<int>("announcements");
         QTest::addColumn<int>("failedPreset");
+        QTest::addColumn<QString>("outcome");
 
         const QString cleared = QStringLiteral("actionError=<none>");
         QTest::newRow("preset accepted loads it and clears the error")
             << preset2Stored << true << "togglePreset(2)"
-            << "P 2" << QByteArrayList{"OK\n"} << QStringList(preset2Loaded) + QStringList{cleared} << 1 << -1;
+            << "P 2" << QByteArrayList{"OK\n"} << QStringList(preset2Loaded) + QStringList{cleared} << 1 << -1 << "taken";
         QTest::newRow("active preset accepted is switched off")
             << QStringList(preset2Stored) + QStringList{"P 2"} << false << "togglePreset(2)"
             << "P 2" << QByteArrayList{"OK\n"} << QStringList(buttonsCleared) + QStringList{"preset2.stat=0"} << 1
-            << -1;
+            << -1 << "taken";
         QTest::newRow("preset refused resets and is published")
             << QStringList(preset2Stored) + QStringList{"P 2"} << false << "togglePreset(5)"
             << "P 5" << QByteArrayList{"NO\n"}
             << QStringList(buttonsCleared)
                    + QStringList{"preset2.stat=0", "actionError=Preset not compatible with current keyboard mode."}
-            << 2 << 5; // the message announces, then the operation does
+            << 2 << 5 << "refused: Preset not compatible with current keyboard mode."; // the message announces, then the operation does
         QTest::newRow("value accepted") << QStringList{} << true << "setButtonValue(4, -12)"
                                         << "BV 4 -12" << QByteArrayList{"OK\n"}
-                                        << QStringList{"button4.value=-12", cleared} << 1 << -1;
+                                        << QStringList{"button4.value=-12", cleared} << 1 << -1 << "taken";
         QTest::newRow("value refused") << QStringList{} << false << "setButtonValue(4, -12)"
                                        << "BV 4 -12" << QByteArrayList{"NO\n"}
                                        << QStringList{"actionError=Scale value out of range for current keyboard mode."}
-                                       << 1 << -1;
+                                       << 1 << -1 << "refused: Scale value out of range for current keyboard mode.";
         QTest::newRow("octave up to the limit")
             << QStringList{"TO 1", "TO 1"} << true << "incrementOctave"
-            << "TO 1" << QByteArrayList{"OK\n"} << QStringList{"octave=3", cleared} << 1 << -1;
+            << "TO 1" << QByteArrayList{"OK\n"} << QStringList{"octave=3", cleared} << 1 << -1 << "taken";
         QTest::newRow("octave down refused")
             << QStringList{} << false << "decrementOctave"
             << "TO 0" << QByteArrayList{"NO\n"}
-            << QStringList{"actionError=Octave limit reached for current keyboard mode."} << 1 << -1;
+            << QStringList{"actionError=Octave limit reached for current keyboard mode."} << 1 << -1 << "refused: Octave limit reached for current keyboard mode.";
         QTest::newRow("transpose up to the limit")
             << QStringList(10, "T 1") << false << "incrementTranspose"
-            << "T 1" << QByteArrayList{"OK\n"} << QStringList{"transpose=11"} << 1 << -1;
+            << "T 1" << QByteArrayList{"OK\n"} << QStringList{"transpose=11"} << 1 << -1 << "taken";
         QTest::newRow("transpose down accepted")
             << QStringList{} << false << "decrementTranspose"
-            << "T 0" << QByteArrayList{"OK\n"} << QStringList{"transpose=-1"} << 1 << -1;
+            << "T 0" << QByteArrayList{"OK\n"} << QStringList{"transpose=-1"} << 1 << -1 << "taken";
         QTest::newRow("transpose up refused")
             << QStringList{} << false << "incrementTranspose"
             << "T 1" << QByteArrayList{"NO\n"}
-            << QStringList{"actionError=Transpose limit reached for current keyboard mode."} << 1 << -1;
+            << QStringList{"actionError=Transpose limit reached for current keyboard mode."} << 1 << -1 << "refused: Transpose limit reached for current keyboard mode.";
         QTest::newRow("octave report during the wait, then OK, stays at the limit")
             << QStringList{"TO 1", "TO 1"} << false << "incrementOctave"
-            << "TO 1" << QByteArrayList{"TO 1\n", "OK\n"} << QStringList{"octave=3"} << 2 << -1;
+            << "TO 1" << QByteArrayList{"TO 1\n", "OK\n"} << QStringList{"octave=3"} << 2 << -1 << "taken";
         QTest::newRow("transpose report during the wait, then OK, stays at the limit")
             << QStringList(10, "T 0") << false << "decrementTranspose"
-            << "T 0" << QByteArrayList{"T 0\nOK\n"} << QStringList{"transpose=-11"} << 2 << -1;
+            << "T 0" << QByteArrayList{"T 0\nOK\n"} << QStringList{"transpose=-11"} << 2 << -1 << "taken";
         QTest::newRow("reply after other lines, in pieces") << QStringList{} << false << "incrementOctave"
                                                             << "TO 1" << QByteArrayList{"no\nNOT\nB 1\r\n O", "K\n"}
-                                                            << QStringList{"button1.stat=1", "octave=1"} << 2 << -1;
+                                                            << QStringList{"button1.stat=1", "octave=1"} << 2 << -1 << "taken";
     }
 
     void confirmedEdits()
@@ -217,6 +231,7 @@ private Q_SLOTS:
         QFETCH(QStringList, changes);
         QFETCH(int, announcements);
         QFETCH(int, failedPreset);
+        QFETCH(QString, outcome);
 
         QVERIFY(fixture->connect());
         for (const QString &line : setup)
@@ -237,7 +252,8 @@ private Q_SLOTS:
 
         for (const QByteArray &chunk : reply)
             fixture->device()->receive(chunk);
-        const qsizetype failuresWhenDone = QCoro::waitFor(completion);
+        const auto [ended, failuresWhenDone] = QCoro::waitFor(completion);
+        QCOMPARE(ended, outcome);
 
         QV_COMPARE_FIELDS(test::stateFields(*state), test::withChanges(before, changes));
         if (failedPreset < 0) {
@@ -258,14 +274,17 @@ private Q_SLOTS:
         QTest::addColumn<QString>("command");
         QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<QStringList>("changes");
+        QTest::addColumn<QString>("outcome");
 
+        // A refusal shows no message.
         QTest::newRow("refused resets transpose and buttons, not presets")
             << "setKey1(3)"
-            << "K 0 3" << QByteArray("NO\n") << QStringList(buttonsCleared) + QStringList{"key1Index=3", "transpose=0"};
+            << "K 0 3" << QByteArray("NO\n") << QStringList(buttonsCleared) + QStringList{"key1Index=3", "transpose=0"}
+            << "refused";
         QTest::newRow("accepted") << "setKey1(3)"
-                                  << "K 0 3" << QByteArray("OK\n") << QStringList{"key1Index=3"};
+                                  << "K 0 3" << QByteArray("OK\n") << QStringList{"key1Index=3"} << "taken";
         QTest::newRow("refresh sends the current mode") << "refreshKey1"
-                                                        << "K 0 1" << QByteArray("OK\n") << QStringList{};
+                                                        << "K 0 1" << QByteArray("OK\n") << QStringList{} << "taken";
     }
 
     void keyboardMode()
@@ -274,6 +293,7 @@ private Q_SLOTS:
         QFETCH(QString, command);
         QFETCH(QByteArray, reply);
         QFETCH(QStringList, changes);
+        QFETCH(QString, outcome);
 
         QVERIFY(fixture->connect());
         for (const QString &line : QStringList(preset2Stored) + QStringList{"P 2", "T 1", "K 0 1"})
@@ -286,7 +306,7 @@ private Q_SLOTS:
         QCOMPARE(fixture->takeSentLines(), QStringList{command});
         QCOMPARE(changed.count(), 0);
         fixture->device()->receive(reply);
-        QCoro::waitFor(task);
+        QCOMPARE(outcomeText(QCoro::waitFor(task)), outcome);
 
         QCOMPARE(changed.count(), 1);
         QV_COMPARE_FIELDS(test::stateFields(*state), test::withChanges(before, changes));
@@ -401,8 +421,8 @@ private Q_SLOTS:
             state->applyDeviceCommand(line);
         QSignalSpy changed(state, &AppState::changed);
 
-        QCoro::waitFor(state->incrementOctave());
-        QCoro::waitFor(state->decrementTranspose());
+        QCOMPARE(QCoro::waitFor(state->incrementOctave()).failure().kind, Failure::Kind::outOfRange);
+        QCOMPARE(QCoro::waitFor(state->decrementTranspose()).failure().kind, Failure::Kind::outOfRange);
         QCOMPARE(fixture->takeSentLines(), QStringList{});
         QCOMPARE(changed.count(), 0);
         QCOMPARE(state->octave(), 3);
@@ -416,8 +436,8 @@ private Q_SLOTS:
         auto octave = state->incrementOctave();
         auto transpose = state->decrementTranspose();
         fixture->device()->receive("OK\n");
-        QCoro::waitFor(octave);
-        QCoro::waitFor(transpose);
+        QVERIFY(QCoro::waitFor(octave));
+        QVERIFY(QCoro::waitFor(transpose));
         QCOMPARE(state->octave(), 1);
         QCOMPARE(state->transpose(), -1);
     }
@@ -440,11 +460,8 @@ private Q_SLOTS:
         auto transpose = state->decrementTranspose();
         auto key = state->setKey1(3);
         QCOMPARE(fixture->takeSentLines(), (QStringList{"P 2", "BV 4 -12", "TO 1", "T 0", "K 0 3"}));
-        QCoro::waitFor(preset);
-        QCoro::waitFor(value);
-        QCoro::waitFor(octave);
-        QCoro::waitFor(transpose);
-        QCoro::waitFor(key);
+        for (QCoro::Task<Result<void>> *operation : {&preset, &value, &octave, &transpose, &key})
+            QCOMPARE(QCoro::waitFor(std::move(*operation)).failure().kind, Failure::Kind::unanswered);
         QVERIFY2(clock.elapsed() >= 1900, qPrintable(QString::number(clock.elapsed())));
 
         QCOMPARE(changed.count(), 1); // setKey1 announces after the time-out
@@ -468,7 +485,7 @@ private Q_SLOTS:
 
         auto octave = state->incrementOctave();
         fixture->device()->receive("NO\n");
-        QCoro::waitFor(octave);
+        QCOMPARE(QCoro::waitFor(octave).failure().kind, Failure::Kind::refused);
         QElapsedTimer sinceSecond;
         sinceSecond.start();
         QCOMPARE(state->actionError(), QStringLiteral("Octave limit reached for current keyboard mode."));
@@ -485,7 +502,7 @@ private:
     {
         auto task = state->setButtonValue(0, 99);
         fixture->device()->receive("NO\n");
-        QCoro::waitFor(task);
+        static_cast<void>(QCoro::waitFor(task)); // the callers look at the message
         fixture->takeSentLines();
         return state->actionError().value_or(QString());
     }

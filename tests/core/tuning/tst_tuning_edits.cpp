@@ -21,6 +21,8 @@ TwelveKeys keysOf(const QByteArray &file)
     return keys ? *keys : TwelveKeys{};
 }
 
+const ActionName imported{ActionName::Kind::import, QStringLiteral("rast.scl")};
+
 const QByteArray rast = "Rast\n7\n200.0\n350.0\n500.0\n700.0\n900.0\n1050.0\n2/1\n";
 const QByteArray justThirds = "Just thirds\n3\n6/5\n5/4\n2/1\n"; // D# 16, E -14
 
@@ -53,7 +55,7 @@ void TuningEditsTest::sendsOnlyWhatDiffers()
     // The simulated controller starts with preset 0 on the buttons:
     // -20 -50 -6 -50 8 15 -50 -12 -50 2 -50 16, on at C D E F G A B. A key
     // to be switched off goes off before its value changes; E and B stay on.
-    const ButtonsSent sent = QCoro::waitFor(sendToButtons(*fixture.appState, keysOf(rast)));
+    const ButtonsSent sent = QCoro::waitFor(sendToButtons(*fixture.appState, keysOf(rast), imported));
     QVERIFY(sent.refused.isEmpty());
     QVERIFY(sent.unanswered.isEmpty());
     QCOMPARE(fixture.device->receivedLines().mid(handshake),
@@ -65,13 +67,13 @@ void TuningEditsTest::sendsOnlyWhatDiffers()
 
     // A key is switched on only once its value has taken (D#).
     const qsizetype before = fixture.device->receivedLines().size();
-    QCoro::waitFor(sendToButtons(*fixture.appState, keysOf(justThirds)));
+    QCoro::waitFor(sendToButtons(*fixture.appState, keysOf(justThirds), imported));
     QCOMPARE(fixture.device->receivedLines().mid(before),
              QStringList({"BV 3 16", "B 3", "BV 4 -14", "B 11", "BV 11 0"}));
     QTRY_COMPARE(keysText(fixture.device->buttons()), QStringLiteral("0 0 0 +16 +-14 0 0 0 0 0 0 0"));
 
     const qsizetype again = fixture.device->receivedLines().size();
-    QCoro::waitFor(sendToButtons(*fixture.appState, keysOf(justThirds)));
+    QCoro::waitFor(sendToButtons(*fixture.appState, keysOf(justThirds), imported));
     QCOMPARE(fixture.device->receivedLines().size(), again);
 }
 
@@ -79,11 +81,11 @@ void TuningEditsTest::leavesRefusedKeysOff()
 {
     test::ConnectedDialogFixture fixture;
     QCOMPARE(fixture.start(), QString());
-    QCoro::waitFor(sendToButtons(*fixture.appState, keysOf(justThirds)));
+    QCoro::waitFor(sendToButtons(*fixture.appState, keysOf(justThirds), imported));
     // A mode that refuses values beyond ±24: Rast's half-flats on E and B.
-    QCoro::waitFor(fixture.appState->setKey1(sim::SimulatedDevice::kRestrictedKeyboardMode));
+    QVERIFY(QCoro::waitFor(fixture.appState->setKey1(sim::SimulatedDevice::kRestrictedKeyboardMode)));
 
-    const ButtonsSent sent = QCoro::waitFor(sendToButtons(*fixture.appState, keysOf(rast)));
+    const ButtonsSent sent = QCoro::waitFor(sendToButtons(*fixture.appState, keysOf(rast), imported));
     QCOMPARE(sent.refused, QList<int>({4, 11}));
     QVERIFY(sent.unanswered.isEmpty());
     QCOMPARE(fixture.appState->actionError(),
@@ -99,12 +101,12 @@ void TuningEditsTest::reportsKeysNotAnswered()
 {
     test::ConnectedDialogFixture fixture;
     QCOMPARE(fixture.start(), QString());
-    QCoro::waitFor(sendToButtons(*fixture.appState, keysOf(rast)));
+    QCoro::waitFor(sendToButtons(*fixture.appState, keysOf(rast), imported));
     fixture.device->setConfirmations(sim::SimulatedDevice::Confirmations::Unanswered);
 
     // One value to change, so the wait of two seconds comes once.
     const QByteArray rastWithSharpE = "Rast\n7\n200.0\n360.0\n500.0\n700.0\n900.0\n1050.0\n2/1\n";
-    const ButtonsSent sent = QCoro::waitFor(sendToButtons(*fixture.appState, keysOf(rastWithSharpE)));
+    const ButtonsSent sent = QCoro::waitFor(sendToButtons(*fixture.appState, keysOf(rastWithSharpE), imported));
     QVERIFY(sent.refused.isEmpty());
     QCOMPARE(sent.unanswered, QList<int>({4}));
     QCOMPARE(fixture.appState->buttons().at(4).stat, 0);
@@ -118,7 +120,7 @@ void TuningEditsTest::storesThePresetAsTheSaveDialogDoes()
     const QString name = fixture.appState->presets().at(3).name;
     const QString buttons = keysText(fixture.appState->buttons());
 
-    sendToPreset(*fixture.appState, 3, keysOf(rast));
+    sendToPreset(*fixture.appState, 3, keysOf(rast), imported);
     QTRY_COMPARE(fixture.device->receivedLines().mid(handshake),
                  QStringList({QStringLiteral("PN 3 ") + name, QStringLiteral("PV 3 0 0 0 0 -50 0 0 0 0 0 0 -50"),
                               QStringLiteral("PS 3 0 0 0 0 1 0 0 0 0 0 0 1")}));

@@ -2,8 +2,12 @@
 // the user's edits are made through AppState, the steps are asked of the
 // history, and the lines that reach the controller are checked.
 
+#include "core/configuration/configuration_restore.h"
 #include "core/serial/serial_manager.h"
 #include "core/state/app_state.h"
+#include "core/tuning/key_mapping.h"
+#include "core/tuning/scala_scale.h"
+#include "core/tuning/tuning_edits.h"
 #include "core/undo/edit_history.h"
 #include "simulator/simulated_device.h"
 #include "simulator/simulated_port_backend.h"
@@ -22,6 +26,30 @@ namespace {
 
 const QString qvPort = QStringLiteral("/dev/ttyACM0");
 
+const ActionName rastImport{ActionName::Kind::import, QStringLiteral("rast.scl")};
+
+// Rast with its tonic on D: its half-flats C# and F# on at -50, every other
+// key off at 0.
+TwelveKeys rastOnD()
+{
+    const Result<ScalaScale> rast =
+        readScalaText("Rast\n7\n200.0\n350.0\n500.0\n700.0\n900.0\n1050.0\n2/1\n");
+    const Result<TwelveKeys> keys = rast ? placeOnKeys(*rast, 2) : Result<TwelveKeys>(rast.failure());
+    return keys ? *keys : TwelveKeys{};
+}
+
+// From the controller's first buttons (preset 0: -20 -50 -6 -50 8 15 -50 -12
+// -50 2 -50 16, on at C D E F G A B) to Rast on D: a key goes off before its
+// value changes, and on once its value has taken.
+const QStringList rastSent{"B 0",    "BV 0 0", "B 1",    "B 2",    "BV 2 0",  "BV 3 0", "B 4",
+                           "BV 4 0", "B 5",    "BV 5 0", "B 6",    "B 7",     "BV 7 0", "BV 8 0",
+                           "B 9",    "BV 9 0", "BV 10 0", "B 11", "BV 11 0"};
+// And back, newest first: each key's old value returns before it goes on
+// again.
+const QStringList rastTakenBack{"BV 11 16", "B 11", "BV 10 -50", "BV 9 2",   "B 9",     "BV 8 -50", "BV 7 -12",
+                                "B 7",      "B 6",  "BV 5 15",   "B 5",      "BV 4 8",  "B 4",      "BV 3 -50",
+                                "BV 2 -6",  "B 2",  "B 1",       "BV 0 -20", "B 0"};
+
 } // namespace
 
 class EditHistoryTest : public QObject {
@@ -36,6 +64,12 @@ private Q_SLOTS:
     void undoWaitsForTheEditStillWaitingForItsAnswer();
     void disconnectingClearsAndNothingIsRecordedWhileDisconnected();
     void anEditThatCannotBeTakenBackStartsAfresh();
+    void anImportIsOneStep();
+    void aRestoreIsOneStepAndKeepsTheStepsBeforeIt();
+    void aReportDropsOnlyTheKeyItOverrides();
+    void aRefusalInTheMiddleOfAGroupKeepsTheStep();
+    void aRefusedKeyboardModeIsOneStepWithItsResets();
+    void anEditByHandDuringAnImportIsAStepOfItsOwn();
 
 private:
     QStringList newLines() const { return m_device->receivedLines().mid(m_linesSeen); }
@@ -46,6 +80,8 @@ private:
     void settle();
     // The first setting in which the editor and the controller differ, or empty.
     QString differenceFromTheController() const;
+    // What the menu would take back and do again: "import rast.scl", "pitchRange", "-".
+    QString nextSteps() const;
 
     std::shared_ptr<SimulatedDevice> m_device;
     sim::SimulatedPortBackend *m_ports = nullptr;
@@ -96,7 +132,7 @@ void EditHistoryTest::act(const QString &script)
     const QString argument = match.captured(3);
     AppState &s = *m_state;
 
-    std::optional<QCoro::Task<void>> confirmed;
+    std::optional<QCoro::Task<Result<void>>> confirmed;
     if (word.startsWith(u'<')) {
         // A report the controller sends on its own: "<T_1>" is "T 1".
         const QString line = word.mid(1, word.size() - 2).replace(u'_', u' ');
@@ -135,7 +171,7 @@ void EditHistoryTest::act(const QString &script)
     } else if (verb == u"NAME") {
         s.setDeviceName(argument);
     } else if (verb == u"SAVE") {
-        confirmed = s.savePreset(n, argument);
+        QCoro::waitFor(s.savePreset(n, argument));
     } else if (verb == u"HM") {
         s.setHarmonyMode(n == 1);
     } else if (verb == u"HK") {
@@ -154,7 +190,7 @@ void EditHistoryTest::act(const QString &script)
     if (!wait)
         return;
     if (confirmed)
-        QCoro::waitFor(std::move(*confirmed));
+        static_cast<void>(QCoro::waitFor(std::move(*confirmed)));
     settle();
 }
 
@@ -269,7 +305,7 @@ void EditHistoryTest::undoWaitsForTheEditStillWaitingForItsAnswer()
 {
     // The controller answers on a later turn: the undo asked for meanwhile
     // waits, then takes back the step that has just been confirmed.
-    QCoro::Task<void> step = m_state->incrementTranspose();
+    QCoro::Task<Result<void>> step = m_state->incrementTranspose();
     QVERIFY(m_state->isAwaitingConfirmation());
     m_history->undo();
     QVERIFY(m_history->isBusy());
@@ -324,6 +360,141 @@ void EditHistoryTest::anEditThatCannotBeTakenBackStartsAfresh()
     QVERIFY(!m_history->canUndo());
     act(QStringLiteral("undo"));
     QCOMPARE(newLines(), (QStringList{QStringLiteral("B 3"), QStringLiteral("NAME Stage")}));
+}
+
+QString EditHistoryTest::nextSteps() const
+{
+    const auto named = [](const std::optional<ActionName> &name) {
+        if (!name)
+            return QStringLiteral("-");
+        const QString kind = QString::number(int(name->kind));
+        return name->subject.isEmpty() ? kind : kind + u' ' + name->subject;
+    };
+    return named(m_history->nextUndo()) + QStringLiteral(" / ") + named(m_history->nextRedo());
+}
+
+void EditHistoryTest::anImportIsOneStep()
+{
+    const std::array<ButtonModel, 12> before = m_state->buttons();
+    const ButtonsSent sent = QCoro::waitFor(sendToButtons(*m_state, rastOnD(), rastImport));
+    QVERIFY(sent.refused.isEmpty() && sent.unanswered.isEmpty());
+    QCOMPARE(newLines(), rastSent);
+    QCOMPARE(m_history->nextUndo(), std::optional(rastImport));
+
+    act(QStringLiteral("undo"));
+    QCOMPARE(newLines(), rastSent + rastTakenBack);
+    QVERIFY(m_state->buttons() == before);
+    QVERIFY(!m_history->canUndo());
+    QCOMPARE(m_history->nextRedo(), std::optional(rastImport));
+
+    act(QStringLiteral("redo"));
+    QCOMPARE(newLines(), rastSent + rastTakenBack + rastSent);
+    QVERIFY(m_state->buttons() == rastOnD());
+    QCOMPARE(m_history->nextUndo(), std::optional(rastImport));
+    QCOMPARE(differenceFromTheController(), QString());
+}
+
+void EditHistoryTest::aRestoreIsOneStepAndKeepsTheStepsBeforeIt()
+{
+    act(QStringLiteral("B3"));
+    Configuration stage = configurationOf(*m_state);
+    stage.deviceName = QStringLiteral("Stage");
+    stage.pitchRange = 7;
+    const ActionName restore{ActionName::Kind::restore, QStringLiteral("Stage 2026-12-18.json")};
+    const Result<RestoreOutcome> restored =
+        QCoro::waitFor(restoreConfiguration(*m_state, stage, QStringLiteral("Stage 2026-12-18.json")));
+    QVERIFY(restored && restored->notTaken.isEmpty());
+    // Read back on the open link: the history is still there.
+    QCOMPARE(m_device->openCount(), 1);
+    QCOMPARE(m_history->nextUndo(), std::optional(restore));
+
+    act(QStringLiteral("undo"));
+    QCOMPARE(m_state->deviceInfo().deviceName, QStringLiteral("QV Studio"));
+    QCOMPARE(m_state->pitchRange(), 2);
+    act(QStringLiteral("undo"));
+    act(QStringLiteral("redo"));
+    act(QStringLiteral("redo"));
+    QCOMPARE(newLines(), QStringList({"B 3", "NAME Stage", "PR 7", "CONFIG", "PR 2", "NAME QV Studio", "B 3", "B 3",
+                                      "NAME Stage", "PR 7"}));
+    QCOMPARE(differenceFromTheController(), QString());
+}
+
+void EditHistoryTest::aReportDropsOnlyTheKeyItOverrides()
+{
+    QCoro::waitFor(sendToButtons(*m_state, rastOnD(), rastImport));
+    // The controller sets E by its own buttons: the import's value for E is
+    // no longer the user's to take back.
+    act(QStringLiteral("<BV_4_5>"));
+    QCOMPARE(m_history->nextUndo(), std::optional(rastImport));
+    act(QStringLiteral("undo"));
+    QStringList back = rastTakenBack;
+    back.removeOne(QStringLiteral("BV 4 8"));
+    QCOMPARE(newLines(), rastSent + back);
+    QCOMPARE(m_state->buttons()[4].value, 5);
+    QCOMPARE(differenceFromTheController(), QString());
+}
+
+void EditHistoryTest::aRefusalInTheMiddleOfAGroupKeepsTheStep()
+{
+    QCoro::waitFor(sendToButtons(*m_state, rastOnD(), rastImport));
+    // Values beyond ±24 are refused now: B's 16 goes back, A#'s -50 does not.
+    act(QStringLiteral("mode=6"));
+    act(QStringLiteral("undo"));
+    QCOMPARE(newLines(), rastSent + QStringList({"BV 11 16", "B 11", "BV 10 -50"}));
+    QCOMPARE(m_state->actionError(),
+             std::optional(QStringLiteral("Scale value out of range for current keyboard mode.")));
+    QCOMPARE(m_state->buttons()[11].value, 16);
+    QCOMPARE(nextSteps(), QString::number(int(ActionName::Kind::import)) + QStringLiteral(" rast.scl / -"));
+
+    // Once the mode allows it, Undo goes on where it stopped.
+    act(QStringLiteral("mode=0"));
+    act(QStringLiteral("undo"));
+    QCOMPARE(newLines(), rastSent + QStringList({"BV 11 16", "B 11", "BV 10 -50"}) + rastTakenBack.mid(2));
+    QCOMPARE(nextSteps(), QStringLiteral("- / ") + QString::number(int(ActionName::Kind::import))
+                              + QStringLiteral(" rast.scl"));
+    QCOMPARE(differenceFromTheController(), QString());
+}
+
+void EditHistoryTest::aRefusedKeyboardModeIsOneStepWithItsResets()
+{
+    act(QStringLiteral("T+"));
+    act(QStringLiteral("T+"));
+    // No such mode: the controller refuses it and resets transpose and the keys.
+    act(QStringLiteral("K99"));
+    QCOMPARE(m_state->transpose(), 0);
+    QCOMPARE(m_history->nextUndo()->kind, ActionName::Kind::keyboardMode);
+
+    act(QStringLiteral("undo"));
+    // The keys first, then transpose, then the mode: newest first.
+    QCOMPARE(newLines(), QStringList({"T 1",      "T 1", "K 0 99", "BV 0 -20", "B 0",      "BV 2 -6", "B 2",
+                                      "BV 4 8",   "B 4", "BV 5 15", "B 5",     "BV 7 -12", "B 7",     "BV 9 2",
+                                      "B 9",      "BV 11 16", "B 11", "T 1",   "T 1",      "K 0 0"}));
+    QCOMPARE(m_state->transpose(), 2);
+    QCOMPARE(m_state->deviceInfo().key1Index, 0);
+    QCOMPARE(m_history->nextUndo()->kind, ActionName::Kind::transpose);
+    QCOMPARE(differenceFromTheController(), QString());
+}
+
+void EditHistoryTest::anEditByHandDuringAnImportIsAStepOfItsOwn()
+{
+    QCoro::Task<ButtonsSent> import = sendToButtons(*m_state, rastOnD(), rastImport);
+    // While the import waits for its first answer: a pitch range by hand,
+    // and an undo, which waits for the import to end.
+    QVERIFY(m_state->isActionUnderWay());
+    m_state->setPitchRange(7);
+    m_history->undo();
+    QVERIFY(m_history->isBusy());
+    QCoro::waitFor(std::move(import));
+    settle();
+    // The pitch range was the newest step.
+    QCOMPARE(m_state->pitchRange(), 2);
+    QVERIFY(m_state->buttons() == rastOnD());
+    QCOMPARE(m_history->nextUndo(), std::optional(rastImport));
+    act(QStringLiteral("undo"));
+    QStringList expected = rastSent;
+    expected.insert(2, QStringLiteral("PR 7"));
+    QCOMPARE(newLines(), expected + QStringList{QStringLiteral("PR 2")} + rastTakenBack);
+    QCOMPARE(differenceFromTheController(), QString());
 }
 
 QTEST_GUILESS_MAIN(EditHistoryTest)

@@ -22,6 +22,11 @@ struct ShownChange {
 // which preset; the caller shows it.
 QList<ShownChange> shownChanges(const SettingComparison &setting, const DeviceInfo &info);
 
+// "Preset 4 · " before the rows of a preset's setting where they stand
+// alone, counted from 1 as the editor's preset buttons are; empty for the
+// other settings.
+QString presetPrefix(const SettingComparison &setting);
+
 // An index into one of the controller's lists, by the entry's name where it has one.
 QString namedEntry(const QStringList &names, const QString &index);
 

@@ -1,14 +1,14 @@
-#include "app/configuration/shown_change.h"
+#include "core/configuration/shown_change.h"
 
 #include "core/configuration/configuration_comparison.h"
 #include "core/models/device_info.h"
+#include "core/models/preset_model.h"
 #include "core/tuning/key_names.h"
 
 namespace qv {
 
 namespace {
 
-using Setting = SettingComparison::Setting;
 
 QString onOff(qint64 stat)
 {
@@ -28,7 +28,7 @@ QString channel(qint64 number)
 // The word for the whole setting, for a list that cannot be paired entry by entry.
 QString wholeName(const SettingComparison &setting)
 {
-    QString name = settingName(setting, 1);
+    QString name = settingName(setting, kEditorFirstPreset);
     if (setting.isPresetSetting())
         name = name.section(u' ', 2);
     name[0] = name[0].toUpper();
@@ -36,6 +36,11 @@ QString wholeName(const SettingComparison &setting)
 }
 
 } // namespace
+
+QString presetPrefix(const SettingComparison &setting)
+{
+    return setting.isPresetSetting() ? QStringLiteral("Preset %1 · ").arg(setting.presetIndex + kEditorFirstPreset) : QString();
+}
 
 QString namedEntry(const QStringList &names, const QString &index)
 {
