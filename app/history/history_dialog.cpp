@@ -161,7 +161,7 @@ void HistoryDialog::requestRestore()
     const Configuration configuration = *m_snapshots.at(row).configuration;
     // The history goes first, so that what opens next is on top alone.
     Q_EMIT finished();
-    Q_EMIT restoreRequested(configuration, QStringLiteral("Snapshot of ") + m_list->item(row)->text());
+    Q_EMIT restoreRequested(configuration, m_list->item(row)->text());
 }
 
 } // namespace qv

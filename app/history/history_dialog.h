@@ -31,8 +31,9 @@ public:
     DialogButtonRow *buttons() const { return m_buttons; }
 
 Q_SIGNALS:
-    // After the dialog has begun to close.
-    void restoreRequested(const qv::Configuration &configuration, const QString &source);
+    // After the dialog has begun to close; taken is when the snapshot was
+    // taken, as the list shows it.
+    void restoreRequested(const qv::Configuration &configuration, const QString &taken);
     void finished();
 
 private:

@@ -160,8 +160,10 @@ void MainShell::openHistory()
                                    : current.deviceName + QStringLiteral(" · ") + current.deviceModel;
     HistoryDialog *dialog = HistoryDialog::open(m_dialogHost, controller, history.snapshots());
     connect(dialog, &HistoryDialog::restoreRequested, this,
-            [this](const Configuration &configuration, const QString &source) {
-                ConfigurationPreviewDialog::open(m_dialogHost, m_appState, source, source, configuration);
+            [this](const Configuration &configuration, const QString &taken) {
+                // The preview's title line, then the undo menu's "Undo restore of …".
+                ConfigurationPreviewDialog::open(m_dialogHost, m_appState, QStringLiteral("Snapshot of %1").arg(taken),
+                                                 QStringLiteral("the snapshot of %1").arg(taken), configuration);
             });
 }
 

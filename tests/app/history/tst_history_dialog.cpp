@@ -154,10 +154,12 @@ void HistoryDialogTest::mouseChoosesAndRestores()
     // The damaged one cannot be chosen.
     click(1);
     QCOMPARE(list->currentRow(), 2);
+    const QString taken = list->item(2)->text();
     QTest::mouseClick(dialog->buttons()->saveButton(), Qt::LeftButton);
     QTRY_VERIFY(!dialog);
     QCOMPARE(restored.count(), 1);
     QCOMPARE(restored.at(0).at(0).value<Configuration>(), configuration(7));
+    QCOMPARE(restored.at(0).at(1).toString(), taken);
 }
 
 void HistoryDialogTest::emptyHistorySaysSoAndRestoresNothing()
