@@ -1,5 +1,7 @@
 #include "core/tuning/scala_scale.h"
 
+#include "core/files/read_up_to.h"
+
 #include <QFile>
 #include <QStringDecoder>
 
@@ -331,7 +333,7 @@ Result<ScalaScale> readScalaFile(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return refusal(QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
-    const QByteArray bytes = file.read(kScalaFileLimit + 1);
+    const QByteArray bytes = readUpTo(file, kScalaFileLimit + 1);
     if (file.error() != QFileDevice::NoError)
         return refusal(QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
     if (bytes.size() > kScalaFileLimit)
