@@ -204,7 +204,7 @@ void TuningDialogsTest::importIntoAPresetSendsItAsTheSaveDialogDoes()
 
 void TuningDialogsTest::refusedFileSaysWhyAndSendsNothing()
 {
-    TuningImportDialog *preview = TuningImportDialog::open(
+    QPointer<TuningImportDialog> preview = TuningImportDialog::open(
         &m_editor.window(), state(), file(QStringLiteral("crowded.scl"), "Two thirds\n3\n350.0\n5/4\n2/1\n"));
     QVERIFY(preview->refusal()->isVisible());
     QCOMPARE(preview->refusal()->text(),
@@ -213,18 +213,20 @@ void TuningDialogsTest::refusedFileSaysWhyAndSendsNothing()
     QVERIFY(!preview->buttons()->saveButton()->isEnabled());
     QVERIFY(!preview->buttons()->saveButton()->isVisible());
     QCOMPARE(preview->buttons()->cancelButton()->text(), QStringLiteral("Close"));
-
-    // Return, as a confirmation would be given, closes the refusal and sends nothing.
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QTRY_VERIFY(!openDialog<TuningImportDialog>());
+    // Return, which confirms a scale, sends nothing here; Escape closes.
+    QTest::keyClick(preview->buttons()->cancelButton(), Qt::Key_Return);
+    QTest::qWait(200);
+    QVERIFY(preview);
+    QCOMPARE(m_editor.newLines(), QStringList());
+    QTest::keyClick(preview->buttons()->cancelButton(), Qt::Key_Escape);
+    QTRY_VERIFY(!preview);
 
     QPointer<TuningImportDialog> missing =
         TuningImportDialog::open(&m_editor.window(), state(), m_files.filePath(QStringLiteral("none.scl")));
     QVERIFY(missing->refusal()->text().startsWith(QStringLiteral("Cannot read ")));
     QVERIFY(!missing->tonicList()->isEnabled());
     QVERIFY(!missing->buttons()->saveButton()->isEnabled());
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QTRY_VERIFY(!missing);
+    QTest::keyClick(missing->buttons()->cancelButton(), Qt::Key_Return);
     QTest::qWait(200);
     QCOMPARE(m_editor.newLines(), QStringList());
 }
