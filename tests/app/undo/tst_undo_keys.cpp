@@ -23,7 +23,6 @@
 #include <QApplication>
 #include <QMenu>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QTest>
 
 
