@@ -169,6 +169,11 @@ echo "man: QV_Editor(1) and qvctl(1) show"
 
 # The completion as bash runs it, with a simulated controller on /dev/ttyACM0
 # for --port.
+if [[ ${QV_SANITIZED:-0} == 1 ]]; then
+    # umockdev-run preloads its library ahead of the sanitizer's runtime,
+    # which the sanitizer refuses unless told otherwise.
+    export ASAN_OPTIONS=verify_asan_link_order=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}
+fi
 usb_serial_device 303a 8161 "QV-USB Controller" >"$scratch/qv.umockdev"
 touch "$scratch/studio.json" "$scratch/stage.json" "$scratch/rast.scl"
 completions() { # WORD... (the last is the one being completed)
