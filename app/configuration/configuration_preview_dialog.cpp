@@ -60,7 +60,6 @@ ConfigurationPreviewDialog::ConfigurationPreviewDialog(AppState &appState, const
     , m_appState(appState)
     , m_restoreName(std::move(restoreName))
     , m_wanted(std::move(wanted))
-    , m_grid(new QGridLayout)
     , m_status(label(QString(), theme::dimText()))
     , m_buttons(new DialogButtonRow(this))
     , m_close(DialogButtonRow::outlinedButton(QStringLiteral("Close"), this))
@@ -76,10 +75,12 @@ ConfigurationPreviewDialog::ConfigurationPreviewDialog(AppState &appState, const
     auto *contentLayout = new QVBoxLayout(content);
     contentLayout->setContentsMargins(0, 0, 8, 0);
     contentLayout->setSpacing(6);
-    m_grid->setHorizontalSpacing(10);
-    m_grid->setVerticalSpacing(4);
-    m_grid->setColumnStretch(0, 1);
     if (comparison.hasDifferences()) {
+        // Made only here, where a layout takes it: with nothing different it would belong to no one.
+        m_grid = new QGridLayout;
+        m_grid->setHorizontalSpacing(10);
+        m_grid->setVerticalSpacing(4);
+        m_grid->setColumnStretch(0, 1);
         contentLayout->addWidget(label(QStringLiteral("What changes"), Qt::white, 13, QFont::DemiBold));
         addDifferences(comparison.differences());
         contentLayout->addLayout(m_grid);

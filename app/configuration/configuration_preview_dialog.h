@@ -60,7 +60,7 @@ private:
     AppState &m_appState;
     QString m_restoreName;
     Configuration m_wanted;
-    QGridLayout *m_grid;
+    QGridLayout *m_grid = nullptr;
     QLabel *m_status;
     DialogButtonRow *m_buttons;
     QPushButton *m_close;

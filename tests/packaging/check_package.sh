@@ -142,11 +142,19 @@ echo "installed: $out"
 lintian --info --display-info --pedantic --show-overrides "$deb" >"$scratch/lintian.log" 2>&1 \
     || { cat "$scratch/lintian.log" >&2; fail "lintian did not run through"; }
 echo "lintian:"; grep -v '^N:' "$scratch/lintian.log" | grep -v 'running with root privileges' | sed 's/^/  /'
-! grep -E '^[EW]: ' "$scratch/lintian.log" || fail "lintian reports errors or warnings"
-! grep -E '^I: .*(hardening-|binary-has-unneeded-section)' "$scratch/lintian.log" || fail "lintian reports hardening notes"
-# The one override stands for a binary that was compiled fortified all the same.
-grep -q -- '-D_FORTIFY_SOURCE=' <(grep '"command".*qvctl/main.cpp' "$build/compile_commands.json") \
-    || fail "qvctl was compiled without _FORTIFY_SOURCE"
+if [[ ${QV_SANITIZED:-0} == 1 ]]; then
+    # Built without Debian's hardening flags, so that the sanitizers see first.
+    echo "hardening: not checked in a sanitizer build"
+    ! grep -E '^[EW]: ' "$scratch/lintian.log" | grep -v ' hardening-' \
+        || fail "lintian reports errors or warnings"
+else
+    ! grep -E '^[EW]: ' "$scratch/lintian.log" || fail "lintian reports errors or warnings"
+    ! grep -E '^I: .*(hardening-|binary-has-unneeded-section)' "$scratch/lintian.log" \
+        || fail "lintian reports hardening notes"
+    # The one override stands for a binary that was compiled fortified all the same.
+    grep -q -- '-D_FORTIFY_SOURCE=' <(grep '"command".*qvctl/main.cpp' "$build/compile_commands.json") \
+        || fail "qvctl was compiled without _FORTIFY_SOURCE"
+fi
 
 changelog_version=$(zcat "$root/usr/share/doc/qv-editor/changelog.gz" | dpkg-parsechangelog -l - -S Version)
 [[ $changelog_version == "$version" ]] || fail "changelog's latest version is $changelog_version, not $version"
@@ -161,6 +169,11 @@ echo "man: QV_Editor(1) and qvctl(1) show"
 
 # The completion as bash runs it, with a simulated controller on /dev/ttyACM0
 # for --port.
+if [[ ${QV_SANITIZED:-0} == 1 ]]; then
+    # umockdev-run preloads its library ahead of the sanitizer's runtime,
+    # which the sanitizer refuses unless told otherwise.
+    export ASAN_OPTIONS=verify_asan_link_order=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}
+fi
 usb_serial_device 303a 8161 "QV-USB Controller" >"$scratch/qv.umockdev"
 touch "$scratch/studio.json" "$scratch/stage.json" "$scratch/rast.scl"
 completions() { # WORD... (the last is the one being completed)

@@ -7,6 +7,7 @@
 #include "core/serial/serial_manager.h"
 #include "core/state/app_state.h"
 #include "simulator/simulated_device.h"
+#include "tests/support/fixtures/qvctl_run.h"
 #include "tests/support/serial_test_bed/device_wiring.h"
 #include "tests/support/serial_test_bed/serial_test_bed.h"
 #include "tests/support/serial_test_bed/simulated_port.h"
@@ -17,7 +18,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -37,51 +37,18 @@ using qv::testbed::SimulatedPort;
 
 namespace {
 
-struct Run {
-    int exitCode = -1; // -1: did not end by itself in time, or crashed
-    QString out;
-    QString err;
-};
-
-std::unique_ptr<QProcess> start(const QStringList &arguments)
-{
-    auto process = std::make_unique<QProcess>();
-    // The child inherits umockdev's preload and the test bed's folder.
-    process->start(QStringLiteral(QVCTL_PATH), arguments);
-    return process;
-}
-
-// Waits with the event loop running, since the simulated controller answers on it.
-Run finish(QProcess &process, int timeoutMs = 15000)
-{
-    const bool ended = QTest::qWaitFor([&process] { return process.state() == QProcess::NotRunning; }, timeoutMs);
-    Run run;
-    if (!ended) {
-        process.kill();
-        process.waitForFinished(2000);
-    } else if (process.exitStatus() == QProcess::NormalExit) {
-        run.exitCode = process.exitCode();
-    }
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
-}
+using Run = qv::test::QvctlRun;
+using qv::test::QvctlProcess;
 
 Run qvctl(const QStringList &arguments)
 {
-    const std::unique_ptr<QProcess> process = start(arguments);
-    return finish(*process);
+    return qv::test::runQvctl(arguments);
 }
 
 // Errors are one line on standard error, in the program's name.
 bool isOneErrorLine(const QString &err)
 {
     return err.startsWith(QLatin1String("qvctl: ")) && err.count(u'\n') == 1 && err.endsWith(u'\n');
-}
-
-QString describe(const Run &run)
-{
-    return QStringLiteral("exit %1\nstdout: %2\nstderr: %3").arg(run.exitCode).arg(run.out, run.err);
 }
 
 // What the controller received after the configuration was asked for.
@@ -156,7 +123,7 @@ QJsonObject QvctlTest::backupNow()
 {
     const Run backup = qvctl({QStringLiteral("backup"), path(QStringLiteral("now.json"))});
     if (backup.exitCode != 0)
-        qWarning("%s", qPrintable(describe(backup)));
+        qWarning("%s", qPrintable(backup.describe()));
     QFile file(path(QStringLiteral("now.json")));
     if (!file.open(QIODevice::ReadOnly))
         return {};
@@ -237,13 +204,13 @@ void QvctlTest::commandLine()
     QFETCH(QString, output);
 
     const Run run = qvctl(arguments);
-    QVERIFY2(run.exitCode == exitCode, qPrintable(describe(run)));
+    QVERIFY2(run.exitCode == exitCode, qPrintable(run.describe()));
     if (exitCode == 0) {
-        QVERIFY2(run.out.contains(output), qPrintable(describe(run)));
-        QVERIFY2(run.err.isEmpty(), qPrintable(describe(run)));
+        QVERIFY2(run.out.contains(output), qPrintable(run.describe()));
+        QVERIFY2(run.err.isEmpty(), qPrintable(run.describe()));
     } else {
-        QVERIFY2(isOneErrorLine(run.err) && run.err.contains(output), qPrintable(describe(run)));
-        QVERIFY2(run.out.isEmpty(), qPrintable(describe(run)));
+        QVERIFY2(isOneErrorLine(run.err) && run.err.contains(output), qPrintable(run.describe()));
+        QVERIFY2(run.out.isEmpty(), qPrintable(run.describe()));
     }
     // Nothing here may touch the controller.
     QCOMPARE(m_device->openCount(), 0);
@@ -252,7 +219,7 @@ void QvctlTest::commandLine()
 void QvctlTest::dumpPrintsTheSummaryOrTheDocumentAsSent()
 {
     const Run summary = qvctl({QStringLiteral("dump")});
-    QVERIFY2(summary.exitCode == 0 && summary.err.isEmpty(), qPrintable(describe(summary)));
+    QVERIFY2(summary.exitCode == 0 && summary.err.isEmpty(), qPrintable(summary.describe()));
     for (const char *line : {
              "Name           \"QV Studio\"\n",
              "Model          \"QV-12\"\n",
@@ -274,7 +241,7 @@ void QvctlTest::dumpPrintsTheSummaryOrTheDocumentAsSent()
 
     const Run json =
         qvctl({QStringLiteral("dump"), QStringLiteral("--json"), QStringLiteral("--port"), m_port->systemName()});
-    QVERIFY2(json.exitCode == 0 && json.err.isEmpty(), qPrintable(describe(json)));
+    QVERIFY2(json.exitCode == 0 && json.err.isEmpty(), qPrintable(json.describe()));
     QCOMPARE(json.out,
              QString::fromUtf8(QJsonDocument(m_device->configDocument()).toJson(QJsonDocument::Compact) + '\n'));
     QCOMPARE(m_device->openCount(), 2);
@@ -363,12 +330,12 @@ void QvctlTest::sendMakesOneEditWithTheEditorsCommand()
         m_device->setConfirmations(SimulatedDevice::Confirmations::Unanswered);
 
     const Run run = qvctl(QStringList{QStringLiteral("send")} + words);
-    QVERIFY2(run.exitCode == exitCode, qPrintable(describe(run)));
+    QVERIFY2(run.exitCode == exitCode, qPrintable(run.describe()));
     if (exitCode == 0) {
         QCOMPARE(run.out, message);
         QCOMPARE(run.err, QString());
     } else {
-        QVERIFY2(isOneErrorLine(run.err) && run.err.contains(message), qPrintable(describe(run)));
+        QVERIFY2(isOneErrorLine(run.err) && run.err.contains(message), qPrintable(run.describe()));
     }
     QCOMPARE(linesAfterConfig(*m_device), sent);
     QTRY_COMPARE(m_device->closeCount(), 1);
@@ -403,7 +370,7 @@ void QvctlTest::noControllerToTalkTo()
     if (!plugged)
         m_bed->unplug(m_port);
     const Run run = qvctl(arguments);
-    QVERIFY2(run.exitCode == 4 && isOneErrorLine(run.err) && run.err.contains(message), qPrintable(describe(run)));
+    QVERIFY2(run.exitCode == 4 && isOneErrorLine(run.err) && run.err.contains(message), qPrintable(run.describe()));
     QVERIFY(run.out.isEmpty());
     QVERIFY(!QFile::exists(path(QStringLiteral("no-device-backup.json"))));
 }
@@ -424,21 +391,22 @@ void QvctlTest::silentControllerFailsEveryCommand()
     const QList<QStringList> commands{
         {"dump"}, {"watch"}, {"send", "P 1"}, {"backup", backupFile}, {"restore", restoreFile}};
     std::vector<std::unique_ptr<SimulatedDevice>> devices;
-    std::vector<std::unique_ptr<QProcess>> processes;
+    std::vector<std::unique_ptr<QvctlProcess>> processes;
     for (int i = 0; i < commands.size(); ++i) {
         SimulatedPort *port = m_bed->plug(PortDescriptor::qvController(QStringLiteral("ttyACM%1").arg(i + 1)));
         devices.push_back(std::make_unique<SimulatedDevice>());
         devices.back()->setSilent(true);
         qv::testbed::attachDevice(port, devices.back().get());
-        processes.push_back(start(commands[i] + QStringList{"--port", port->systemName()}));
+        processes.push_back(
+            std::make_unique<QvctlProcess>(commands[i] + QStringList{"--port", port->systemName()}));
     }
     for (int i = 0; i < commands.size(); ++i) {
-        const Run run = finish(*processes[i]);
+        const Run run = processes[i]->finish();
         QVERIFY2(run.exitCode == 4 && isOneErrorLine(run.err)
                      && run.err.contains(QStringLiteral("ttyACM%1: Not a compatible device: no configuration came back "
                                                         "within 5 s of \"CONFIG\"")
                                              .arg(i + 1)),
-                 qPrintable(commands[i].first() + u'\n' + describe(run)));
+                 qPrintable(commands[i].first() + u'\n' + run.describe()));
         QCOMPARE(devices[i]->receivedLines(), QStringList{"CONFIG"});
     }
     QVERIFY(!QFile::exists(backupFile));
@@ -458,7 +426,7 @@ void QvctlTest::portHeldByAnotherProgramIsSaidSo()
     // The editor's link, made here in the test process, or a watching qvctl.
     qv::SerialManager editorLink;
     qv::AppState editorState(editorLink);
-    std::unique_ptr<QProcess> watch;
+    std::unique_ptr<QvctlProcess> watch;
     QString holder;
     if (heldByEditor) {
         QVERIFY(QCoro::waitFor(editorLink.connect(m_port->systemName(), &editorState)));
@@ -468,9 +436,9 @@ void QvctlTest::portHeldByAnotherProgramIsSaidSo()
                      .arg(QString::fromUtf8(comm.readAll()).trimmed())
                      .arg(QCoreApplication::applicationPid());
     } else {
-        watch = start({QStringLiteral("watch")});
+        watch = std::make_unique<QvctlProcess>(QStringList{QStringLiteral("watch")});
         QTRY_VERIFY_WITH_TIMEOUT(m_device->receivedLines().contains(QStringLiteral("CONFIG")), 10000);
-        holder = QStringLiteral("\"qvctl\" (process %1)").arg(watch->processId());
+        holder = QStringLiteral("\"qvctl\" (process %1)").arg(watch->process().processId());
     }
 
     const QString busy = QStringLiteral("Could not open /dev/ttyACM0. The port is busy: %1 has it open. Close that "
@@ -480,14 +448,14 @@ void QvctlTest::portHeldByAnotherProgramIsSaidSo()
     for (const QStringList &command : commands) {
         const Run run = qvctl(command);
         QVERIFY2(run.exitCode == 5 && isOneErrorLine(run.err) && run.err.endsWith(busy),
-                 qPrintable(command.first() + u'\n' + describe(run)));
+                 qPrintable(command.first() + u'\n' + run.describe()));
     }
     QCOMPARE(m_device->openCount(), 1);
     QCOMPARE(linesAfterConfig(*m_device), QStringList());
 
     if (watch) {
-        ::kill(pid_t(watch->processId()), SIGINT);
-        QCOMPARE(finish(*watch).exitCode, 0);
+        ::kill(pid_t(watch->process().processId()), SIGINT);
+        QCOMPARE(watch->finish().exitCode, 0);
     } else {
         QCoro::waitFor(editorLink.disconnectDevice());
     }
@@ -509,21 +477,21 @@ void QvctlTest::watchPrintsReportsUntilItEnds()
     QFETCH(int, exitCode);
     QFETCH(QString, error);
 
-    const std::unique_ptr<QProcess> watch = start({QStringLiteral("watch")});
+    QvctlProcess watch({QStringLiteral("watch")});
     // Reports before the link is up are not promised: repeat one until it shows.
     QString printed;
     for (int attempt = 0; attempt < 50 && !printed.contains(QLatin1String("PR 9")); ++attempt) {
         m_device->sendReport(QStringLiteral("PR 9"));
         QTest::qWait(100);
-        printed += QString::fromUtf8(watch->readAllStandardOutput());
+        printed += QString::fromUtf8(watch.process().readAllStandardOutput());
     }
     // What it watches and how to end it, before the first report.
-    QCOMPARE(QString::fromUtf8(watch->readAllStandardError()),
+    QCOMPARE(QString::fromUtf8(watch.process().readAllStandardError()),
              QStringLiteral("qvctl: watching \"QV Studio\" on /dev/ttyACM0 for the lines it reports; Ctrl-C ends\n"));
     m_device->sendReport(QStringLiteral("NAME  Live \x01 set"));
     QVERIFY(QTest::qWaitFor(
         [&] {
-            printed += QString::fromUtf8(watch->readAllStandardOutput());
+            printed += QString::fromUtf8(watch.process().readAllStandardOutput());
             return printed.contains(QLatin1String("NAME"));
         },
         5000));
@@ -531,10 +499,10 @@ void QvctlTest::watchPrintsReportsUntilItEnds()
     if (unplug)
         m_bed->unplug(m_port);
     else
-        ::kill(pid_t(watch->processId()), SIGINT);
-    const Run run = finish(*watch);
+        ::kill(pid_t(watch.process().processId()), SIGINT);
+    const Run run = watch.finish();
     printed += run.out;
-    QVERIFY2(run.exitCode == exitCode, qPrintable(describe(run)));
+    QVERIFY2(run.exitCode == exitCode, qPrintable(run.describe()));
     QCOMPARE(run.err, error);
 
     // Each line: local time with milliseconds and offset, then the line as received.
@@ -584,7 +552,7 @@ void QvctlTest::backupThenRestoreGivesTheOriginalBack()
     const int linesBefore = m_device->receivedLines().size();
     const Run dryRun =
         qvctl({QStringLiteral("restore"), QStringLiteral("--dry-run"), path(QStringLiteral("now.json"))});
-    QVERIFY2(dryRun.exitCode == 0 && dryRun.err.isEmpty(), qPrintable(describe(dryRun)));
+    QVERIFY2(dryRun.exitCode == 0 && dryRun.err.isEmpty(), qPrintable(dryRun.describe()));
     QCOMPARE(m_device->receivedLines().mid(linesBefore), QStringList{QStringLiteral("CONFIG")});
     QVERIFY2(
         dryRun.out.startsWith(QStringLiteral("differs:\n  device name: \"Other\" → \"QV Studio\"\n  preset 0 name: "
@@ -595,7 +563,7 @@ void QvctlTest::backupThenRestoreGivesTheOriginalBack()
     QCOMPARE(dryRun.out.count(u'\n'), 1 + 44 + 2); // 44 settings differ
 
     const Run restore = qvctl({QStringLiteral("restore"), path(QStringLiteral("now.json"))});
-    QVERIFY2(restore.exitCode == 0 && restore.err.isEmpty(), qPrintable(describe(restore)));
+    QVERIFY2(restore.exitCode == 0 && restore.err.isEmpty(), qPrintable(restore.describe()));
     QCOMPARE(restore.out,
              QStringLiteral("restored %1 to the controller on /dev/ttyACM0: device name \"Other\" → \"QV Studio\"; 12 "
                             "presets changed; pitch range 11 → 2; harmony on → off; harmony key 5 → 0; harmony scale "
@@ -606,7 +574,7 @@ void QvctlTest::backupThenRestoreGivesTheOriginalBack()
     // Once all is back, a restore finds nothing to write and sends nothing.
     const int linesAfterRestore = m_device->receivedLines().size();
     const Run again = qvctl({QStringLiteral("restore"), path(QStringLiteral("now.json"))});
-    QVERIFY2(again.exitCode == 0 && again.err.isEmpty(), qPrintable(describe(again)));
+    QVERIFY2(again.exitCode == 0 && again.err.isEmpty(), qPrintable(again.describe()));
     QCOMPARE(again.out, QStringLiteral("%1 matches the controller on /dev/ttyACM0; nothing was written\n")
                             .arg(path(QStringLiteral("now.json"))));
     QCOMPARE(m_device->receivedLines().mid(linesAfterRestore), QStringList{QStringLiteral("CONFIG")});
@@ -620,7 +588,7 @@ void QvctlTest::backupSaysWhenItCannotWrite()
     const QString file = path(QStringLiteral("no-such-folder/backup.json"));
     const Run run = qvctl({QStringLiteral("backup"), file});
     QVERIFY2(run.exitCode == 7 && isOneErrorLine(run.err) && run.err.startsWith("qvctl: cannot write " + file + ": "),
-             qPrintable(describe(run)));
+             qPrintable(run.describe()));
     QVERIFY(!QFile::exists(file));
 }
 
@@ -706,12 +674,12 @@ void QvctlTest::restoreRefusesABadFileBeforeWriting()
     const Run run = qvctl({QStringLiteral("restore"), out.fileName()});
     QVERIFY2(run.exitCode == 7 && isOneErrorLine(run.err) && run.err.contains(error)
                  && run.err.endsWith(QLatin1String("; nothing was written\n")),
-             qPrintable(describe(run)));
+             qPrintable(run.describe()));
     QCOMPARE(m_device->openCount(), opensBefore);
 
     const Run missing = qvctl({QStringLiteral("restore"), path(QStringLiteral("missing.json"))});
     QVERIFY2(missing.exitCode == 7 && isOneErrorLine(missing.err) && missing.err.contains("cannot read"),
-             qPrintable(describe(missing)));
+             qPrintable(missing.describe()));
 }
 
 void QvctlTest::restoreReportsWhatDidNotTake()
@@ -736,7 +704,7 @@ void QvctlTest::restoreReportsWhatDidNotTake()
             m_device->receive("PN 2 Nig\n");
     });
     const Run run = qvctl({QStringLiteral("restore"), file.fileName()});
-    QVERIFY2(run.exitCode == 1, qPrintable(describe(run)));
+    QVERIFY2(run.exitCode == 1, qPrintable(run.describe()));
     QCOMPARE(run.err, QStringLiteral("qvctl: 2 of the settings did not take: preset 2 name: wrote \"Night\", reads "
                                      "\"Nig\"; pitch range: wrote 7, reads 3\n"));
 }
@@ -756,7 +724,7 @@ void QvctlTest::restoreNoticesTheControllerGoingAway()
     });
 
     const Run run = qvctl({QStringLiteral("restore"), path(QStringLiteral("now.json"))});
-    QVERIFY2(run.exitCode == 6, qPrintable(describe(run)));
+    QVERIFY2(run.exitCode == 6, qPrintable(run.describe()));
     QCOMPARE(run.err,
              QStringLiteral("qvctl: the controller on /dev/ttyACM0 went away during the restore; some settings "
                             "may not have been written\n"));
@@ -779,7 +747,7 @@ void QvctlTest::restoreReadsBackThroughTheOpenPortWhenTheNodeGoes()
 
     const Run run = qvctl({QStringLiteral("restore"), path(QStringLiteral("now.json"))});
     QVERIFY(removed);
-    QVERIFY2(run.exitCode == 0 && run.err.isEmpty(), qPrintable(describe(run)));
+    QVERIFY2(run.exitCode == 0 && run.err.isEmpty(), qPrintable(run.describe()));
     QCOMPARE(run.out, QStringLiteral("restored %1 to the controller on /dev/ttyACM0: pitch range 11 → 2; the "
                                      "controller reads them back as written\n")
                           .arg(path(QStringLiteral("now.json"))));
@@ -824,7 +792,7 @@ void QvctlTest::historyListsAndRestoresTheEditorsSnapshots()
     };
 
     const Run list = qvctl({QStringLiteral("history")});
-    QVERIFY2(list.exitCode == 0 && list.err.isEmpty(), qPrintable(describe(list)));
+    QVERIFY2(list.exitCode == 0 && list.err.isEmpty(), qPrintable(list.describe()));
     QCOMPARE(list.out, QStringLiteral("history of \"QV Studio\" (QV-12), newest first:\n"
                                       "1  %1  damaged, cannot be restored: not a JSON document: unterminated object at "
                                       "line 1, column 12\n"
@@ -840,7 +808,7 @@ void QvctlTest::historyListsAndRestoresTheEditorsSnapshots()
                  && damagedRun.err.startsWith(QStringLiteral("qvctl: snapshot 1 of %1 is damaged (%2): not a JSON "
                                                              "document")
                                                   .arg(local(damagedTime), damaged.fileName())),
-             qPrintable(describe(damagedRun)));
+             qPrintable(damagedRun.describe()));
     const Run beyond = qvctl({QStringLiteral("history"), QStringLiteral("restore"), QStringLiteral("4")});
     QCOMPARE(beyond.exitCode, 7);
     QCOMPARE(beyond.err, QStringLiteral("qvctl: there is no snapshot 4: the history of \"QV Studio\" (QV-12) has 3, "
@@ -853,7 +821,7 @@ void QvctlTest::historyListsAndRestoresTheEditorsSnapshots()
         qvctl({QStringLiteral("restore"), QStringLiteral("--dry-run"), path(QStringLiteral("earlier.json"))});
     const Run dryRun =
         qvctl({QStringLiteral("history"), QStringLiteral("restore"), QStringLiteral("3"), QStringLiteral("--dry-run")});
-    QVERIFY2(dryRun.exitCode == 0 && dryRun.err.isEmpty(), qPrintable(describe(dryRun)));
+    QVERIFY2(dryRun.exitCode == 0 && dryRun.err.isEmpty(), qPrintable(dryRun.describe()));
     QCOMPARE(dryRun.out, fileDryRun.out);
     QVERIFY2(dryRun.out.startsWith(QStringLiteral("differs:\n  preset 0 name: \"Warm Strings\" → \"Night\"\n  pitch "
                                                   "range: 2 → 9\nstays:\n")),
@@ -861,7 +829,7 @@ void QvctlTest::historyListsAndRestoresTheEditorsSnapshots()
     QCOMPARE(linesAfterConfig(*m_device), QStringList());
 
     const Run restore = qvctl({QStringLiteral("history"), QStringLiteral("restore"), QStringLiteral("3")});
-    QVERIFY2(restore.exitCode == 0 && restore.err.isEmpty(), qPrintable(describe(restore)));
+    QVERIFY2(restore.exitCode == 0 && restore.err.isEmpty(), qPrintable(restore.describe()));
     QCOMPARE(restore.out, QStringLiteral("restored snapshot 3 of %1 to the controller on /dev/ttyACM0: preset 0: "
                                          "renamed; pitch range 2 → 9; the controller reads them back as written\n")
                               .arg(local(earlierTime)));

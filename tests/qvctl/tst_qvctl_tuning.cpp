@@ -2,13 +2,13 @@
 // controller behind a simulated USB port that the real libserialport opens.
 
 #include "simulator/simulated_device.h"
+#include "tests/support/fixtures/qvctl_run.h"
 #include "tests/support/serial_test_bed/device_wiring.h"
 #include "tests/support/serial_test_bed/serial_test_bed.h"
 #include "tests/support/serial_test_bed/simulated_port.h"
 #include "tests/support/serial_test_bed/test_bed_main.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -20,33 +20,11 @@ using qv::testbed::SerialTestBed;
 
 namespace {
 
-struct Run {
-    int exitCode = -1; // -1: did not end by itself in time, or crashed
-    QString out;
-    QString err;
-};
+using Run = qv::test::QvctlRun;
 
-// Waits with the event loop running, since the simulated controller answers on it.
 Run qvctl(const QStringList &arguments)
 {
-    QProcess process;
-    process.start(QStringLiteral(QVCTL_PATH), arguments);
-    const bool ended = QTest::qWaitFor([&process] { return process.state() == QProcess::NotRunning; }, 15000);
-    Run run;
-    if (!ended) {
-        process.kill();
-        process.waitForFinished(2000);
-    } else if (process.exitStatus() == QProcess::NormalExit) {
-        run.exitCode = process.exitCode();
-    }
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
-}
-
-QString describe(const Run &run)
-{
-    return QStringLiteral("exit %1\nstdout: %2\nstderr: %3").arg(run.exitCode).arg(run.out, run.err);
+    return qv::test::runQvctl(arguments);
 }
 
 QString keysText(const std::array<qv::ButtonModel, 12> &buttons)
@@ -110,7 +88,7 @@ QString QvctlTuningTest::file(const QString &name, const QByteArray &contents)
 void QvctlTuningTest::dryRunPrintsTheKeysWithoutAController()
 {
     const Run run = qvctl({"tuning", "import", file("rast.scl", rast), "--tonic", "D", "--dry-run"});
-    QVERIFY2(run.exitCode == 0 && run.err.isEmpty(), qPrintable(describe(run)));
+    QVERIFY2(run.exitCode == 0 && run.err.isEmpty(), qPrintable(run.describe()));
     QCOMPARE(run.out, QStringLiteral("Rast\n"
                                      "tonic D; the twelve keys as they would go to the keys:\n"
                                      "  C   off   0\n  C#  on  -50\n  D   off   0\n  D#  off   0\n"
@@ -165,7 +143,7 @@ void QvctlTuningTest::refusalsEndWithStatus2BeforeAnythingIsSent()
 void QvctlTuningTest::importPutsTheScaleOnTheKeys()
 {
     const Run run = qvctl({"tuning", "import", file("rast.scl", rast)});
-    QVERIFY2(run.exitCode == 0 && run.err.isEmpty(), qPrintable(describe(run)));
+    QVERIFY2(run.exitCode == 0 && run.err.isEmpty(), qPrintable(run.describe()));
     QCOMPARE(run.out, QStringLiteral("OK\n"));
     QCOMPARE(keysText(m_device->buttons()), QStringLiteral("0 0 0 0 +-50 0 0 0 0 0 0 +-50"));
 }
@@ -185,7 +163,7 @@ void QvctlTuningTest::importIntoAPresetSendsItWhole()
 {
     const std::array<qv::ButtonModel, 12> buttons = m_device->buttons();
     const Run run = qvctl({"tuning", "import", file("rast.scl", rast), "--preset", "2", "--tonic", "1"});
-    QVERIFY2(run.exitCode == 0 && run.err.isEmpty(), qPrintable(describe(run)));
+    QVERIFY2(run.exitCode == 0 && run.err.isEmpty(), qPrintable(run.describe()));
     QCOMPARE(run.out, QStringLiteral("sent to preset 2, not confirmed: the controller does not answer preset edits\n"));
     // Rast on C#: 350 cents lands on F, 1050 on C.
     QTRY_COMPARE(m_device->presets().at(2).values, QList<qint64>({-50, 0, 0, 0, 0, -50, 0, 0, 0, 0, 0, 0}));
@@ -197,7 +175,7 @@ void QvctlTuningTest::exportWritesTheKeysAndReadsBack()
 {
     // The simulated controller starts with preset 0's keys: C on with -20.
     const Run keys = qvctl({"tuning", "export"});
-    QVERIFY2(keys.exitCode == 0, qPrintable(describe(keys)));
+    QVERIFY2(keys.exitCode == 0, qPrintable(keys.describe()));
     QCOMPARE(keys.out, QStringLiteral("! Written by QV Editor: the twelve keys from C, each at its pitch plus its "
                                       "value when it is on.\n!\nQV Studio: keys\n 12\n!\n"
                                       " 100.0\n 194.0\n 300.0\n 408.0\n 515.0\n 600.0\n"
@@ -206,14 +184,14 @@ void QvctlTuningTest::exportWritesTheKeysAndReadsBack()
                                       "The file leaves the value out\n"));
 
     const Run back = qvctl({"tuning", "import", file("keys.scl", keys.out.toUtf8()), "--dry-run"});
-    QVERIFY2(back.exitCode == 0, qPrintable(describe(back)));
+    QVERIFY2(back.exitCode == 0, qPrintable(back.describe()));
     QVERIFY2(back.out.endsWith(QStringLiteral("  C   off   0\n  C#  off   0\n  D   on   -6\n  D#  off   0\n"
                                               "  E   on    8\n  F   on   15\n  F#  off   0\n  G   on  -12\n"
                                               "  G#  off   0\n  A   on    2\n  A#  off   0\n  B   on   16\n")),
              qPrintable(back.out));
 
     const Run preset = qvctl({"tuning", "export", "--preset", "1"});
-    QVERIFY2(preset.exitCode == 0, qPrintable(describe(preset)));
+    QVERIFY2(preset.exitCode == 0, qPrintable(preset.describe()));
     QVERIFY(preset.out.contains(QStringLiteral("\nQV Studio: Brass Section\n 12\n")));
 }
 

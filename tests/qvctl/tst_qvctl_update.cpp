@@ -9,7 +9,9 @@
 #include "core/serial/serial_manager.h"
 #include "core/state/app_state.h"
 #include "simulator/firmware_image.h"
+#include "tests/support/fixtures/qvctl_run.h"
 #include "tests/support/fixtures/stand_in_esptool.h"
+#include "tests/support/fixtures/tool_environment.h"
 #include "tests/support/serial_test_bed/serial_test_bed.h"
 #include "tests/support/serial_test_bed/simulated_controller.h"
 #include "tests/support/serial_test_bed/test_bed_main.h"
@@ -20,7 +22,7 @@
 #include <QCoroTask>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -36,16 +38,7 @@ const QString kReplug = QStringLiteral("To bring the device back, unplug it and 
 // A check, a download, up to three touches and the write, and the controller's return.
 constexpr int kUpdateTimeoutMs = 60000;
 
-struct Run {
-    int exitCode = -1; // -1: did not end by itself in time, or crashed
-    QString out;
-    QString err;
-};
-
-QString describe(const Run &run)
-{
-    return QStringLiteral("exit %1\nstdout: %2\nstderr: %3").arg(run.exitCode).arg(run.out, run.err);
-}
+using Run = qv::test::QvctlRun;
 
 } // namespace
 
@@ -111,8 +104,8 @@ void QvctlUpdateTest::initTestCase()
     QVERIFY(ca.open(QIODevice::WriteOnly));
     ca.write(m_https.caCertificate().toPem());
     ca.close();
-    QCOMPARE(QProcess::execute("openssl", {"rehash", m_certificates}), 0);
-    m_ownTrustStore = QProcess::execute("unshare", {"--mount", "true"}) == 0;
+    QCOMPARE(qv::test::runTool("openssl", {"rehash", m_certificates}), 0);
+    m_ownTrustStore = qv::test::runTool("unshare", {"--mount", "true"}) == 0;
 
     m_tree = m_work.filePath("tree");
     m_empty = m_work.filePath("empty");
@@ -157,41 +150,16 @@ void QvctlUpdateTest::cleanup()
 Run QvctlUpdateTest::qvctl(const QStringList &arguments, const QByteArray &input,
                            const std::function<void(const QString &)> &onOutput, bool onTerminal)
 {
-    QProcess process;
-    process.setProcessEnvironment(m_environment);
-    process.setWorkingDirectory(m_workingDirectory);
-    Run run;
-    connect(&process, &QProcess::readyReadStandardOutput, this, [&] {
-        run.out += QString::fromUtf8(process.readAllStandardOutput());
-        if (onOutput)
-            onOutput(run.out);
-    });
-    QStringList command = QStringList{QStringLiteral(QVCTL_PATH)} + arguments;
-    if (onTerminal) {
-        QStringList quoted;
-        for (const QString &word : command)
-            quoted.append(u'\'' + word + u'\'');
-        command = QStringList{"script", "-qfec", quoted.join(u' '), "/dev/null"};
-    }
+    qv::test::QvctlSetup setup{m_environment, m_workingDirectory, {}, onTerminal};
     if (m_ownTrustStore)
-        command = QStringList{"unshare",     "--mount", "sh", "-c", "mount --bind \"$0\" /etc/ssl/certs && exec \"$@\"",
-                              m_certificates}
-                  + command;
-    process.start(command.takeFirst(), command);
-    process.write(input);
-    process.closeWriteChannel();
-    // The event loop runs meanwhile: the simulated controller answers on it.
-    const bool ended =
-        QTest::qWaitFor([&process] { return process.state() == QProcess::NotRunning; }, kUpdateTimeoutMs);
-    if (!ended) {
-        process.kill();
-        process.waitForFinished(2000);
-    } else if (process.exitStatus() == QProcess::NormalExit) {
-        run.exitCode = process.exitCode();
-    }
-    run.out += QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
+        setup.wrapper = QStringList{"unshare", "--mount", "sh", "-c", "mount --bind \"$0\" /etc/ssl/certs && exec \"$@\"",
+                                    m_certificates};
+    qv::test::QvctlProcess process(arguments, setup);
+    if (onOutput)
+        process.watchOutput(onOutput);
+    process.process().write(input);
+    process.process().closeWriteChannel();
+    return process.finish(kUpdateTimeoutMs);
 }
 
 QString QvctlUpdateTest::newestLog() const
@@ -214,12 +182,12 @@ void QvctlUpdateTest::checkComparesVersionsAndTouchesNothing()
 {
     SKIP_WITHOUT_THE_SERVER();
     const Run newer = qvctl({"update", "--check"});
-    QVERIFY2(newer.exitCode == 0 && newer.err.isEmpty(), qPrintable(describe(newer)));
+    QVERIFY2(newer.exitCode == 0 && newer.err.isEmpty(), qPrintable(newer.describe()));
     QCOMPARE(newer.out, QStringLiteral("Installed  V1.2\nAvailable  V1.3\n"));
 
     m_database.run("UPDATE updates.settings SET description = '1.2';");
     const Run same = qvctl({"update", "--check"});
-    QVERIFY2(same.exitCode == 0, qPrintable(describe(same)));
+    QVERIFY2(same.exitCode == 0, qPrintable(same.describe()));
     QCOMPARE(same.out, QStringLiteral("Installed  V1.2\nAvailable  V1.2\nThe controller runs the latest firmware.\n"));
 
     QCOMPARE(m_https.targets.filter("firmware-Fetch"), QStringList());
@@ -241,7 +209,7 @@ void QvctlUpdateTest::askedThenUpdatedAndBackWithItsNewVersion()
     QFETCH(QString, claimed);
     m_environment.insert("FAKE_ESPTOOL_VERSION", claimed);
     const Run run = qvctl({"update"}, "y\n");
-    QVERIFY2(run.exitCode == 0 && run.err.isEmpty(), qPrintable(describe(run) + newestLog()));
+    QVERIFY2(run.exitCode == 0 && run.err.isEmpty(), qPrintable(run.describe() + newestLog()));
     // The backup is named before the controller is touched.
     static const QRegularExpression backupLine(QStringLiteral("Backup of the controller's settings: (.+)\n"));
     const QString backup = backupLine.match(run.out).captured(1);
@@ -278,7 +246,7 @@ void QvctlUpdateTest::declinedAtThePromptChangesNothing()
     SKIP_WITHOUT_THE_SERVER();
     for (const QByteArray &answer : {QByteArray("n\n"), QByteArray()}) {
         const Run run = qvctl({"update"}, answer);
-        QVERIFY2(run.exitCode == 1, qPrintable(describe(run)));
+        QVERIFY2(run.exitCode == 1, qPrintable(run.describe()));
         QCOMPARE(run.err, QStringLiteral("qvctl: not confirmed; nothing was changed\n"));
     }
     QCOMPARE(m_https.targets.filter("firmware-Fetch"), QStringList());
@@ -317,7 +285,7 @@ void QvctlUpdateTest::failures()
     const int opensBefore = m_controller->device().openCount();
 
     const Run run = qvctl({"update", "--yes"});
-    QVERIFY2(run.exitCode == exitCode && run.err.startsWith(error), qPrintable(describe(run)));
+    QVERIFY2(run.exitCode == exitCode && run.err.startsWith(error), qPrintable(run.describe()));
     QVERIFY2(run.err.contains("; update log: " + m_work.filePath("data/QV_Editor/update-logs/update-")),
              qPrintable(run.err));
     QVERIFY(run.err.count(u'\n') == 1);
@@ -347,13 +315,13 @@ void QvctlUpdateTest::installsALocalImageOffline()
 
     const Run missing = qvctl({"update", "--yes", "--file", m_work.filePath("missing.bin")});
     QVERIFY2(missing.exitCode == 9 && missing.err.startsWith("qvctl: cannot read " + m_work.filePath("missing.bin")),
-             qPrintable(describe(missing)));
+             qPrintable(missing.describe()));
     const Run refused = qvctl({"update", "--yes", "--file", other});
-    QVERIFY2(refused.exitCode == 9, qPrintable(describe(refused)));
+    QVERIFY2(refused.exitCode == 9, qPrintable(refused.describe()));
 
     const Run run = qvctl({"update", "--yes", "--file", good}, QByteArray(), {}, true);
     m_environment.insert("QV_UPDATE_SERVER_URL", m_https.url("/api/").toString());
-    QVERIFY2(run.exitCode == 0 && run.err.isEmpty(), qPrintable(describe(run) + newestLog()));
+    QVERIFY2(run.exitCode == 0 && run.err.isEmpty(), qPrintable(run.describe() + newestLog()));
     const QString out = QString(run.out).remove(u'\r'); // the terminal's line ends
     QVERIFY2(
         out.startsWith(QStringLiteral("Installed  V1.2\nImage      %1 (%2 bytes)\n").arg(good).arg(m_image.size())),
@@ -386,7 +354,7 @@ void QvctlUpdateTest::settingsResetByTheUpdateAreWrittenBackOnRequest()
     // --yes answers the install's question only.
     qsizetype mark = m_controller->device().receivedLines().size();
     const Run unasked = qvctl({"update", "--yes", "--file", good});
-    QVERIFY2(unasked.exitCode == 0 && unasked.err.isEmpty(), qPrintable(describe(unasked) + newestLog()));
+    QVERIFY2(unasked.exitCode == 0 && unasked.err.isEmpty(), qPrintable(unasked.describe() + newestLog()));
     const QString backup = backupLine.match(unasked.out).captured(1);
     QVERIFY2(backup.endsWith("_Stage-Left_V1.2-to-image.json"), qPrintable(unasked.out));
     QVERIFY2(unasked.out.endsWith(differences + "To write them back later: qvctl restore " + backup + "\n"),
@@ -399,7 +367,7 @@ void QvctlUpdateTest::settingsResetByTheUpdateAreWrittenBackOnRequest()
     // The command it printed, as the user would run it.
     mark = m_controller->device().receivedLines().size();
     const Run restored = qvctl({"restore", backup});
-    QVERIFY2(restored.exitCode == 0, qPrintable(describe(restored)));
+    QVERIFY2(restored.exitCode == 0, qPrintable(restored.describe()));
     QCOMPARE(m_controller->device().pitchRange(), 9);
     QCOMPARE(m_controller->device().deviceInfo().deviceName, QStringLiteral("Stage Left"));
 
@@ -408,7 +376,7 @@ void QvctlUpdateTest::settingsResetByTheUpdateAreWrittenBackOnRequest()
     m_controller->device().receive("NAME Stage Left\nPR 9\n");
     mark = m_controller->device().receivedLines().size();
     const Run asked = qvctl({"update", "--file", good}, "y\ny\n");
-    QVERIFY2(asked.exitCode == 0 && asked.err.isEmpty(), qPrintable(describe(asked) + newestLog()));
+    QVERIFY2(asked.exitCode == 0 && asked.err.isEmpty(), qPrintable(asked.describe() + newestLog()));
     const QString second = backupLine.match(asked.out).captured(1);
     QVERIFY(!second.isEmpty() && second != backup);
     QVERIFY2(asked.out.endsWith(differences
@@ -441,7 +409,7 @@ void QvctlUpdateTest::backupThatCannotBeSavedStopsBeforeTheTouch()
                  && run.err.startsWith("qvctl: Could not save a backup of your device's settings, so the update did "
                                        "not start. The update log says why. Failed step: backup; update log: "
                                        + data),
-             qPrintable(describe(run)));
+             qPrintable(run.describe()));
     QVERIFY(!run.out.contains("Backup of the controller's settings"));
     QVERIFY(!m_controller->isInBootLoader());
     QCOMPARE(m_controller->device().deviceInfo().deviceVersion, QStringLiteral("1.2"));
@@ -455,7 +423,7 @@ void QvctlUpdateTest::refusesWhileTheEditorHoldsThePort()
 
     for (const QStringList &arguments : {QStringList{"update", "--check"}, QStringList{"update", "--yes"}}) {
         const Run run = qvctl(arguments);
-        QVERIFY2(run.exitCode == 5 && run.err.contains("The port is busy"), qPrintable(describe(run)));
+        QVERIFY2(run.exitCode == 5 && run.err.contains("The port is busy"), qPrintable(run.describe()));
     }
     QCOMPARE(m_https.targets, QStringList());
     QVERIFY(!m_controller->isInBootLoader());
@@ -508,13 +476,13 @@ void QvctlUpdateTest::cutOffs()
     const Run run = qvctl({"update", "--yes"}, QByteArray(), onOutput);
     m_environment.remove("FAKE_ESPTOOL_CUT");
     m_environment.remove("FAKE_ESPTOOL_PAUSE_MS");
-    QVERIFY2(run.exitCode == exitCode && run.err.startsWith(error), qPrintable(describe(run)));
+    QVERIFY2(run.exitCode == exitCode && run.err.startsWith(error), qPrintable(run.describe()));
 
     m_controller->unplug();
     m_controller->plugIn();
     QCOMPARE(m_controller->isInBootLoader(), waitsInBootLoader);
     const Run ports = qvctl({"ports"});
-    QVERIFY2(ports.exitCode == 0, qPrintable(describe(ports)));
+    QVERIFY2(ports.exitCode == 0, qPrintable(ports.describe()));
     if (waitsInBootLoader)
         QVERIFY2(ports.out.contains("/dev/ttyACM1: a controller in update mode (the chip's boot loader)\n")
                      && ports.out.endsWith("/dev/ttyACM1 is a controller waiting in update mode; \"qvctl update\" "
@@ -526,7 +494,7 @@ void QvctlUpdateTest::cutOffs()
     // The way back: the kept image onto the waiting boot loader, or nothing
     // to do but read the controller that came back on its old firmware.
     const Run back = waitsInBootLoader ? qvctl({"update", "--yes"}) : qvctl({"update", "--check"});
-    QVERIFY2(back.exitCode == 0 && back.err.isEmpty(), qPrintable(describe(back) + newestLog()));
+    QVERIFY2(back.exitCode == 0 && back.err.isEmpty(), qPrintable(back.describe() + newestLog()));
     if (waitsInBootLoader) {
         QVERIFY2(back.out.startsWith("The controller waits in update mode on /dev/ttyACM1.\nImage      QV-12 V1.3, "
                                      "kept from the last download ("
@@ -536,7 +504,7 @@ void QvctlUpdateTest::cutOffs()
         QCOMPARE(m_controller->device().deviceInfo().deviceVersion, QStringLiteral("1.3"));
         // Back on the kept version: nothing is kept any more.
         const Run again = qvctl({"update", "--check"});
-        QVERIFY2(again.out.startsWith("Installed  V1.3\n"), qPrintable(describe(again)));
+        QVERIFY2(again.out.startsWith("Installed  V1.3\n"), qPrintable(again.describe()));
         QVERIFY(!QFile::exists(m_work.filePath("cache/QV_Editor/firmware/kept-firmware.json")));
     } else {
         QVERIFY2(back.out.startsWith("Installed  V1.2\nAvailable  V1.3\n"), qPrintable(back.out));
@@ -552,7 +520,7 @@ void QvctlUpdateTest::fileImageOnAControllerInUpdateMode()
     m_environment.insert("FAKE_ESPTOOL_CUT", "half");
     const Run cut = qvctl({"update", "--yes"});
     m_environment.remove("FAKE_ESPTOOL_CUT");
-    QVERIFY2(cut.exitCode == 12, qPrintable(describe(cut)));
+    QVERIFY2(cut.exitCode == 12, qPrintable(cut.describe()));
     QVERIFY(QDir(m_work.filePath("cache")).removeRecursively());
     m_controller->unplug();
     m_controller->plugIn();
@@ -563,7 +531,7 @@ void QvctlUpdateTest::fileImageOnAControllerInUpdateMode()
                  && nothingKept.err.startsWith("qvctl: the controller waits in update mode on /dev/ttyACM1, and no "
                                                "firmware image is kept (no image is kept): install one with \"qvctl "
                                                "update --file IMAGE\""),
-             qPrintable(describe(nothingKept)));
+             qPrintable(nothingKept.describe()));
 
     QByteArray otherChip = m_image;
     otherChip[12] = 2;
@@ -578,11 +546,11 @@ void QvctlUpdateTest::fileImageOnAControllerInUpdateMode()
     QVERIFY2(refused.exitCode == 9
                  && refused.err.startsWith("qvctl: This file is not firmware for this device. Choose the firmware "
                                            "image (.bin) made for it. Failed step: chipCheck"),
-             qPrintable(describe(refused)));
+             qPrintable(refused.describe()));
     QVERIFY(m_controller->isInBootLoader());
 
     const Run run = qvctl({"update", "--yes", "--file", good});
-    QVERIFY2(run.exitCode == 0, qPrintable(describe(run) + newestLog()));
+    QVERIFY2(run.exitCode == 0, qPrintable(run.describe() + newestLog()));
     QVERIFY2(run.out.endsWith("Installed  V1.3 (the controller is back on /dev/ttyACM0)\n"), qPrintable(run.out));
     QVERIFY(!m_controller->isInBootLoader());
 }

@@ -5,19 +5,17 @@
 
 #include "app/configuration/configuration_actions.h"
 #include "app/configuration/configuration_preview_dialog.h"
-#include "app/main.h"
 #include "app/screens/main_shell.h"
 #include "app/screens/page_canvas.h"
 #include "app/screens/toolbar_menu_button.h"
 #include "app/screens/top_toolbar.h"
 #include "app/widgets/dialog_button_row.h"
 #include "app/widgets/message_dialog.h"
-#include "app/widgets/modal_overlay.h"
 #include "core/configuration/configuration_file.h"
 #include "core/serial/serial_manager.h"
 #include "core/state/app_state.h"
 #include "simulator/simulated_device.h"
-#include "simulator/simulated_port_backend.h"
+#include "tests/support/fixtures/editor_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -37,8 +35,6 @@
 using namespace qv;
 
 namespace {
-
-const QString kPort = QStringLiteral("/dev/ttyACM0");
 
 struct Row {
     const char *name;
@@ -104,52 +100,31 @@ private Q_SLOTS:
     void droppedFileOpensThePreview();
 
 private:
-    TopToolbar &toolbar() const { return *m_app->shell().toolbar(); }
-    ConfigurationActions &actions() const { return *m_app->shell().configurationActions(); }
+    TopToolbar &toolbar() const { return *m_editor.shell().toolbar(); }
+    ConfigurationActions &actions() const { return *m_editor.shell().configurationActions(); }
     // The lines the controller received since the last call.
-    QStringList newLines();
+    QStringList newLines() { return m_editor.takeNewLines(); }
     // Answers the next file chooser with path, once it shows; the chooser's
     // suggestion goes to suggested.
     void answerChooser(const QString &path, QString *suggested = nullptr);
     template <typename Dialog> Dialog *openDialog() const;
     QString writeFile(const Configuration &configuration);
 
-    std::shared_ptr<sim::SimulatedDevice> m_device;
-    sim::SimulatedPortBackend *m_ports = nullptr;
-    std::unique_ptr<QWidget> m_window;
-    QVEditorApp *m_app = nullptr;
-    qsizetype m_linesSeen = 0;
+    test::EditorWindow m_editor;
     QTemporaryDir m_files;
 };
 
 void ConfigurationFilesTest::init()
 {
-    auto ports = std::make_unique<sim::SimulatedPortBackend>();
-    m_ports = ports.get();
-    m_device = std::make_shared<sim::SimulatedDevice>();
-    ports->plug({sim::SimulatedPortBackend::qvUsbPortInfo(kPort), m_device, true});
-    m_window = std::make_unique<QWidget>();
     // Half of a 1920-wide screen.
-    m_window->resize(960, 540);
-    m_app = appMain(m_window.get(), AppOptions{nullptr, std::move(ports), QUrl()});
-    m_window->show();
-    m_window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-    QTRY_VERIFY(m_app->appState().isConnected());
-    m_linesSeen = m_device->receivedLines().size();
+    const QString failed = m_editor.start({QSize(960, 540)});
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
 }
 
 void ConfigurationFilesTest::cleanup()
 {
-    m_window.reset();
-    m_device.reset();
-}
-
-QStringList ConfigurationFilesTest::newLines()
-{
-    const QStringList lines = m_device->receivedLines().mid(m_linesSeen);
-    m_linesSeen = m_device->receivedLines().size();
-    return lines;
+    const QString failed = m_editor.end();
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
 }
 
 void ConfigurationFilesTest::answerChooser(const QString &path, QString *suggested)
@@ -172,11 +147,7 @@ void ConfigurationFilesTest::answerChooser(const QString &path, QString *suggest
 
 template <typename Dialog> Dialog *ConfigurationFilesTest::openDialog() const
 {
-    for (const ModalOverlay *overlay : m_window->findChildren<ModalOverlay *>()) {
-        if (overlay->isVisible())
-            return qobject_cast<Dialog *>(overlay->panel());
-    }
-    return nullptr;
+    return qobject_cast<Dialog *>(m_editor.openDialog());
 }
 
 QString ConfigurationFilesTest::writeFile(const Configuration &configuration)
@@ -229,8 +200,8 @@ void ConfigurationFilesTest::actionsNeedAController()
 {
     QVERIFY(actions().saveAction()->isEnabled());
     QVERIFY(actions().openAction()->isEnabled());
-    m_ports->unplug(kPort);
-    QTRY_VERIFY(!m_app->serialManager().isConnected());
+    m_editor.unplug();
+    QTRY_VERIFY(!m_editor.serialManager().isConnected());
     QTRY_VERIFY(!actions().saveAction()->isEnabled());
     QVERIFY(!actions().openAction()->isEnabled());
     // The menu stays reachable: it is the place of actions that need none.
@@ -258,7 +229,10 @@ void ConfigurationFilesTest::saveWritesWhereTheChooserSays()
              QStringLiteral("QV Studio %1.json").arg(QDate::currentDate().toString(Qt::ISODate)));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), configurationFileContents(configurationOf(m_app->appState())));
+    // The simulated controller as it starts, written out.
+    QFile expected(QStringLiteral(QV_FIXTURE_DIR "/simulated_controller.json"));
+    QVERIFY(expected.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), expected.readAll());
     QVERIFY(newLines().isEmpty());
 }
 
@@ -273,14 +247,14 @@ void ConfigurationFilesTest::openShowsWhatDiffersAndConfirmWritesIt()
 {
     QFETCH(int, row);
     const Row &r = rows()[row];
-    Configuration wanted = configurationOf(m_app->appState());
+    Configuration wanted = configurationOf(m_editor.state());
     r.change(wanted);
     const QString path = writeFile(wanted);
     QVERIFY(!path.isEmpty());
     if (!r.refusedLine.isEmpty()) {
-        connect(m_device.get(), &sim::SimulatedDevice::lineReceived, this, [this, &r](const QString &line) {
+        connect(&m_editor.device(), &sim::SimulatedDevice::lineReceived, this, [this, &r](const QString &line) {
             if (line == r.refusedLine)
-                m_device->sendReport(r.refusalReport);
+                m_editor.device().sendReport(r.refusalReport);
         });
     }
 
@@ -310,7 +284,7 @@ void ConfigurationFilesTest::openShowsWhatDiffersAndConfirmWritesIt()
     QVERIFY(ended.wait(10000));
     QCOMPARE(preview->status(), r.status);
     QCOMPARE(newLines(), r.received);
-    QVERIFY(m_app->appState().isConnected());
+    QVERIFY(m_editor.state().isConnected());
     QCOMPARE(QApplication::focusWidget(), preview->closeButton());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QTRY_VERIFY(!openDialog<ConfigurationPreviewDialog>());
@@ -349,14 +323,14 @@ void ConfigurationFilesTest::badFileIsRefusedWithItsPlace()
 
 void ConfigurationFilesTest::droppedFileOpensThePreview()
 {
-    Configuration wanted = configurationOf(m_app->appState());
+    Configuration wanted = configurationOf(m_editor.state());
     wanted.harmonyMode = true;
     const QString path = writeFile(wanted);
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(path)});
 
     // Dropped on the page, which passes it on to the window's shell.
-    QWidget *target = m_app->shell().canvas()->viewport();
+    QWidget *target = m_editor.shell().canvas()->viewport();
     const QPoint at = target->rect().center();
     QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &enter);
@@ -373,7 +347,7 @@ void ConfigurationFilesTest::droppedFileOpensThePreview()
     // Two files at once are no configuration.
     data.setUrls({QUrl::fromLocalFile(path), QUrl::fromLocalFile(path)});
     QDragEnterEvent two(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(m_app->shell().toolbar(), &two);
+    QApplication::sendEvent(m_editor.shell().toolbar(), &two);
     QVERIFY(!two.isAccepted());
 }
 

@@ -1,7 +1,6 @@
 // The Harmony page as a user meets it: in the main window, clicked through
 // the stretched canvas, with the simulated controller behind the serial port.
 
-#include "app/main.h"
 #include "app/screens/harmony_page.h"
 #include "app/screens/main_shell.h"
 #include "app/screens/page_canvas.h"
@@ -11,22 +10,15 @@
 #include "core/serial/serial_manager.h"
 #include "core/state/app_state.h"
 #include "simulator/simulated_device.h"
-#include "simulator/simulated_port_backend.h"
 #include "tests/support/fixtures/canvas_clicks.h"
+#include "tests/support/fixtures/editor_window.h"
 
 #include <QAbstractItemView>
 #include <QJsonArray>
 #include <QTest>
 
-#include <memory>
 
 using namespace qv;
-
-namespace {
-
-const QString qvPort = QStringLiteral("/dev/ttyACM0");
-
-} // namespace
 
 class HarmonyPageTest : public QObject {
     Q_OBJECT
@@ -44,49 +36,40 @@ private Q_SLOTS:
 private:
     void connectDevice();
     HarmonyPage &page() const;
-    PageCanvas &canvas() const { return *m_app->shell().canvas(); }
+    PageCanvas &canvas() const { return *m_editor.shell().canvas(); }
     QList<Dropdown *> lists() const;
     // Each control's shown text, and how many lists can be opened.
     QStringList shown() const;
     QStringList harmonyLinesSent() const;
 
-    std::shared_ptr<sim::SimulatedDevice> m_device;
-    sim::SimulatedPortBackend *m_ports = nullptr;
-    std::unique_ptr<QWidget> m_window;
-    QVEditorApp *m_app = nullptr;
+    test::EditorWindow m_editor;
 };
 
 void HarmonyPageTest::init()
 {
-    auto ports = std::make_unique<sim::SimulatedPortBackend>();
-    m_ports = ports.get();
-    m_device.reset();
-    m_window = std::make_unique<QWidget>();
-    m_window->resize(1200, 700); // stretches the canvas unevenly
-    m_app = appMain(m_window.get(), AppOptions{nullptr, std::move(ports), QUrl()});
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    m_app->shell().selectView(ContentView::harmony);
+    // 1200 × 700 stretches the canvas unevenly.
+    const QString failed = m_editor.start({QSize(1200, 700), false});
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    m_editor.shell().selectView(ContentView::harmony);
     QVERIFY(page().isVisible());
 }
 
 void HarmonyPageTest::cleanup()
 {
-    m_window.reset();
-    m_device.reset();
+    const QString failed = m_editor.end();
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
 }
 
 void HarmonyPageTest::connectDevice()
 {
-    m_device = std::make_shared<sim::SimulatedDevice>();
-    m_ports->plug({sim::SimulatedPortBackend::qvUsbPortInfo(qvPort), m_device, true});
-    QVERIFY(QCoro::waitFor(m_app->serialManager().connect(qvPort, &m_app->appState())));
-    QVERIFY(m_app->appState().isConnected());
+    m_editor.plug();
+    QVERIFY(QCoro::waitFor(m_editor.serialManager().connect(test::EditorWindow::port, &m_editor.state())));
+    QVERIFY(m_editor.state().isConnected());
 }
 
 HarmonyPage &HarmonyPageTest::page() const
 {
-    return *qobject_cast<HarmonyPage *>(m_app->shell().page(ContentView::harmony));
+    return *qobject_cast<HarmonyPage *>(m_editor.shell().page(ContentView::harmony));
 }
 
 QList<Dropdown *> HarmonyPageTest::lists() const
@@ -120,9 +103,9 @@ QStringList HarmonyPageTest::shown() const
 
 QStringList HarmonyPageTest::harmonyLinesSent() const
 {
-    if (!m_device)
+    if (!m_editor.sharedDevice())
         return {};
-    return m_device->receivedLines().filter(QRegularExpression(QStringLiteral("^H")));
+    return m_editor.device().receivedLines().filter(QRegularExpression(QStringLiteral("^H")));
 }
 
 void HarmonyPageTest::showsTheStateAndTheButtonsWorkOffline_data()
@@ -171,10 +154,10 @@ void HarmonyPageTest::showsTheStateAndTheButtonsWorkOffline()
 
     if (connected) {
         connectDevice();
-        QJsonObject changed = m_device->configDocument();
+        QJsonObject changed = m_editor.device().configDocument();
         for (auto it = document.begin(); it != document.end(); ++it)
             changed.insert(it.key(), it.value());
-        QVERIFY(m_app->appState().applyDeviceJson(changed));
+        QVERIFY(m_editor.state().applyDeviceJson(changed));
     }
     const QStringList sentBefore = harmonyLinesSent();
 
@@ -266,8 +249,8 @@ void HarmonyPageTest::deviceReportsShowWhileAListIsOpen()
 
     for (const char *report :
          {"HMode 1", "HKey 7", "HScale 3", "HStats 0 0 1 1", "HIndexes 3 -1 -1 8", "HChannels 9 10 11 12"})
-        m_device->sendReport(QString::fromLatin1(report));
-    QTRY_VERIFY(m_app->appState().harmonyChannels().value(3) == 12);
+        m_editor.device().sendReport(QString::fromLatin1(report));
+    QTRY_VERIFY(m_editor.state().harmonyChannels().value(3) == 12);
 
     const QStringList now = shown();
     for (const QString field :

@@ -2,7 +2,6 @@
 // controller behind the serial ports, every click made through the stretched
 // canvas, and the lines that reach the controller checked.
 
-#include "app/main.h"
 #include "app/screens/home_page.h"
 #include "app/screens/main_shell.h"
 #include "app/screens/page_arrow.h"
@@ -26,8 +25,8 @@
 #include "core/serial/serial_manager.h"
 #include "core/state/app_state.h"
 #include "simulator/simulated_device.h"
-#include "simulator/simulated_port_backend.h"
 #include "tests/support/fixtures/canvas_clicks.h"
+#include "tests/support/fixtures/editor_window.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -42,7 +41,6 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include <memory>
 
 using namespace qv;
 using qv::canvas_clicks::pointOf;
@@ -50,7 +48,6 @@ using qv::sim::SimulatedDevice;
 
 namespace {
 
-const QString qvPort = QStringLiteral("/dev/ttyACM0");
 // The confirmation wait, with room for a loaded machine.
 constexpr int unansweredMs = 2000 + 1500;
 // Three lit and three unlit phases of 150 ms, with room to spare.
@@ -121,13 +118,13 @@ private Q_SLOTS:
 
 private:
     void connectDevice();
-    HomePage &home() const { return *static_cast<HomePage *>(m_app->shell().page(ContentView::home)); }
-    PageCanvas &canvas() const { return *m_app->shell().canvas(); }
-    AppState &state() const { return m_app->appState(); }
+    HomePage &home() const { return *static_cast<HomePage *>(m_editor.app().shell().page(ContentView::home)); }
+    PageCanvas &canvas() const { return *m_editor.app().shell().canvas(); }
+    AppState &state() const { return m_editor.app().appState(); }
     PresetButton *presetButton(int row, int position) const { return home().presetRow(row)->button(position); }
     // Lines the controller received since the last mark (connecting marks).
-    QStringList newLines() const { return m_device->receivedLines().mid(m_linesSeen); }
-    void markLines() { m_linesSeen = m_device->receivedLines().size(); }
+    QStringList newLines() const { return m_editor.newLines(); }
+    void markLines() { m_editor.markLines(); }
     void click(const QWidget *widget, Qt::MouseButton button = Qt::LeftButton)
     {
         canvas_clicks::click(canvas(), widget, button);
@@ -151,46 +148,35 @@ private:
     void setWindowSize(const QSize &size);
     void recordFlashes(QList<FlashStep> &steps, const QElapsedTimer &clock);
 
-    std::shared_ptr<SimulatedDevice> m_device;
-    sim::SimulatedPortBackend *m_ports = nullptr;
-    std::unique_ptr<QWidget> m_window;
-    QVEditorApp *m_app = nullptr;
-    qsizetype m_linesSeen = 0;
+    test::EditorWindow m_editor;
 };
 
 void HomePageTest::init()
 {
-    auto ports = std::make_unique<sim::SimulatedPortBackend>();
-    m_ports = ports.get();
-    m_window = std::make_unique<QWidget>();
-    m_window->resize(1200, 700);
-    m_app = appMain(m_window.get(), AppOptions{nullptr, std::move(ports), QUrl()});
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    const QString failed = m_editor.start({QSize(1200, 700), false});
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
     // Plugged once the watchdog's decision after the first frame is made: the
     // tests connect when they choose to, well before its next tick.
     QTest::qWait(50);
-    m_device = std::make_shared<SimulatedDevice>();
-    m_ports->plug({sim::SimulatedPortBackend::qvUsbPortInfo(qvPort), m_device, true});
-    m_linesSeen = 0;
+    m_editor.plug();
 }
 
 void HomePageTest::cleanup()
 {
-    m_window.reset();
-    m_device.reset();
+    const QString failed = m_editor.end();
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
 }
 
 void HomePageTest::connectDevice()
 {
-    QVERIFY(QCoro::waitFor(m_app->serialManager().connect(qvPort, &state())));
+    QVERIFY(QCoro::waitFor(m_editor.app().serialManager().connect(test::EditorWindow::port, &state())));
     QVERIFY(state().isConnected());
     markLines();
 }
 
 void HomePageTest::setWindowSize(const QSize &size)
 {
-    m_window->resize(size);
+    m_editor.window().resize(size);
     QTRY_COMPARE(canvas().transform().m11(), canvas().width() / 1050.0);
     QTRY_COMPARE(canvas().transform().m22(), canvas().height() / 560.0);
 }
@@ -281,7 +267,7 @@ void HomePageTest::showsTheControllersButtonsAndPresets()
     connectDevice();
     for (int i = 0; i < 12; ++i) {
         const PianoKey *key = home().keyboard()->key(i);
-        const ButtonModel &button = m_device->buttons()[i];
+        const ButtonModel &button = m_editor.device().buttons()[i];
         QCOMPARE(key->label(), QString::number(button.value));
         QCOMPARE(key->isLit(), button.stat == 1);
         QCOMPARE(key->fillColour(), QColor::fromRgb(button.stat == 1 ? theme::activeRed
@@ -289,9 +275,9 @@ void HomePageTest::showsTheControllersButtonsAndPresets()
                                                                      : theme::keyDark));
     }
     // The controller starts with its first preset active.
-    QCOMPARE(presetButton(0, 0)->text(), m_device->presets()[0].name);
+    QCOMPARE(presetButton(0, 0)->text(), m_editor.device().presets()[0].name);
     QCOMPARE(presetButton(0, 0)->colour(), QColor::fromRgb(theme::activeRed));
-    QCOMPARE(presetButton(1, 2)->text(), m_device->presets()[5].name);
+    QCOMPARE(presetButton(1, 2)->text(), m_editor.device().presets()[5].name);
     QCOMPARE(presetButton(1, 2)->colour(), QColor::fromRgb(theme::inactiveGrey));
     QVERIFY(home().banner()->text().isEmpty());
 }
@@ -347,7 +333,7 @@ void HomePageTest::secondaryClickOnAKeyOpensTheValueAtThatMoment()
     const PianoKey *key = home().keyboard()->key(3);
     const qint64 valueAtClick = state().buttons()[3].value;
     click(key, Qt::RightButton);
-    const auto dialogs = m_app->findChildren<ValueEditDialog *>();
+    const auto dialogs = m_editor.app().findChildren<ValueEditDialog *>();
     QCOMPARE(dialogs.size(), 1);
     QPointer<ValueEditDialog> dialog = dialogs.first();
     QCOMPARE(dialog->buttonIndex(), 3);
@@ -358,7 +344,7 @@ void HomePageTest::secondaryClickOnAKeyOpensTheValueAtThatMoment()
 
     // The controller changes the value while the dialog is open: the key
     // follows, the dialog keeps its starting value.
-    m_device->sendReport(QStringLiteral("BV 3 17"));
+    m_editor.device().sendReport(QStringLiteral("BV 3 17"));
     QTRY_COMPARE(key->label(), QStringLiteral("17"));
     QCOMPARE(dialog->startingValue(), valueAtClick);
     QCOMPARE(dialog->displayValue(), QString::number(valueAtClick));
@@ -389,15 +375,15 @@ void HomePageTest::valueDialogSavesThroughTheController()
     QFETCH(QString, banner);
 
     if (answer == Answer::no)
-        m_device->setKeyboardMode(SimulatedDevice::kRestrictedKeyboardMode);
+        m_editor.device().setKeyboardMode(SimulatedDevice::kRestrictedKeyboardMode);
     if (answer == Answer::nothing)
-        m_device->setConfirmations(SimulatedDevice::Confirmations::Unanswered);
+        m_editor.device().setConfirmations(SimulatedDevice::Confirmations::Unanswered);
     connectDevice();
     // Button 1 is off and -50 in the controller's first preset.
     QCOMPARE(state().buttons()[1].value, -50);
 
     click(home().keyboard()->key(1), Qt::RightButton);
-    QPointer<ValueEditDialog> dialog = m_app->findChild<ValueEditDialog *>();
+    QPointer<ValueEditDialog> dialog = m_editor.app().findChild<ValueEditDialog *>();
     QVERIFY(dialog);
     for (const QChar c : typed) {
         const bool sign = c == u'-';
@@ -453,7 +439,7 @@ void HomePageTest::arrowsSetThePageOutright()
     click(right);
     QCOMPARE(state().presetPage(), 1);
     QCOMPARE(shownPresets(), (QList<int>{6, 7, 8, 9, 10, 11}));
-    QCOMPARE(presetButton(0, 0)->text(), m_device->presets()[6].name);
+    QCOMPARE(presetButton(0, 0)->text(), m_editor.device().presets()[6].name);
     QVERIFY(left->isEnabled());
     QVERIFY(!right->isEnabled());
     QCOMPARE(right->iconColour(), QColor::fromRgb(theme::mutedGrey));
@@ -481,13 +467,13 @@ void HomePageTest::presetClickTogglesAndSecondaryClickOpensTheSaveDialog()
     QCOMPARE(second->colour(), QColor::fromRgb(theme::activeRed));
     QCOMPARE(presetButton(0, 0)->colour(), QColor::fromRgb(theme::inactiveGrey));
     for (int i = 0; i < 12; ++i)
-        QCOMPARE(home().keyboard()->key(i)->label(), QString::number(m_device->presets()[1].values[i]));
+        QCOMPARE(home().keyboard()->key(i)->label(), QString::number(m_editor.device().presets()[1].values[i]));
 
     // On page 1 the lower row's last button is preset 11.
     markLines();
     click(home().rightArrow());
     click(presetButton(1, 2), Qt::RightButton);
-    const auto dialogs = m_app->findChildren<PresetSaveDialog *>();
+    const auto dialogs = m_editor.app().findChildren<PresetSaveDialog *>();
     QCOMPARE(dialogs.size(), 1);
     QCOMPARE(dialogs.first()->presetIndex(), 11);
     QVERIFY(!dialogs.first()->window()->graphicsProxyWidget());
@@ -497,8 +483,8 @@ void HomePageTest::presetClickTogglesAndSecondaryClickOpensTheSaveDialog()
 void HomePageTest::presetNamesAreShownLiterally()
 {
     connectDevice();
-    m_device->sendReport(QStringLiteral("PN 2 R&B Keys"));
-    m_device->sendReport(QStringLiteral("PN 1 An extraordinarily long preset name that cannot fit"));
+    m_editor.device().sendReport(QStringLiteral("PN 2 R&B Keys"));
+    m_editor.device().sendReport(QStringLiteral("PN 1 An extraordinarily long preset name that cannot fit"));
     QTRY_COMPARE(presetButton(0, 2)->text(), QStringLiteral("R&B Keys"));
     QTRY_COMPARE(presetButton(0, 1)->text(), QStringLiteral("An extraordinarily long preset name that cannot fit"));
     // Nothing in the button treats "&" as a shortcut marker.
@@ -531,9 +517,9 @@ void HomePageTest::refusedActivationFlashesTheRightPosition()
     QFETCH(QString, banner);
 
     if (answer == Answer::no)
-        m_device->setKeyboardMode(SimulatedDevice::kRestrictedKeyboardMode);
+        m_editor.device().setKeyboardMode(SimulatedDevice::kRestrictedKeyboardMode);
     else
-        m_device->setConfirmations(SimulatedDevice::Confirmations::Unanswered);
+        m_editor.device().setConfirmations(SimulatedDevice::Confirmations::Unanswered);
     connectDevice();
     if (page == 1)
         click(home().rightArrow());
@@ -566,7 +552,7 @@ void HomePageTest::refusedActivationFlashesTheRightPosition()
 
 void HomePageTest::flashFinishesAtItsPositionAfterAPageTurn()
 {
-    m_device->setConfirmations(SimulatedDevice::Confirmations::Unanswered);
+    m_editor.device().setConfirmations(SimulatedDevice::Confirmations::Unanswered);
     connectDevice();
     click(home().rightArrow());
 
@@ -632,7 +618,7 @@ void HomePageTest::sliderDragSendsOneValueAtTheEnd()
     QTRY_COMPARE(newLines(), QStringList{QStringLiteral("PR 7")});
     QTest::qWait(50);
     QCOMPARE(newLines(), QStringList{QStringLiteral("PR 7")});
-    QCOMPARE(m_device->pitchRange(), 7);
+    QCOMPARE(m_editor.device().pitchRange(), 7);
 }
 
 void HomePageTest::clickOnTheTrackIsADragThatEndsAtOnce()
@@ -653,12 +639,12 @@ void HomePageTest::clickOnTheTrackIsADragThatEndsAtOnce()
 void HomePageTest::pitchRangeReportedByTheDeviceMovesTheSlider()
 {
     connectDevice();
-    m_device->sendReport(QStringLiteral("PR 9"));
+    m_editor.device().sendReport(QStringLiteral("PR 9"));
     QTRY_COMPARE(home().pitchRangeAndKeyRow()->slider()->position(), 9.0);
     QCOMPARE(home().pitchRangeAndKeyRow()->valueText()->text(), QStringLiteral("9"));
     // An unrelated change does not move it.
-    m_device->sendReport(QStringLiteral("B 2"));
-    QTRY_COMPARE(state().buttons()[2].stat, m_device->buttons()[2].stat);
+    m_editor.device().sendReport(QStringLiteral("B 2"));
+    QTRY_COMPARE(state().buttons()[2].stat, m_editor.device().buttons()[2].stat);
     QCOMPARE(home().pitchRangeAndKeyRow()->slider()->position(), 9.0);
 }
 
@@ -704,7 +690,7 @@ void HomePageTest::octaveStepperShownAndHiddenByTheKeyboardMode()
     // "SCALE LOCK", chosen in the Key 1 list, has none: the transpose
     // stepper is back in the middle, the cancel buttons have not moved.
     Dropdown *list = home().pitchRangeAndKeyRow()->key1List();
-    const int scaleLock = int(m_device->keyboardModes().indexOf(QStringLiteral("SCALE LOCK")));
+    const int scaleLock = int(m_editor.device().keyboardModes().indexOf(QStringLiteral("SCALE LOCK")));
     QVERIFY(choose(list, scaleLock));
     QTRY_COMPARE(newLines(), QStringList{QStringLiteral("K 0 %1").arg(scaleLock)});
     QCOMPARE(state().deviceInfo().key1Index, scaleLock);
@@ -716,7 +702,7 @@ void HomePageTest::octaveStepperShownAndHiddenByTheKeyboardMode()
     QCOMPARE(control->scaleCancelButton()->geometry(), scaleCancel);
 
     // A mode change reported by the controller shows it again.
-    m_device->sendReport(QStringLiteral("K 0 4")); // IN/OUT MODE
+    m_editor.device().sendReport(QStringLiteral("K 0 4")); // IN/OUT MODE
     QTRY_VERIFY(control->showsOctave());
     QCOMPARE(control->transposeStepper()->geometry(), transpose);
     QCOMPARE(control->octaveStepper()->geometry(), octave);
@@ -788,7 +774,7 @@ void HomePageTest::steppersAndCancelButtonsSendTheirCommands()
 void HomePageTest::refusedStepShowsTheBannerForThreeSeconds()
 {
     // The restricted mode with the octave stepper refuses octave steps beyond ±1.
-    m_device->setKeyboardMode(SimulatedDevice::kRestrictedOctaveKeyboardMode);
+    m_editor.device().setKeyboardMode(SimulatedDevice::kRestrictedOctaveKeyboardMode);
     connectDevice();
     ValueStepper *octave = home().transposeControl()->octaveStepper();
     QVERIFY(octave->isVisible());
@@ -814,13 +800,13 @@ void HomePageTest::key1ListFollowsTheConnection()
 
     connectDevice();
     QVERIFY(list->isEnabled());
-    QCOMPARE(list->items().size(), m_device->keyboardModes().size());
-    QCOMPARE(list->items().at(2).text, m_device->keyboardModes().at(2));
+    QCOMPARE(list->items().size(), m_editor.device().keyboardModes().size());
+    QCOMPARE(list->items().at(2).text, m_editor.device().keyboardModes().at(2));
     QCOMPARE(list->value(), std::optional<int>(0));
 
     // A mode index beyond the list: "Not connected" even while connected;
     // choosing a name then selects it.
-    m_device->sendReport(QStringLiteral("K 0 42"));
+    m_editor.device().sendReport(QStringLiteral("K 0 42"));
     QTRY_COMPARE(state().deviceInfo().key1Index, 42);
     QVERIFY(!list->value());
     QVERIFY(list->isEnabled());
@@ -830,7 +816,7 @@ void HomePageTest::key1ListFollowsTheConnection()
     markLines();
 
     // Names repeated in the list: the first position with the name is sent.
-    QJsonObject document = m_device->configDocument();
+    QJsonObject document = m_editor.device().configDocument();
     document.insert(QStringLiteral("Keys 1"), QJsonArray{"NONE", "R&B", "DRONE", "R&B"});
     document.insert(QStringLiteral("Keys"), QJsonArray{3, 0});
     QVERIFY(state().applyDeviceJson(document));
@@ -858,7 +844,7 @@ void HomePageTest::floodIsDrawnOncePerFrameAndEndsCurrent()
     clock.start();
     constexpr int reports = 300;
     for (int i = 0; i < reports; ++i) {
-        m_device->sendReport(QStringLiteral("BV %1 %2").arg(i % 12).arg(i));
+        m_editor.device().sendReport(QStringLiteral("BV %1 %2").arg(i % 12).arg(i));
         QCoreApplication::processEvents();
     }
     // Room for the last frame.
@@ -870,10 +856,10 @@ void HomePageTest::floodIsDrawnOncePerFrameAndEndsCurrent()
 
     QCOMPARE(home().keyboard()->key(11)->label(), QString::number(reports - 1));
     // The canvas as the window shows it, beside a fresh rendering of the page.
-    const QRect area(canvas().mapTo(m_window.get(), QPoint(0, 0)), canvas().size());
-    const QImage fresh = m_window->grab(area).toImage();
-    const QImage shown = m_window->screen()
-                             ->grabWindow(m_window->winId(), area.x(), area.y(), area.width(), area.height())
+    const QRect area(canvas().mapTo(&m_editor.window(), QPoint(0, 0)), canvas().size());
+    const QImage fresh = m_editor.window().grab(area).toImage();
+    const QImage shown = m_editor.window().screen()
+                             ->grabWindow(m_editor.window().winId(), area.x(), area.y(), area.width(), area.height())
                              .toImage()
                              .convertToFormat(fresh.format());
     QCOMPARE(shown.size(), fresh.size());

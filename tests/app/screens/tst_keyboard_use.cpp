@@ -4,7 +4,6 @@
 // controller or the dialog that opens checked.
 
 #include "app/keyboard/focus_ring.h"
-#include "app/main.h"
 #include "app/screens/harmony_page.h"
 #include "app/screens/home_page.h"
 #include "app/screens/main_shell.h"
@@ -18,7 +17,6 @@
 #include "app/widgets/action_error_banner.h"
 #include "app/widgets/dropdown.h"
 #include "app/widgets/fitted_label.h"
-#include "app/widgets/modal_overlay.h"
 #include "app/widgets/mode_button.h"
 #include "app/widgets/piano_key.h"
 #include "app/widgets/piano_keyboard.h"
@@ -28,30 +26,20 @@
 #include "app/widgets/transpose_button.h"
 #include "app/widgets/transpose_control.h"
 #include "app/widgets/value_stepper.h"
-#include "core/serial/serial_manager.h"
 #include "core/state/app_state.h"
-#include "simulator/simulated_device.h"
-#include "simulator/simulated_port_backend.h"
 #include "tests/support/fixtures/canvas_clicks.h"
+#include "tests/support/fixtures/editor_window.h"
+#include "tests/support/fixtures/key_script.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QKeySequence>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 
 #include <algorithm>
-#include <memory>
 
 using namespace qv;
-using qv::sim::SimulatedDevice;
-
-namespace {
-
-const QString qvPort = QStringLiteral("/dev/ttyACM0");
-
-} // namespace
 
 class KeyboardUseTest : public QObject {
     Q_OBJECT
@@ -69,74 +57,32 @@ private Q_SLOTS:
     void ringFollowsTheKeyboardAndNotTheMouse();
 
 private:
-    MainShell &shell() const { return m_app->shell(); }
+    MainShell &shell() const { return m_editor.shell(); }
     HomePage &home() const { return *static_cast<HomePage *>(shell().page(ContentView::home)); }
     HarmonyPage &harmony() const { return *static_cast<HarmonyPage *>(shell().page(ContentView::harmony)); }
-    QStringList newLines() const { return m_device->receivedLines().mid(m_linesSeen); }
-    // The control with the keyboard focus, inside the page canvas too.
-    QWidget *focused() const;
-    // Sends keys as the window system does, to the focused widget. Words
-    // are key names ("Tab", "Shift+F10"), "Tab*3" repeats, "'text'" types.
-    void press(const QString &keys);
+    QStringList newLines() const { return m_editor.newLines(); }
+    QWidget *focused() const { return m_editor.focused(); }
+    void press(const QString &keys) { m_keys.press(keys); }
     QList<QWidget *> toolbarControls() const;
     QList<QWidget *> homeControls() const;
     QList<QWidget *> harmonyControls() const;
     // The class of the dialog open now, or empty.
     QString openDialog() const;
 
-    std::shared_ptr<SimulatedDevice> m_device;
-    std::unique_ptr<QWidget> m_window;
-    QVEditorApp *m_app = nullptr;
-    qsizetype m_linesSeen = 0;
+    test::EditorWindow m_editor;
+    test::KeyScript m_keys{m_editor};
 };
 
 void KeyboardUseTest::init()
 {
-    auto ports = std::make_unique<sim::SimulatedPortBackend>();
-    m_device = std::make_shared<SimulatedDevice>();
-    ports->plug({sim::SimulatedPortBackend::qvUsbPortInfo(qvPort), m_device, true});
-    m_window = std::make_unique<QWidget>();
-    m_window->resize(1200, 700);
-    m_app = appMain(m_window.get(), AppOptions{nullptr, std::move(ports), QUrl()});
-    m_window->show();
-    m_window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-    // Shown, the editor connects the plugged controller by itself.
-    QTRY_VERIFY(m_app->appState().isConnected());
-    m_linesSeen = m_device->receivedLines().size();
+    const QString failed = m_editor.start();
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
 }
 
 void KeyboardUseTest::cleanup()
 {
-    m_window.reset();
-    m_device.reset();
-}
-
-QWidget *KeyboardUseTest::focused() const
-{
-    QWidget *widget = QApplication::focusWidget();
-    if (widget == shell().canvas())
-        return shell().page(shell().view())->window()->focusWidget();
-    return widget;
-}
-
-void KeyboardUseTest::press(const QString &keys)
-{
-    for (const QString &word : keys.split(u' ', Qt::SkipEmptyParts)) {
-        if (word.startsWith(u'\'')) {
-            QTest::keyClicks(QApplication::focusWidget(), word.mid(1, word.size() - 2));
-            continue;
-        }
-        const qsizetype star = word.indexOf(u'*');
-        const int times = star < 0 ? 1 : word.mid(star + 1).toInt();
-        const QKeyCombination key = QKeySequence::fromString(word.left(star))[0];
-        QVERIFY2(key.key() != Qt::Key_unknown, qPrintable(word));
-        for (int i = 0; i < times; ++i) {
-            QWidget *target = QApplication::focusWidget();
-            QVERIFY2(target, "nothing has the keyboard focus");
-            QTest::keyClick(target, key.key(), key.keyboardModifiers());
-        }
-    }
+    const QString failed = m_editor.end();
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
 }
 
 QList<QWidget *> KeyboardUseTest::toolbarControls() const
@@ -184,11 +130,8 @@ QList<QWidget *> KeyboardUseTest::harmonyControls() const
 
 QString KeyboardUseTest::openDialog() const
 {
-    for (const ModalOverlay *overlay : m_window->findChildren<ModalOverlay *>()) {
-        if (overlay->isVisible())
-            return QString::fromLatin1(overlay->panel()->metaObject()->className());
-    }
-    return {};
+    const QWidget *panel = m_editor.openDialog();
+    return panel ? QString::fromLatin1(panel->metaObject()->className()) : QString();
 }
 
 void KeyboardUseTest::tabGoesThroughEveryControlInReadingOrder_data()
@@ -207,7 +150,7 @@ void KeyboardUseTest::tabGoesThroughEveryControlInReadingOrder()
     if (harmonyPage)
         shell().selectView(ContentView::harmony);
     if (secondPresetPage)
-        m_app->appState().setPresetPage(1);
+        m_editor.state().setPresetPage(1);
     const QList<QWidget *> expected = toolbarControls() + (harmonyPage ? harmonyControls() : homeControls());
 
     // The window opens with the focus on its first control.
@@ -235,56 +178,63 @@ void KeyboardUseTest::keySequencesFromAFreshlyConnectedWindow_data()
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("dialog");
 
-    // The focus starts on "Disconnect"; Tab*10 is the first control of the
-    // Home page. The controller starts in "NONE" (octave shown), pitch
-    // range 2, transpose and octave 0, every list at its first item.
+    // The focus starts on "Disconnect"; "Tab>name" reaches a control by the
+    // focus chain (names in tests/support/fixtures/editor_controls.h). The
+    // controller starts in "NONE" (octave shown), pitch range 2, transpose
+    // and octave 0, every list at its first item.
     const auto row = [](const char *name, const char *keys, const char *line, const char *dialog = "") {
         QTest::newRow(name) << QString::fromUtf8(keys) << QString::fromUtf8(line) << QString::fromUtf8(dialog);
     };
-    row("device name opens its dialog", "Tab Return", "", "qv::DeviceNameDialog");
-    row("device name dialog renames", "Tab Space Ctrl+A 'Stage' Return", "NAME Stage");
-    row("refresh sends the keyboard mode", "Tab*8 Return", "K 0 0");
-    row("Shift+Tab wraps to the last key", "Shift+Tab Space", "B 11");
-    row("slider one step up", "Tab*10 Right", "PR 3");
-    row("slider one step down", "Tab*10 Down", "PR 1");
-    row("slider to its end", "Tab*10 End", "PR 24");
-    row("slider to its start", "Tab*10 Home", "PR 0");
-    row("Key 1: Enter right after opening keeps the value", "Tab*11 Return Return", "K 0 0");
-    row("Key 1: opened with Space, Down, Enter", "Tab*11 Space Down Return", "K 0 1");
-    row("Key 1: Escape closes without a change", "Tab*11 Return Down Escape", "");
-    row("Key 1: Down on the closed list chooses at once", "Tab*11 Down", "K 0 1");
-    row("TRP CANCEL", "Tab*14 Space", "TCANCEL");
-    row("TRP -", "Tab*15 Return", "T 0");
-    row("TRP +", "Tab*16 Space", "T 1");
-    row("TRP + with the keypad's Enter", "Tab*16 Num+Enter", "T 1");
-    row("OCT -", "Tab*17 Return", "TO 0");
-    row("OCT +", "Tab*18 Space", "TO 1");
-    row("SCALE CANCEL", "Tab*19 Return", "CANCEL");
-    row("first preset", "Tab*20 Return", "P 0");
-    row("sixth preset", "Tab*25 Space", "P 5");
-    row("Menu on a preset opens its save dialog", "Tab*20 Menu", "", "qv::PresetSaveDialog");
-    row("Shift+F10 on a preset opens its save dialog", "Tab*21 Shift+F10", "", "qv::PresetSaveDialog");
-    row("preset renamed with F2 and saved", "Tab*20 Menu Tab F2 'Pad' Return Tab*2 Return", "PN 0 Pad");
-    row("preset renamed with Enter, Escape keeps it", "Tab*20 Menu Tab Return 'Pad' Return Escape", "");
-    row("preset save dialog: Cancel gives the focus back to its preset", "Tab*20 Menu Tab*2 Return Space", "P 0");
-    row("right arrow, then the first preset of page 2", "Tab*26 Return Tab*7 Space", "P 6");
-    row("right arrow, then back with the left one", "Tab*26 Return Return Shift+Tab*6 Space", "P 0");
-    row("first key", "Tab*27 Space", "B 0");
-    row("last key", "Tab*38 Return", "B 11");
-    row("Menu on a key opens the keypad", "Tab*27 Menu", "", "qv::ValueEditDialog");
-    row("keypad: typed digit keeps the starting sign", "Tab*28 Menu 7 Return", "BV 1 -7");
-    row("keypad: sign, two digits, Enter", "Tab*27 Shift+F10 - 1 2 Return", "BV 0 12");
+    row("device name opens its dialog", "Tab>deviceName Return", "", "qv::DeviceNameDialog");
+    row("device name dialog renames", "Tab>deviceName Space Ctrl+A 'Stage' Return", "NAME Stage");
+    row("refresh sends the keyboard mode", "Tab>refresh Return", "K 0 0");
+    row("Shift+Tab wraps to the last key", "Shift+Tab>button11 Space", "B 11");
+    row("slider one step up", "Tab>pitchRange Right", "PR 3");
+    row("slider one step down", "Tab>pitchRange Down", "PR 1");
+    row("slider to its end", "Tab>pitchRange End", "PR 24");
+    row("slider to its start", "Tab>pitchRange Home", "PR 0");
+    row("Key 1: Enter right after opening keeps the value", "Tab>key1List Return Return", "K 0 0");
+    row("Key 1: opened with Space, Down, Enter", "Tab>key1List Space Down Return", "K 0 1");
+    row("Key 1: Escape closes without a change", "Tab>key1List Return Down Escape", "");
+    row("Key 1: Down on the closed list chooses at once", "Tab>key1List Down", "K 0 1");
+    row("TRP CANCEL", "Tab>transposeCancel Space", "TCANCEL");
+    row("TRP -", "Tab>transposeDown Return", "T 0");
+    row("TRP +", "Tab>transposeUp Space", "T 1");
+    row("TRP + with the keypad's Enter", "Tab>transposeUp Num+Enter", "T 1");
+    row("OCT -", "Tab>octaveDown Return", "TO 0");
+    row("OCT +", "Tab>octaveUp Space", "TO 1");
+    row("SCALE CANCEL", "Tab>scaleCancel Return", "CANCEL");
+    row("first preset", "Tab>preset0 Return", "P 0");
+    row("sixth preset", "Tab>preset5 Space", "P 5");
+    row("Menu on a preset opens its save dialog", "Tab>preset0 Menu", "", "qv::PresetSaveDialog");
+    row("Shift+F10 on a preset opens its save dialog", "Tab>preset1 Shift+F10", "", "qv::PresetSaveDialog");
+    row("preset renamed with F2 and saved", "Tab>preset0 Menu Tab>presetName F2 'Pad' Return Tab>Save Return",
+        "PN 0 Pad");
+    row("preset renamed with Enter, Escape keeps it", "Tab>preset0 Menu Tab>presetName Return 'Pad' Return Escape",
+        "");
+    row("preset save dialog: Cancel gives the focus back to its preset", "Tab>preset0 Menu Tab>Cancel Return Space",
+        "P 0");
+    row("right arrow, then the first preset of page 2", "Tab>rightArrow Return Tab>preset0 Space", "P 6");
+    row("right arrow, then back with the left one",
+        "Tab>rightArrow Return Tab>leftArrow Return Shift+Tab>preset0 Space", "P 0");
+    row("first key", "Tab>button0 Space", "B 0");
+    row("last key", "Tab>button11 Return", "B 11");
+    row("Menu on a key opens the keypad", "Tab>button0 Menu", "", "qv::ValueEditDialog");
+    row("keypad: typed digit keeps the starting sign", "Tab>button1 Menu 7 Return", "BV 1 -7");
+    row("keypad: sign, two digits, Enter", "Tab>button0 Shift+F10 - 1 2 Return", "BV 0 12");
     // The keypad's typed keys go through its display rules in tst_value_edit_dialog.
-    row("keypad: Escape cancels", "Tab*27 Menu 5 Escape", "");
-    row("keypad: Escape gives the focus back to its key", "Tab*27 Menu 5 Escape Space", "B 0");
-    row("keypad: Tab to Save", "Tab*27 Menu 8 Tab*15 Space", "BV 0 -8");
-    row("keypad: Space and Enter press a focused key", "Tab*27 Menu Tab*8 Space Return Tab*7 Return", "BV 0 -77");
-    row("keypad: Tab to Cancel", "Tab*27 Menu 8 Tab*14 Return", "");
-    row("Harmony page: mode button", "Tab*4 Return Tab*6 Space", "HMode 1");
-    row("Harmony page: key list", "Tab*4 Return Tab*7 Return Down Return", "HKey 1");
-    row("Harmony page: scale list opened with F4", "Tab*4 Return Tab*8 F4 Down Down Return", "HScale 2");
-    row("Harmony page: third voice", "Tab*4 Return Tab*11 Return", "HStats 1 1 1 0");
-    row("Harmony page: last channel list", "Tab*4 Return Shift+Tab*5 Space Down Return", "HChannels 2 3 4 6");
+    row("keypad: Escape cancels", "Tab>button0 Menu 5 Escape", "");
+    row("keypad: Escape gives the focus back to its key", "Tab>button0 Menu 5 Escape Space", "B 0");
+    row("keypad: Tab to Save", "Tab>button0 Menu 8 Tab>Save Space", "BV 0 -8");
+    row("keypad: Space and Enter press a focused key", "Tab>button0 Menu Tab>7 Space Return Tab>Save Return",
+        "BV 0 -77");
+    row("keypad: Tab to Cancel", "Tab>button0 Menu 8 Tab>Cancel Return", "");
+    row("Harmony page: mode button", "Tab>harmonyPage Return Tab>mode Space", "HMode 1");
+    row("Harmony page: key list", "Tab>harmonyPage Return Tab>harmonyKey Return Down Return", "HKey 1");
+    row("Harmony page: scale list opened with F4", "Tab>harmonyPage Return Tab>scale F4 Down Down Return", "HScale 2");
+    row("Harmony page: third voice", "Tab>harmonyPage Return Tab>voice2 Return", "HStats 1 1 1 0");
+    row("Harmony page: last channel list", "Tab>harmonyPage Return Shift+Tab>channel3 Space Down Return",
+        "HChannels 2 3 4 6");
 }
 
 void KeyboardUseTest::keySequencesFromAFreshlyConnectedWindow()
@@ -306,7 +256,7 @@ void KeyboardUseTest::keySequencesFromAFreshlyConnectedWindow()
 
 void KeyboardUseTest::heldArrowKeySendsThePitchRangeOnceWhenLetGo()
 {
-    press(QStringLiteral("Tab*10"));
+    press(QStringLiteral("Tab>pitchRange"));
     StepSlider *slider = home().pitchRangeAndKeyRow()->slider();
     QCOMPARE(focused(), slider);
     // A held key repeats its press; only letting it go sends.
@@ -325,7 +275,7 @@ void KeyboardUseTest::heldArrowKeySendsThePitchRangeOnceWhenLetGo()
 
 void KeyboardUseTest::heldReturnClicksOnce()
 {
-    press(QStringLiteral("Tab*16"));
+    press(QStringLiteral("Tab>transposeUp"));
     QCOMPARE(focused(), home().transposeControl()->transposeStepper()->increaseButton());
     QTest::sendKeyEvent(QTest::KeyAction::Press, QApplication::focusWidget(), Qt::Key_Return, QString(),
                         Qt::NoModifier);
@@ -350,7 +300,7 @@ void KeyboardUseTest::ringFollowsTheKeyboardAndNotTheMouse()
     QCOMPARE(ring->shownAround(), nullptr);
     press(QStringLiteral("Tab"));
     QCOMPARE(ring->shownAround(), home().pitchRangeAndKeyRow()->slider());
-    press(QStringLiteral("Tab*10"));
+    press(QStringLiteral("Tab>preset0"));
     PresetButton *preset = home().presetRow(0)->button(0);
     QCOMPARE(focused(), preset);
     QCOMPARE(ring->shownAround(), preset);

@@ -2,7 +2,6 @@
 // screen and watchdog, clicked through the widgets, with the simulated
 // controller behind the serial ports.
 
-#include "app/main.h"
 #include "app/screens/connect_screen.h"
 #include "app/update/boot_loader_panel.h"
 #include "app/screens/main_shell.h"
@@ -18,7 +17,7 @@
 #include "core/serial/serial_manager.h"
 #include "core/state/app_state.h"
 #include "simulator/simulated_device.h"
-#include "simulator/simulated_port_backend.h"
+#include "tests/support/fixtures/editor_window.h"
 
 #include <QAccessible>
 #include <QKeySequence>
@@ -38,7 +37,7 @@ using namespace qv;
 
 namespace {
 
-const QString qvPort = QStringLiteral("/dev/ttyACM0");
+const QString qvPort = qv::test::EditorWindow::port;
 // Watchdog: a decision after the first frame, then every 2 s; the 300 ms settle and the answer.
 constexpr int watchdogConnectMs = 6000;
 // Settle delay plus the handshake time-out, with room to spare.
@@ -92,16 +91,13 @@ private Q_SLOTS:
     void publishesNoAccessibilityDescription();
 
 private:
-    void plugDevice();
-    TopToolbar &toolbar() const { return *m_app->shell().toolbar(); }
+    void plugDevice() { m_editor.plug(); }
+    TopToolbar &toolbar() const { return *m_editor.shell().toolbar(); }
     ConnectScreen *openConnectScreen();
 
     std::unique_ptr<MessageEndpoint> m_endpoint;
     QList<double> m_resizeRequests;
-    std::shared_ptr<sim::SimulatedDevice> m_device;
-    sim::SimulatedPortBackend *m_ports = nullptr;
-    std::unique_ptr<QWidget> m_window;
-    QVEditorApp *m_app = nullptr;
+    test::EditorWindow m_editor;
 };
 
 void MainWindowTest::init()
@@ -116,13 +112,8 @@ void MainWindowTest::init()
         return MethodResult::error(QStringLiteral("bad_args"), QStringLiteral("percent required"));
     });
 
-    auto ports = std::make_unique<sim::SimulatedPortBackend>();
-    m_ports = ports.get();
-    m_window = std::make_unique<QWidget>();
-    m_window->resize(1200, 700);
-    m_app = appMain(m_window.get(), AppOptions{m_endpoint.get(), std::move(ports), QUrl()});
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    const QString failed = m_editor.start({QSize(1200, 700), false, m_endpoint.get()});
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
     // Lets the first frame, and the watchdog's decision right after it, find no port.
     QTest::qWait(50);
 }
@@ -130,21 +121,15 @@ void MainWindowTest::init()
 void MainWindowTest::cleanup()
 {
     setLogObserver({});
-    m_window.reset();
-    m_device.reset();
+    const QString failed = m_editor.end();
     m_endpoint.reset();
-}
-
-void MainWindowTest::plugDevice()
-{
-    m_device = std::make_shared<sim::SimulatedDevice>();
-    m_ports->plug({sim::SimulatedPortBackend::qvUsbPortInfo(qvPort), m_device, true});
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
 }
 
 ConnectScreen *MainWindowTest::openConnectScreen()
 {
     QTest::mouseClick(toolbar().connectButton(), Qt::LeftButton);
-    auto *screen = qobject_cast<ConnectScreen *>(m_app->screens().currentWidget());
+    auto *screen = qobject_cast<ConnectScreen *>(m_editor.app().screens().currentWidget());
     // Lets the list fill after the screen's first frame.
     QCoreApplication::processEvents();
     return screen;
@@ -163,19 +148,19 @@ void MainWindowTest::toolbarWhileNotConnected()
 
     // The label opens nothing while not connected.
     QTest::mouseClick(toolbar().deviceLabel(), Qt::LeftButton);
-    QVERIFY(m_app->findChildren<DeviceNameDialog *>().isEmpty());
+    QVERIFY(m_editor.app().findChildren<DeviceNameDialog *>().isEmpty());
     // The update check is disabled: a click does not ask for the dialog.
     QSignalSpy updateRequests(&toolbar(), &TopToolbar::updateDialogRequested);
     QTest::mouseClick(toolbar().checkUpdateButton(), Qt::LeftButton);
     QCOMPARE(updateRequests.size(), 0);
     // Nothing at start opens a port.
-    QVERIFY(!m_app->serialManager().isConnected());
-    QVERIFY(!m_app->serialManager().isConnecting());
+    QVERIFY(!m_editor.app().serialManager().isConnected());
+    QVERIFY(!m_editor.app().serialManager().isConnecting());
 }
 
 void MainWindowTest::toolbarConnectedThenDisconnectedThenReconnectedByTheWatchdog()
 {
-    AppState *const state = &m_app->appState();
+    AppState *const state = &m_editor.state();
     plugDevice();
     QTRY_COMPARE_WITH_TIMEOUT(toolbar().connectButton()->text(), QStringLiteral("Disconnect"), watchdogConnectMs);
     QCOMPARE(toolbar().deviceLabel()->text(), QStringLiteral("QV Studio"));
@@ -187,7 +172,7 @@ void MainWindowTest::toolbarConnectedThenDisconnectedThenReconnectedByTheWatchdo
     QCOMPARE(updateRequests.size(), 1);
 
     // The refresh button sends the keyboard mode again.
-    const auto modeLines = [this] { return m_device->receivedLines().filter(QRegularExpression("^K ")).size(); };
+    const auto modeLines = [this] { return m_editor.device().receivedLines().filter(QRegularExpression("^K ")).size(); };
     const qsizetype modesBefore = modeLines();
     QTest::mouseClick(toolbar().refreshButton(), Qt::LeftButton);
     QTRY_COMPARE(modeLines(), modesBefore + 1);
@@ -202,22 +187,22 @@ void MainWindowTest::toolbarConnectedThenDisconnectedThenReconnectedByTheWatchdo
 
     // The device is still plugged in: the next tick connects it again.
     QTRY_COMPARE_WITH_TIMEOUT(toolbar().connectButton()->text(), QStringLiteral("Disconnect"), 4000);
-    QCOMPARE(&m_app->appState(), state);
-    QCOMPARE(m_device->openCount(), 2);
+    QCOMPARE(&m_editor.state(), state);
+    QCOMPARE(m_editor.device().openCount(), 2);
 }
 
 void MainWindowTest::emptyDeviceNameReadsConnectedAndOpensAnEmptyDialog()
 {
     plugDevice();
-    QVERIFY(QCoro::waitFor(m_app->serialManager().connect(qvPort, &m_app->appState())));
-    QJsonObject document = m_device->configDocument();
+    QVERIFY(QCoro::waitFor(m_editor.app().serialManager().connect(qvPort, &m_editor.state())));
+    QJsonObject document = m_editor.device().configDocument();
     document.insert(QStringLiteral("Device name"), QString());
-    m_app->appState().applyDeviceJson(document);
-    QCOMPARE(m_app->appState().deviceInfo().deviceName, QString());
+    m_editor.state().applyDeviceJson(document);
+    QCOMPARE(m_editor.state().deviceInfo().deviceName, QString());
 
     QCOMPARE(toolbar().deviceLabel()->text(), QStringLiteral("Connected"));
     QTest::mouseClick(toolbar().deviceLabel(), Qt::LeftButton);
-    const auto dialogs = m_app->findChildren<DeviceNameDialog *>();
+    const auto dialogs = m_editor.app().findChildren<DeviceNameDialog *>();
     QCOMPARE(dialogs.size(), 1);
     QCOMPARE(dialogs.first()->nameField()->text(), QString());
 }
@@ -256,11 +241,11 @@ void MainWindowTest::toolbarScrollsInsteadOfSqueezingWhenNarrow()
     const int wideHeight = toolbar().height();
 
     // "50%" of a 1920-wide screen still fits the whole row.
-    m_window->resize(960, 540);
+    m_editor.window().resize(960, 540);
     QTRY_COMPARE(toolbar().width(), 960);
     QCOMPARE(toolbar().horizontalScrollBar()->maximum(), 0);
 
-    m_window->resize(500, 600);
+    m_editor.window().resize(500, 600);
     QTRY_VERIFY(toolbar().horizontalScrollBar()->maximum() > 0);
     for (QWidget *control : controls)
         QVERIFY(control->width() >= control->sizeHint().width());
@@ -275,10 +260,10 @@ void MainWindowTest::toolbarScrollsInsteadOfSqueezingWhenNarrow()
 void MainWindowTest::deviceNameIsShownAsItIsAndTheToolbarMakesRoomForIt()
 {
     plugDevice();
-    QVERIFY(QCoro::waitFor(m_app->serialManager().connect(qvPort, &m_app->appState())));
+    QVERIFY(QCoro::waitFor(m_editor.app().serialManager().connect(qvPort, &m_editor.state())));
     // Just wide enough for the row with the device's first name.
     const int rowWidth = toolbar().widget()->sizeHint().width();
-    m_window->resize(m_window->width() - toolbar().width() + rowWidth + 10, m_window->height());
+    m_editor.window().resize(m_editor.window().width() - toolbar().width() + rowWidth + 10, m_editor.window().height());
     QTRY_COMPARE(toolbar().width(), rowWidth + 10);
     // Lets the resize settle: a late resize event would fit the height by itself.
     QTest::qWait(50);
@@ -286,8 +271,8 @@ void MainWindowTest::deviceNameIsShownAsItIsAndTheToolbarMakesRoomForIt()
     QCOMPARE(toolbar().height(), toolbar().widget()->sizeHint().height());
 
     const QString name = QStringLiteral("R&D Synth on the left of the stage");
-    m_device->sendReport(QStringLiteral("NAME ") + name);
-    QTRY_COMPARE(m_app->appState().deviceInfo().deviceName, name);
+    m_editor.device().sendReport(QStringLiteral("NAME ") + name);
+    QTRY_COMPARE(m_editor.state().deviceInfo().deviceName, name);
 
     const QString text = toolbar().deviceLabel()->text();
     QCOMPARE(drawnButtonText(text), name);
@@ -302,7 +287,7 @@ void MainWindowTest::deviceNameIsShownAsItIsAndTheToolbarMakesRoomForIt()
 
 void MainWindowTest::pageButtonsSwitchThePageOnTheStretchedCanvas()
 {
-    MainShell &shell = m_app->shell();
+    MainShell &shell = m_editor.shell();
     QTest::mouseClick(toolbar().harmonyButton(), Qt::LeftButton);
     QCOMPARE(shell.view(), ContentView::harmony);
     QVERIFY(toolbar().harmonyButton()->isMarked());
@@ -316,7 +301,7 @@ void MainWindowTest::pageButtonsSwitchThePageOnTheStretchedCanvas()
 
     // Resizing changes only the two scale factors, never the page's layout.
     for (const QSize size : {QSize(1200, 700), QSize(640, 900), QSize(1900, 400)}) {
-        m_window->resize(size);
+        m_editor.window().resize(size);
         const PageCanvas *canvas = shell.canvas();
         QTRY_COMPARE(canvas->transform().m11(), canvas->width() / 1050.0);
         QCOMPARE(canvas->transform().m22(), canvas->height() / 560.0);
@@ -348,7 +333,7 @@ void MainWindowTest::connectScreenEmptyTextsAndTheWatchdogUnderneath()
 {
     ConnectScreen *screen = openConnectScreen();
     QVERIFY(screen);
-    QVERIFY(!m_app->shell().isVisible());
+    QVERIFY(!m_editor.shell().isVisible());
     QVERIFY(screen->emptyLabel()->isVisible());
     QCOMPARE(screen->emptyLabel()->text(),
              QStringLiteral("No QV-USB device found.\nPlug it in and tap refresh, or switch on \"Show all serial "
@@ -364,14 +349,14 @@ void MainWindowTest::connectScreenEmptyTextsAndTheWatchdogUnderneath()
     // The watchdog keeps working underneath; the screen stays open and
     // lists the device once refreshed.
     plugDevice();
-    QTRY_VERIFY_WITH_TIMEOUT(m_app->appState().isConnected(), watchdogConnectMs);
-    QCOMPARE(m_app->screens().currentWidget(), screen);
+    QTRY_VERIFY_WITH_TIMEOUT(m_editor.state().isConnected(), watchdogConnectMs);
+    QCOMPARE(m_editor.app().screens().currentWidget(), screen);
     QVERIFY(screen->emptyLabel()->isVisible());
     QTest::mouseClick(screen->refreshButton(), Qt::LeftButton);
     QCOMPARE(screen->ports().size(), 1);
 
     QTest::mouseClick(screen->backButton(), Qt::LeftButton);
-    QTRY_VERIFY(m_app->shell().isVisible());
+    QTRY_VERIFY(m_editor.shell().isVisible());
     QCOMPARE(toolbar().connectButton()->text(), QStringLiteral("Disconnect"));
 }
 
@@ -383,7 +368,7 @@ void MainWindowTest::connectScreenSaysWhenAControllerWaitsInUpdateMode()
     SerialPortInfo bootLoader = otherPort(QStringLiteral("/dev/ttyACM1"), QStringLiteral("USB JTAG/serial debug unit"));
     bootLoader.vendorId = 0x303A;
     bootLoader.productId = 0x1001;
-    m_ports->plug({bootLoader, nullptr, false});
+    m_editor.ports().plug({bootLoader, nullptr, false});
     ConnectScreen *screen = openConnectScreen();
     QVERIFY(screen);
     QTRY_VERIFY(screen->bootLoaderPanel()->isVisible());
@@ -395,14 +380,14 @@ void MainWindowTest::connectScreenSaysWhenAControllerWaitsInUpdateMode()
     QCOMPARE(screen->bootLoaderPanel()->installButton()->text(), QStringLiteral("Choose Firmware File"));
     QCOMPARE(screen->emptyLabel()->text(), QString());
 
-    m_app->serialManager().setUpdateInProgress(true);
+    m_editor.app().serialManager().setUpdateInProgress(true);
     QTest::mouseClick(screen->refreshButton(), Qt::LeftButton);
     QVERIFY(!screen->bootLoaderPanel()->isVisible());
     QVERIFY(screen->emptyLabel()->text().startsWith(QStringLiteral("No QV-USB device found.")));
-    m_app->serialManager().setUpdateInProgress(false);
+    m_editor.app().serialManager().setUpdateInProgress(false);
 
     // Brought back: the boot loader's port is gone.
-    m_ports->unplug(bootLoader.name);
+    m_editor.ports().unplug(bootLoader.name);
     QTest::mouseClick(screen->refreshButton(), Qt::LeftButton);
     QVERIFY(!screen->bootLoaderPanel()->isVisible());
     QVERIFY(screen->emptyLabel()->text().startsWith(QStringLiteral("No QV-USB device found.")));
@@ -410,14 +395,14 @@ void MainWindowTest::connectScreenSaysWhenAControllerWaitsInUpdateMode()
 
 void MainWindowTest::connectScreenListsEveryPortAndShowsAnOpenFailure()
 {
-    m_ports->plug({otherPort(QStringLiteral("/dev/ttyS0"), QStringLiteral("/dev/ttyS0")), nullptr, false});
-    m_ports->plug({otherPort(QStringLiteral("/dev/ttyUSB0"), QStringLiteral("FT232R USB UART")), nullptr, true});
+    m_editor.ports().plug({otherPort(QStringLiteral("/dev/ttyS0"), QStringLiteral("/dev/ttyS0")), nullptr, false});
+    m_editor.ports().plug({otherPort(QStringLiteral("/dev/ttyUSB0"), QStringLiteral("FT232R USB UART")), nullptr, true});
     ConnectScreen *screen = openConnectScreen();
     QTRY_VERIFY(screen->emptyLabel()->isVisible());
 
     // A port plugged in while the screen is open shows up on refresh.
     const PortOpenError busy{PortOpenError::Kind::busy, EBUSY, QStringLiteral("Device or resource busy")};
-    m_ports->plug({sim::SimulatedPortBackend::qvUsbPortInfo(qvPort), nullptr, false, busy});
+    m_editor.ports().plug({sim::SimulatedPortBackend::qvUsbPortInfo(qvPort), nullptr, false, busy});
     QVERIFY(screen->ports().isEmpty());
     QTest::mouseClick(screen->refreshButton(), Qt::LeftButton);
     QCOMPARE(screen->ports().size(), 1);
@@ -453,13 +438,13 @@ void MainWindowTest::connectScreenListsEveryPortAndShowsAnOpenFailure()
     QTest::mouseClick(screen->refreshButton(), Qt::LeftButton);
     QTest::mouseClick(screen->showAllSwitch(), Qt::LeftButton);
     QVERIFY(screen->errorPanel()->isVisible());
-    QCOMPARE(m_app->screens().currentWidget(), screen);
+    QCOMPARE(m_editor.app().screens().currentWidget(), screen);
 }
 
 void MainWindowTest::connectScreenIsBusyUntilTheHandshakeFails()
 {
     // Nothing answers behind this port.
-    m_ports->plug({otherPort(QStringLiteral("/dev/ttyUSB0"), QStringLiteral("FT232R USB UART")), nullptr, true});
+    m_editor.ports().plug({otherPort(QStringLiteral("/dev/ttyUSB0"), QStringLiteral("FT232R USB UART")), nullptr, true});
     ConnectScreen *screen = openConnectScreen();
     QTest::mouseClick(screen->showAllSwitch(), Qt::LeftButton);
     QCOMPARE(screen->ports().size(), 1);
@@ -470,7 +455,7 @@ void MainWindowTest::connectScreenIsBusyUntilTheHandshakeFails()
     QVERIFY(!screen->refreshButton()->isEnabled());
 
     // While busy, the refresh button, the switch and the rows do nothing.
-    m_ports->plug({otherPort(QStringLiteral("/dev/ttyS1"), QStringLiteral("/dev/ttyS1")), nullptr, true});
+    m_editor.ports().plug({otherPort(QStringLiteral("/dev/ttyS1"), QStringLiteral("/dev/ttyS1")), nullptr, true});
     QTest::mouseClick(screen->refreshButton(), Qt::LeftButton);
     QTest::mouseClick(screen->showAllSwitch(), Qt::LeftButton);
     screen->showAllSwitch()->click();
@@ -483,12 +468,12 @@ void MainWindowTest::connectScreenIsBusyUntilTheHandshakeFails()
     QVERIFY(!screen->isBusy());
     QVERIFY(!screen->busyLayer()->isVisible());
     QVERIFY(screen->refreshButton()->isEnabled());
-    QCOMPARE(m_app->screens().currentWidget(), screen);
+    QCOMPARE(m_editor.app().screens().currentWidget(), screen);
 }
 
 void MainWindowTest::connectScreenIgnoresAnAttemptThatOutlivesIt()
 {
-    m_ports->plug({otherPort(QStringLiteral("/dev/ttyUSB0"), QStringLiteral("FT232R USB UART")), nullptr, true});
+    m_editor.ports().plug({otherPort(QStringLiteral("/dev/ttyUSB0"), QStringLiteral("FT232R USB UART")), nullptr, true});
     QPointer<ConnectScreen> screen = openConnectScreen();
     QTest::mouseClick(screen->showAllSwitch(), Qt::LeftButton);
     QTest::mouseClick(screen->portRow(0), Qt::LeftButton);
@@ -497,10 +482,10 @@ void MainWindowTest::connectScreenIgnoresAnAttemptThatOutlivesIt()
     // The back arrow works while busy; the attempt runs on without it.
     QTest::mouseClick(screen->backButton(), Qt::LeftButton);
     QTRY_VERIFY(!screen);
-    QVERIFY(m_app->serialManager().isConnecting());
-    QTRY_VERIFY_WITH_TIMEOUT(!m_app->serialManager().isConnecting(), failedHandshakeMs);
-    QCOMPARE(m_app->screens().currentWidget(), &m_app->shell());
-    QVERIFY(m_app->shell().isVisible());
+    QVERIFY(m_editor.app().serialManager().isConnecting());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_editor.app().serialManager().isConnecting(), failedHandshakeMs);
+    QCOMPARE(m_editor.app().screens().currentWidget(), &m_editor.shell());
+    QVERIFY(m_editor.shell().isVisible());
 }
 
 void MainWindowTest::connectScreenClosesOnSuccess()
@@ -509,14 +494,14 @@ void MainWindowTest::connectScreenClosesOnSuccess()
     QPointer<ConnectScreen> screen = openConnectScreen();
     QTRY_COMPARE(screen->ports().size(), 1);
     QCOMPARE(screen->ports().first().name, qvPort);
-    QVERIFY(!m_app->serialManager().isConnecting()); // before the watchdog's first tick
+    QVERIFY(!m_editor.app().serialManager().isConnecting()); // before the watchdog's first tick
 
     QTest::mouseClick(screen->portRow(0), Qt::LeftButton);
     QVERIFY(screen->isBusy());
     QTRY_VERIFY(!screen);
-    QVERIFY(m_app->serialManager().isConnected());
-    QVERIFY(m_app->appState().isConnected());
-    QCOMPARE(m_app->screens().currentWidget(), &m_app->shell());
+    QVERIFY(m_editor.app().serialManager().isConnected());
+    QVERIFY(m_editor.state().isConnected());
+    QCOMPARE(m_editor.app().screens().currentWidget(), &m_editor.shell());
     QCOMPARE(toolbar().connectButton()->text(), QStringLiteral("Disconnect"));
 }
 
@@ -525,10 +510,10 @@ void MainWindowTest::watchdogDropsAnUnpluggedDeviceAndReconnectsIt()
     QStringList log;
     setLogObserver([&log](const QString &line) { log.append(line); });
     plugDevice();
-    QTRY_VERIFY_WITH_TIMEOUT(m_app->appState().isConnected(), watchdogConnectMs);
+    QTRY_VERIFY_WITH_TIMEOUT(m_editor.state().isConnected(), watchdogConnectMs);
 
-    m_ports->unplug(qvPort);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_app->appState().isConnected(), 4000);
+    m_editor.ports().unplug(qvPort);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_editor.state().isConnected(), 4000);
     QVERIFY(log.contains(QStringLiteral("[TICK] connected, isPortStillPresent=false")));
     QVERIFY(log.contains(QStringLiteral("[TICK] disconnected due to port gone")));
     QTRY_COMPARE(toolbar().connectButton()->text(), QStringLiteral("Connect"));
@@ -536,17 +521,17 @@ void MainWindowTest::watchdogDropsAnUnpluggedDeviceAndReconnectsIt()
     QVERIFY(!toolbar().refreshButton()->isEnabled());
 
     plugDevice();
-    QTRY_VERIFY_WITH_TIMEOUT(m_app->appState().isConnected(), 4000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_editor.state().isConnected(), 4000);
     QCOMPARE(toolbar().connectButton()->text(), QStringLiteral("Disconnect"));
-    QCOMPARE(m_device->openCount(), 1);
+    QCOMPARE(m_editor.device().openCount(), 1);
 }
 
 void MainWindowTest::publishesNoAccessibilityDescription()
 {
     // The connect screen is made without a parent and placed later.
     ConnectScreen *screen = openConnectScreen();
-    for (QWidget *widget : QList<QWidget *>{m_app, toolbar().connectButton(), toolbar().deviceLabel(),
-                                            m_app->shell().canvas(), screen, screen->backButton()}) {
+    for (QWidget *widget : QList<QWidget *>{&m_editor.app(), toolbar().connectButton(), toolbar().deviceLabel(),
+                                            m_editor.shell().canvas(), screen, screen->backButton()}) {
         QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
         QVERIFY(face);
         QCOMPARE(face->role(), QAccessible::NoRole);

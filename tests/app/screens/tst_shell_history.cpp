@@ -3,13 +3,12 @@
 // there is written back after the confirmation, all from the keyboard.
 
 #include "app/configuration/configuration_preview_dialog.h"
-#include "app/main.h"
 #include "app/screens/main_shell.h"
 #include "app/history/history_dialog.h"
 #include "core/configuration/configuration_history.h"
 #include "core/state/app_state.h"
 #include "simulator/simulated_device.h"
-#include "simulator/simulated_port_backend.h"
+#include "tests/support/fixtures/editor_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,12 +21,6 @@
 
 using namespace qv;
 
-namespace {
-
-const QString qvPort = QStringLiteral("/dev/ttyACM0");
-
-} // namespace
-
 class ShellHistoryTest : public QObject {
     Q_OBJECT
 
@@ -39,7 +32,7 @@ private Q_SLOTS:
     void snapshotRestoredFromTheKeyboard();
 
 private:
-    MainShell &shell() const { return m_app->shell(); }
+    MainShell &shell() const { return m_editor.shell(); }
     void pressCtrlH() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::ControlModifier); }
     QList<HistorySnapshot> snapshots() const
     {
@@ -47,10 +40,7 @@ private:
     }
 
     std::unique_ptr<QTemporaryDir> m_data;
-    std::shared_ptr<sim::SimulatedDevice> m_device;
-    sim::SimulatedPortBackend *m_ports = nullptr;
-    std::unique_ptr<QWidget> m_window;
-    QVEditorApp *m_app = nullptr;
+    test::EditorWindow m_editor;
 };
 
 void ShellHistoryTest::init()
@@ -60,21 +50,14 @@ void ShellHistoryTest::init()
     QVERIFY(m_data->isValid());
     qputenv("XDG_DATA_HOME", m_data->path().toLocal8Bit());
 
-    auto ports = std::make_unique<sim::SimulatedPortBackend>();
-    m_ports = ports.get();
-    m_device = std::make_shared<sim::SimulatedDevice>();
-    m_window = std::make_unique<QWidget>();
-    m_window->resize(1200, 700);
-    m_app = appMain(m_window.get(), AppOptions{nullptr, std::move(ports), QUrl()});
-    m_window->show();
-    m_window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    const QString failed = m_editor.start({QSize(1200, 700), false});
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
 }
 
 void ShellHistoryTest::cleanup()
 {
-    m_window.reset();
-    m_device.reset();
+    const QString failed = m_editor.end();
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
 }
 
 void ShellHistoryTest::historyNeedsAController()
@@ -83,13 +66,13 @@ void ShellHistoryTest::historyNeedsAController()
     QCOMPARE(history->shortcut(), QKeySequence(QStringLiteral("Ctrl+H")));
     QVERIFY(!history->isEnabled());
     pressCtrlH();
-    QVERIFY(!m_app->findChild<HistoryDialog *>());
+    QVERIFY(!m_editor.app().findChild<HistoryDialog *>());
 
-    m_ports->plug({sim::SimulatedPortBackend::qvUsbPortInfo(qvPort), m_device, true});
+    m_editor.plug();
     QTRY_VERIFY(history->isEnabled());
     // The connection kept the first snapshot, which the view lists.
     pressCtrlH();
-    QPointer<HistoryDialog> dialog = m_app->findChild<HistoryDialog *>();
+    QPointer<HistoryDialog> dialog = m_editor.app().findChild<HistoryDialog *>();
     QVERIFY(dialog);
     QCOMPARE(dialog->list()->count(), 1);
     QCOMPARE(dialog->list()->item(0)->toolTip(), QStringLiteral("earliest snapshot kept"));
@@ -97,38 +80,39 @@ void ShellHistoryTest::historyNeedsAController()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QTRY_VERIFY(!dialog);
 
-    m_ports->unplug(qvPort);
+    m_editor.unplug();
     QTRY_VERIFY(!history->isEnabled());
     pressCtrlH();
-    QVERIFY(!m_app->findChild<HistoryDialog *>());
+    QVERIFY(!m_editor.app().findChild<HistoryDialog *>());
 }
 
 void ShellHistoryTest::snapshotRestoredFromTheKeyboard()
 {
-    m_ports->plug({sim::SimulatedPortBackend::qvUsbPortInfo(qvPort), m_device, true});
+    m_editor.plug();
     QTRY_VERIFY(shell().historyAction()->isEnabled());
     QTRY_COMPARE(snapshots().size(), 1);
-    m_app->appState().setPitchRange(9);
-    QTRY_COMPARE(m_device->pitchRange(), 9);
+    m_editor.state().setPitchRange(9);
+    QTRY_COMPARE(m_editor.device().pitchRange(), 9);
 
     pressCtrlH();
-    QPointer<HistoryDialog> history = m_app->findChild<HistoryDialog *>();
+    QPointer<HistoryDialog> history = m_editor.app().findChild<HistoryDialog *>();
     QVERIFY(history);
     QTRY_VERIFY(history->list()->hasFocus());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QTRY_VERIFY(!history);
 
-    QPointer<ConfigurationPreviewDialog> preview = m_app->findChild<ConfigurationPreviewDialog *>();
+    QPointer<ConfigurationPreviewDialog> preview = m_editor.app().findChild<ConfigurationPreviewDialog *>();
     QVERIFY(preview);
     QCOMPARE(preview->differences(), QStringList{QStringLiteral("Pitch range: 9 → 2")});
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
 
-    QTRY_COMPARE(m_device->pitchRange(), 2);
-    QTRY_COMPARE(m_app->appState().pitchRange(), 2);
-    QVERIFY(m_device->receivedLines().contains(QStringLiteral("PR 2")));
+    QTRY_COMPARE(m_editor.device().pitchRange(), 2);
+    QTRY_COMPARE(m_editor.state().pitchRange(), 2);
+    QVERIFY(m_editor.device().receivedLines().contains(QStringLiteral("PR 2")));
     // The restore connected again: the configuration as it was is the newest snapshot already.
     QTRY_VERIFY(shell().historyAction()->isEnabled());
     QCOMPARE(snapshots().size(), 1);
+    QTRY_VERIFY(preview && !preview->isWriting());
 }
 
 QTEST_MAIN(ShellHistoryTest)

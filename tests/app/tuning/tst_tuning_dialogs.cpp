@@ -2,7 +2,6 @@
 // import preview and the export dialog, in the editor's window against the
 // simulated controller.
 
-#include "app/main.h"
 #include "app/screens/home_page.h"
 #include "app/screens/main_shell.h"
 #include "app/screens/page_canvas.h"
@@ -15,25 +14,24 @@
 #include "app/tuning/tuning_export_dialog.h"
 #include "app/tuning/tuning_import_dialog.h"
 #include "core/state/app_state.h"
-#include "core/tuning/scala_export.h"
 #include "simulator/simulated_device.h"
-#include "simulator/simulated_port_backend.h"
 #include "tests/support/fixtures/canvas_clicks.h"
+#include "tests/support/fixtures/editor_window.h"
+#include "tests/support/fixtures/key_script.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 
-#include <memory>
 
 using namespace qv;
-using qv::sim::SimulatedDevice;
 
 namespace {
 
@@ -78,36 +76,26 @@ private Q_SLOTS:
     void exportKeepsTheDialogWhenTheFileCannotBeWritten();
 
 private:
-    HomePage &home() const { return *static_cast<HomePage *>(m_app->shell().page(ContentView::home)); }
-    AppState &state() const { return m_app->appState(); }
+    HomePage &home() const { return *static_cast<HomePage *>(m_editor.shell().page(ContentView::home)); }
+    AppState &state() const { return m_editor.state(); }
     QString file(const QString &name, const QByteArray &contents);
-    template <typename Dialog> Dialog *openDialog() const { return m_window->findChild<Dialog *>(); }
+    template <typename Dialog> Dialog *openDialog() const { return m_editor.window().findChild<Dialog *>(); }
 
-    std::shared_ptr<SimulatedDevice> m_device;
-    std::unique_ptr<QWidget> m_window;
-    QVEditorApp *m_app = nullptr;
+    test::EditorWindow m_editor;
     QTemporaryDir m_files;
 };
 
 void TuningDialogsTest::init()
 {
     QVERIFY(m_files.isValid());
-    auto ports = std::make_unique<sim::SimulatedPortBackend>();
-    m_device = std::make_shared<SimulatedDevice>();
-    ports->plug({sim::SimulatedPortBackend::qvUsbPortInfo(QStringLiteral("/dev/ttyACM0")), m_device, true});
-    m_window = std::make_unique<QWidget>();
-    m_window->resize(1200, 700);
-    m_app = appMain(m_window.get(), AppOptions{nullptr, std::move(ports), QUrl()});
-    m_window->show();
-    m_window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-    QTRY_VERIFY(state().isConnected());
+    const QString failed = m_editor.start();
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
 }
 
 void TuningDialogsTest::cleanup()
 {
-    m_window.reset();
-    m_device.reset();
+    const QString failed = m_editor.end();
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
 }
 
 QString TuningDialogsTest::file(const QString &name, const QByteArray &contents)
@@ -123,8 +111,7 @@ void TuningDialogsTest::importFromTheKeyboardPreviewsAndSends()
 {
     const QString path = file(QStringLiteral("rast.scl"), rast);
     // Tab goes through the toolbar, the slider and Key 1 to "IMPORT .SCL".
-    for (int i = 0; i < 12; ++i)
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    test::KeyScript(m_editor).press(QStringLiteral("Tab>import"));
     QVERIFY(home().importButton()->hasFocus());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QTRY_VERIFY(openFileDialog());
@@ -144,22 +131,22 @@ void TuningDialogsTest::importFromTheKeyboardPreviewsAndSends()
     QTest::keyClick(preview->tonicList(), Qt::Key_Down);
     QCOMPARE(preview->tonicList()->value(), std::optional<int>(2));
     QCOMPARE(litKeys(*preview->keysView()), QStringLiteral("C# -50, F# -50"));
-    QVERIFY(m_device->receivedLines().filter(QStringLiteral("BV")).isEmpty());
+    QVERIFY(m_editor.device().receivedLines().filter(QStringLiteral("BV")).isEmpty());
 
     QTest::mouseClick(preview->buttons()->saveButton(), Qt::LeftButton);
     QTRY_VERIFY(!openDialog<TuningImportDialog>());
     QCOMPARE(state().buttons().at(1).stat, 1);
     QCOMPARE(state().buttons().at(1).value, -50);
-    QTRY_COMPARE(m_device->buttons().at(6).value, -50);
-    QCOMPARE(m_device->buttons().at(6).stat, 1);
-    QCOMPARE(m_device->buttons().at(0).stat, 0); // C was on; D is the tonic, C no degree
+    QTRY_COMPARE(m_editor.device().buttons().at(6).value, -50);
+    QCOMPARE(m_editor.device().buttons().at(6).stat, 1);
+    QCOMPARE(m_editor.device().buttons().at(0).stat, 0); // C was on; D is the tonic, C no degree
     QCOMPARE(home().keyboard()->key(6)->isLit(), true);
 }
 
 void TuningDialogsTest::dropOnTheKeysOpensThePreview()
 {
     const QString path = file(QStringLiteral("rast.scl"), rast);
-    PageCanvas *canvas = m_app->shell().canvas();
+    PageCanvas *canvas = m_editor.shell().canvas();
     const QPoint onKeys = canvas_clicks::pointOf(*canvas, home().keyboard()->key(4), QPointF(10, 10));
     const auto dropAt = [canvas](QPoint at, const QString &dropped) {
         QMimeData data;
@@ -194,9 +181,9 @@ void TuningDialogsTest::dropOnTheKeysOpensThePreview()
 void TuningDialogsTest::importIntoAPresetSendsItAsTheSaveDialogDoes()
 {
     TuningImportDialog *preview =
-        TuningImportDialog::open(m_window.get(), state(), file(QStringLiteral("rast.scl"), rast));
+        TuningImportDialog::open(&m_editor.window(), state(), file(QStringLiteral("rast.scl"), rast));
     const std::array<ButtonModel, 12> buttons = state().buttons();
-    const qsizetype before = m_device->receivedLines().size();
+    const qsizetype before = m_editor.device().receivedLines().size();
 
     // "The keys", then the presets from Preset 1: four down is Preset 4.
     preview->targetList()->setFocus(Qt::TabFocusReason);
@@ -205,9 +192,9 @@ void TuningDialogsTest::importIntoAPresetSendsItAsTheSaveDialogDoes()
     QCOMPARE(preview->targetList()->value(), std::optional<int>(3));
     QTest::mouseClick(preview->buttons()->saveButton(), Qt::LeftButton);
 
-    QTRY_COMPARE(m_device->receivedLines().size(), before + 3);
+    QTRY_COMPARE(m_editor.device().receivedLines().size(), before + 3);
     const QString name = state().presets().at(3).name;
-    QCOMPARE(m_device->receivedLines().mid(before),
+    QCOMPARE(m_editor.device().receivedLines().mid(before),
              QStringList({QStringLiteral("PN 3 ") + name, QStringLiteral("PV 3 0 0 0 0 -50 0 0 0 0 0 0 -50"),
                           QStringLiteral("PS 3 0 0 0 0 1 0 0 0 0 0 0 1")}));
     QTRY_VERIFY(!openDialog<TuningImportDialog>());
@@ -217,8 +204,8 @@ void TuningDialogsTest::importIntoAPresetSendsItAsTheSaveDialogDoes()
 
 void TuningDialogsTest::refusedFileSaysWhyAndSendsNothing()
 {
-    TuningImportDialog *preview = TuningImportDialog::open(
-        m_window.get(), state(), file(QStringLiteral("crowded.scl"), "Two thirds\n3\n350.0\n5/4\n2/1\n"));
+    QPointer<TuningImportDialog> preview = TuningImportDialog::open(
+        &m_editor.window(), state(), file(QStringLiteral("crowded.scl"), "Two thirds\n3\n350.0\n5/4\n2/1\n"));
     QVERIFY(preview->refusal()->isVisible());
     QCOMPARE(preview->refusal()->text(),
              QStringLiteral("Two degrees land on one key: degree 1 (350.0, line 3) and degree 2 (5/4, line 4) on E."));
@@ -226,18 +213,28 @@ void TuningDialogsTest::refusedFileSaysWhyAndSendsNothing()
     QVERIFY(!preview->buttons()->saveButton()->isEnabled());
     QVERIFY(!preview->buttons()->saveButton()->isVisible());
     QCOMPARE(preview->buttons()->cancelButton()->text(), QStringLiteral("Close"));
+    // Return, which confirms a scale, sends nothing here; Escape closes.
+    QTest::keyClick(preview->buttons()->cancelButton(), Qt::Key_Return);
+    QTest::qWait(200);
+    QVERIFY(preview);
+    QCOMPARE(m_editor.newLines(), QStringList());
+    QTest::keyClick(preview->buttons()->cancelButton(), Qt::Key_Escape);
+    QTRY_VERIFY(!preview);
 
-    TuningImportDialog *missing =
-        TuningImportDialog::open(m_window.get(), state(), m_files.filePath(QStringLiteral("none.scl")));
+    QPointer<TuningImportDialog> missing =
+        TuningImportDialog::open(&m_editor.window(), state(), m_files.filePath(QStringLiteral("none.scl")));
     QVERIFY(missing->refusal()->text().startsWith(QStringLiteral("Cannot read ")));
     QVERIFY(!missing->tonicList()->isEnabled());
     QVERIFY(!missing->buttons()->saveButton()->isEnabled());
+    QTest::keyClick(missing->buttons()->cancelButton(), Qt::Key_Return);
+    QTest::qWait(200);
+    QCOMPARE(m_editor.newLines(), QStringList());
 }
 
 void TuningDialogsTest::exportWritesTheChosenKeys()
 {
     const QString path = m_files.filePath(QStringLiteral("out.scl"));
-    TuningExportDialog *dialog = TuningExportDialog::open(m_window.get(), state(), path);
+    TuningExportDialog *dialog = TuningExportDialog::open(&m_editor.window(), state(), path);
     // The simulated controller's keys have C on with -20.
     QVERIFY(dialog->notes()->isVisible());
     QVERIFY(dialog->notes()->text().startsWith(QStringLiteral("C is on with -20")));
@@ -248,18 +245,19 @@ void TuningDialogsTest::exportWritesTheChosenKeys()
     QTRY_VERIFY(!openDialog<TuningExportDialog>());
     QFile written(path);
     QVERIFY(written.open(QIODevice::ReadOnly));
-    const QString expected =
-        writeScalaText(exportDescription(state().deviceInfo().deviceName, state().presets().at(1).name),
-                       presetKeys(state().presets().at(1)))
-            .text;
-    QCOMPARE(QString::fromUtf8(written.readAll()), expected);
-    QVERIFY(expected.contains(QStringLiteral("\nQV Studio: Brass Section\n")));
+    // Brass Section: C off, C# on -8, D off, D# on 6, E on 13, F off, F# on
+    // -14, G off, G# on 0, A off, A# on 14, B on -20.
+    QCOMPARE(QString::fromUtf8(written.readAll()),
+             QStringLiteral("! Written by QV Editor: the twelve keys from C, each at its pitch plus its value when it "
+                            "is on.\n!\nQV Studio: Brass Section\n 12\n!\n"
+                            " 92.0\n 200.0\n 306.0\n 413.0\n 500.0\n 586.0\n"
+                            " 700.0\n 800.0\n 900.0\n 1014.0\n 1080.0\n 2/1\n"));
 }
 
 void TuningDialogsTest::exportKeepsTheDialogWhenTheFileCannotBeWritten()
 {
     const QString path = m_files.filePath(QStringLiteral("no such folder/out.scl"));
-    TuningExportDialog *dialog = TuningExportDialog::open(m_window.get(), state(), path);
+    TuningExportDialog *dialog = TuningExportDialog::open(&m_editor.window(), state(), path);
     QTest::mouseClick(dialog->buttons()->saveButton(), Qt::LeftButton);
     QVERIFY(dialog->notes()->isVisible());
     QVERIFY2(dialog->notes()->text().startsWith(QStringLiteral("Could not write ") + path),

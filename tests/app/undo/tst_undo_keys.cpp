@@ -5,42 +5,37 @@
 
 #include "app/configuration/configuration_actions.h"
 #include "app/configuration/configuration_preview_dialog.h"
-#include "app/main.h"
 #include "app/screens/home_page.h"
 #include "app/screens/main_shell.h"
 #include "app/screens/page_canvas.h"
 #include "app/screens/toolbar_menu_button.h"
 #include "app/screens/top_toolbar.h"
 #include "app/undo/undo_actions.h"
-#include "app/widgets/action_error_banner.h"
-#include "app/widgets/piano_key.h"
-#include "app/widgets/dialog_button_row.h"
-#include "app/widgets/piano_keyboard.h"
 #include "app/tuning/tuning_import_dialog.h"
+#include "app/widgets/action_error_banner.h"
+#include "app/widgets/dialog_button_row.h"
+#include "app/widgets/piano_key.h"
+#include "app/widgets/piano_keyboard.h"
 #include "core/configuration/configuration_file.h"
 #include "core/serial/serial_manager.h"
 #include "core/state/app_state.h"
 #include "simulator/simulated_device.h"
-#include "simulator/simulated_port_backend.h"
 #include "tests/support/fixtures/canvas_clicks.h"
+#include "tests/support/fixtures/editor_window.h"
+#include "tests/support/fixtures/key_script.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QKeySequence>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <memory>
-
 using namespace qv;
 using qv::sim::SimulatedDevice;
 
 namespace {
-
-const QString qvPort = QStringLiteral("/dev/ttyACM0");
 
 // Rast with its tonic on D (its half-flats C# and F# on at -50, every other
 // key off at 0), from the controller's first keys (preset 0: -20 -50 -6 -50 8
@@ -70,50 +65,30 @@ private Q_SLOTS:
     void aRestoreIsTakenBackWithOneKeyAfterTheEditsBeforeIt();
 
 private:
-    MainShell &shell() const { return m_app->shell(); }
+    MainShell &shell() const { return m_editor.shell(); }
     HomePage &home() const { return *static_cast<HomePage *>(shell().page(ContentView::home)); }
     QAction *undoAction() const { return shell().undoActions()->undo(); }
     QAction *redoAction() const { return shell().undoActions()->redo(); }
-    QStringList newLines() const { return m_device->receivedLines().mid(m_linesSeen); }
-    // Sends keys as the window system does, to the focused widget, each once
-    // the editor has its answers (as a user who looks). Words are key names
-    // ("Tab", "Ctrl+Z"), "Tab*3" repeats, "'text'" types, "<T_1>" is the
-    // report "T 1" from the controller.
-    void press(const QString &keys);
-    void settle();
+    QStringList newLines() const { return m_editor.newLines(); }
+    void press(const QString &keys) { m_keys.press(keys); }
+    void settle() { QTRY_VERIFY(m_editor.isIdle()); }
     // Opens the toolbar's menu with a click and clicks the action's entry.
     void chooseFromMenu(QAction *action);
 
-    std::shared_ptr<SimulatedDevice> m_device;
-    std::unique_ptr<QWidget> m_window;
-    QVEditorApp *m_app = nullptr;
-    qsizetype m_linesSeen = 0;
+    test::EditorWindow m_editor;
+    test::KeyScript m_keys{m_editor};
 };
 
 void UndoKeysTest::init()
 {
-    auto ports = std::make_unique<sim::SimulatedPortBackend>();
-    m_device = std::make_shared<SimulatedDevice>();
-    ports->plug({sim::SimulatedPortBackend::qvUsbPortInfo(qvPort), m_device, true});
-    m_window = std::make_unique<QWidget>();
-    m_window->resize(1200, 700);
-    m_app = appMain(m_window.get(), AppOptions{nullptr, std::move(ports), QUrl()});
-    m_window->show();
-    m_window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-    QTRY_VERIFY(m_app->appState().isConnected());
-    m_linesSeen = m_device->receivedLines().size();
+    const QString failed = m_editor.start();
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
 }
 
 void UndoKeysTest::cleanup()
 {
-    m_window.reset();
-    m_device.reset();
-}
-
-void UndoKeysTest::settle()
-{
-    QTRY_VERIFY(!m_app->appState().isAwaitingConfirmation() && !shell().undoActions()->history().isBusy());
+    const QString failed = m_editor.end();
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
 }
 
 void UndoKeysTest::chooseFromMenu(QAction *action)
@@ -126,36 +101,8 @@ void UndoKeysTest::chooseFromMenu(QAction *action)
     settle();
     // A desktop gives the window back its activation when the menu closes;
     // the offscreen platform leaves it with the closed menu.
-    m_window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-}
-
-void UndoKeysTest::press(const QString &keys)
-{
-    for (const QString &word : keys.split(u' ', Qt::SkipEmptyParts)) {
-        settle();
-        if (word.startsWith(u'\'')) {
-            QTest::keyClicks(QApplication::focusWidget(), word.mid(1, word.size() - 2));
-            continue;
-        }
-        if (word.startsWith(u'<')) {
-            const QString line = word.mid(1, word.size() - 2).replace(u'_', u' ');
-            QSignalSpy received(&m_app->serialManager(), &SerialManager::lines);
-            m_device->sendReport(line);
-            QTRY_VERIFY(!received.isEmpty() && received.last().first().toString() == line);
-            continue;
-        }
-        const qsizetype star = word.indexOf(u'*');
-        const int times = star < 0 ? 1 : word.mid(star + 1).toInt();
-        const QKeyCombination key = QKeySequence::fromString(word.left(star))[0];
-        QVERIFY2(key.key() != Qt::Key_unknown, qPrintable(word));
-        for (int i = 0; i < times; ++i) {
-            QWidget *target = QApplication::focusWidget();
-            QVERIFY2(target, "nothing has the keyboard focus");
-            QTest::keyClick(target, key.key(), key.keyboardModifiers());
-        }
-    }
-    settle();
+    m_editor.window().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&m_editor.window()));
 }
 
 void UndoKeysTest::keySequences_data()
@@ -163,31 +110,31 @@ void UndoKeysTest::keySequences_data()
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QStringList>("lines");
 
-    // The focus starts on "Disconnect"; Tab goes to the device name, Tab*10
-    // to the pitch-range slider, Tab*11 "Key 1", Tab*16 "TRP +", Tab*19
-    // "SCALE CANCEL", Tab*20 the first preset, Tab*27 the first key. The
+    // The focus starts on "Disconnect"; "Tab>name" reaches a control by the
+    // focus chain (names in tests/support/fixtures/editor_controls.h). The
     // controller starts in "NONE" with preset 0 active and loaded (key 1 off
     // at -50), pitch range 2, transpose 0, named "QV Studio".
     const auto row = [](const char *name, const char *keys, QStringList lines) {
         QTest::newRow(name) << QString::fromUtf8(keys) << lines;
     };
-    row("a key, undone and redone", "Tab*27 Space Ctrl+Z Ctrl+Shift+Z", {"B 0", "B 0", "B 0"});
-    row("a value from the keypad, undone and redone", "Tab*28 Menu 7 Return Ctrl+Z Ctrl+Shift+Z",
+    row("a key, undone and redone", "Tab>button0 Space Ctrl+Z Ctrl+Shift+Z", {"B 0", "B 0", "B 0"});
+    row("a value from the keypad, undone and redone", "Tab>button1 Menu 7 Return Ctrl+Z Ctrl+Shift+Z",
         {"BV 1 -7", "BV 1 -50", "BV 1 -7"});
-    row("pitch range, undone", "Tab*10 Right Ctrl+Z", {"PR 3", "PR 2"});
-    row("two transpose steps, undone", "Tab*16 Space Space Ctrl+Z Ctrl+Z", {"T 1", "T 1", "T 0", "T 0"});
-    row("keyboard mode, undone", "Tab*11 Down Ctrl+Z", {"K 0 1", "K 0 0"});
-    row("a preset, undone", "Tab*21 Return Ctrl+Z Ctrl+Shift+Z", {"P 1", "P 0", "P 1"});
-    row("SCALE CANCEL, undone", "Tab*19 Return Ctrl+Z", {"CANCEL", "P 0"});
-    row("harmony mode, undone", "Tab*4 Return Tab*6 Space Ctrl+Z", {"HMode 1", "HMode 0"});
-    row("device name, undone", "Tab Space Ctrl+A 'Stage' Return Ctrl+Z", {"NAME Stage", "NAME QV Studio"});
-    row("Ctrl+Z in the name field takes back the typing only", "Tab*27 Space Shift+Tab*26 Space End 'x' Ctrl+Z Return",
+    row("pitch range, undone", "Tab>pitchRange Right Ctrl+Z", {"PR 3", "PR 2"});
+    row("two transpose steps, undone", "Tab>transposeUp Space Space Ctrl+Z Ctrl+Z", {"T 1", "T 1", "T 0", "T 0"});
+    row("keyboard mode, undone", "Tab>key1List Down Ctrl+Z", {"K 0 1", "K 0 0"});
+    row("a preset, undone", "Tab>preset1 Return Ctrl+Z Ctrl+Shift+Z", {"P 1", "P 0", "P 1"});
+    row("SCALE CANCEL, undone", "Tab>scaleCancel Return Ctrl+Z", {"CANCEL", "P 0"});
+    row("harmony mode, undone", "Tab>harmonyPage Return Tab>mode Space Ctrl+Z", {"HMode 1", "HMode 0"});
+    row("device name, undone", "Tab>deviceName Space Ctrl+A 'Stage' Return Ctrl+Z", {"NAME Stage", "NAME QV Studio"});
+    row("Ctrl+Z in the name field takes back the typing only",
+        "Tab>button0 Space Shift+Tab>deviceName Space End 'x' Ctrl+Z Return",
         {"B 0", "NAME QV Studio"});
-    row("Ctrl+Z over the open keypad does nothing", "Tab*27 Space Tab Menu Ctrl+Z Escape", {"B 0"});
-    row("a new edit leaves nothing to redo", "Tab*27 Space Ctrl+Z Tab Space Ctrl+Shift+Z", {"B 0", "B 0", "B 1"});
+    row("Ctrl+Z over the open keypad does nothing", "Tab>button0 Space Tab>button1 Menu Ctrl+Z Escape", {"B 0"});
+    row("a new edit leaves nothing to redo", "Tab>button0 Space Ctrl+Z Tab>button1 Space Ctrl+Shift+Z", {"B 0", "B 0", "B 1"});
     row("nothing to undo or redo", "Ctrl+Z Ctrl+Shift+Z", {});
-    row("a step the controller overrides is dropped", "Tab*16 Space <T_1> Ctrl+Z", {"T 1"});
-    row("a report on another setting drops nothing", "Tab*16 Space <PR_9> Ctrl+Z", {"T 1", "T 0"});
+    row("a step the controller overrides is dropped", "Tab>transposeUp Space <T_1> Ctrl+Z", {"T 1"});
+    row("a report on another setting drops nothing", "Tab>transposeUp Space <PR_9> Ctrl+Z", {"T 1", "T 0"});
 }
 
 void UndoKeysTest::keySequences()
@@ -204,7 +151,7 @@ void UndoKeysTest::theDesktopsOwnKeysUndoAndRedo()
     const QList<QKeySequence> undoKeys = QKeySequence::keyBindings(QKeySequence::Undo);
     const QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
     QVERIFY(!undoKeys.isEmpty() && !redoKeys.isEmpty());
-    press(QStringLiteral("Tab*27"));
+    press(QStringLiteral("Tab>button0"));
     QStringList expected;
     for (const QKeySequence &undo : undoKeys) {
         for (const QKeySequence &redo : redoKeys) {
@@ -222,8 +169,8 @@ void UndoKeysTest::theDesktopsOwnKeysUndoAndRedo()
 void UndoKeysTest::refusedUndoShowsTheMessageAndStays()
 {
     // The controller's mode now refuses values beyond ±24, as -50 is.
-    m_device->setKeyboardMode(SimulatedDevice::kRestrictedKeyboardMode);
-    press(QStringLiteral("Tab*28 Menu 7 Return Ctrl+Z"));
+    m_editor.device().setKeyboardMode(SimulatedDevice::kRestrictedKeyboardMode);
+    press(QStringLiteral("Tab>button1 Menu 7 Return Ctrl+Z"));
     QCOMPARE(newLines(), (QStringList{QStringLiteral("BV 1 -7"), QStringLiteral("BV 1 -50")}));
     QCOMPARE(home().banner()->text(), QStringLiteral("Scale value out of range for current keyboard mode."));
     QCOMPARE(home().keyboard()->key(1)->label(), QStringLiteral("-7"));
@@ -231,7 +178,7 @@ void UndoKeysTest::refusedUndoShowsTheMessageAndStays()
     QVERIFY(!redoAction()->isEnabled());
 
     // Once the mode allows it, the same step is taken.
-    m_device->setKeyboardMode(0);
+    m_editor.device().setKeyboardMode(0);
     press(QStringLiteral("Ctrl+Z"));
     QCOMPARE(newLines().constLast(), QStringLiteral("BV 1 -50"));
     QCOMPARE(home().keyboard()->key(1)->label(), QStringLiteral("-50"));
@@ -260,12 +207,12 @@ void UndoKeysTest::actionsFollowTheConnectionAndTheMouse()
     // The toolbar's "Disconnect" clears the history; the controller that
     // comes back starts with nothing to undo.
     QTest::mouseClick(shell().toolbar()->connectButton(), Qt::LeftButton);
-    QTRY_VERIFY(!m_app->serialManager().isConnected());
+    QTRY_VERIFY(!m_editor.serialManager().isConnected());
     QVERIFY(!undoAction()->isEnabled());
     QVERIFY(!redoAction()->isEnabled());
-    QTRY_VERIFY_WITH_TIMEOUT(m_app->serialManager().isConnected(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_editor.serialManager().isConnected(), 10000);
     QVERIFY(!undoAction()->isEnabled());
-    m_linesSeen = m_device->receivedLines().size();
+    m_editor.markLines();
     press(QStringLiteral("Ctrl+Z"));
     QCOMPARE(newLines(), QStringList());
 }
@@ -278,7 +225,7 @@ void UndoKeysTest::anImportIsTakenBackAndSentAgainWithOneKey()
     file.write("Rast\n7\n200.0\n350.0\n500.0\n700.0\n900.0\n1050.0\n2/1\n");
     file.close();
 
-    TuningImportDialog *preview = TuningImportDialog::open(m_window.get(), m_app->appState(), file.fileName());
+    TuningImportDialog *preview = TuningImportDialog::open(&m_editor.window(), m_editor.state(), file.fileName());
     preview->setTonic(2);
     QSignalSpy finished(preview, &TuningImportDialog::finished);
     QTest::mouseClick(preview->buttons()->saveButton(), Qt::LeftButton);
@@ -300,22 +247,22 @@ void UndoKeysTest::anImportIsTakenBackAndSentAgainWithOneKey()
 
 void UndoKeysTest::aRestoreIsTakenBackWithOneKeyAfterTheEditsBeforeIt()
 {
-    press(QStringLiteral("Tab*10 Right"));
+    press(QStringLiteral("Tab>pitchRange Right"));
     QCOMPARE(undoAction()->text(), QStringLiteral("Undo pitch range"));
 
     QTemporaryDir folder;
-    Configuration stage = configurationOf(m_app->appState());
+    Configuration stage = configurationOf(m_editor.state());
     stage.deviceName = QStringLiteral("Stage");
     stage.pitchRange = 7;
     const QString path = folder.filePath(QStringLiteral("Stage 2026-12-18.json"));
     QVERIFY(writeConfigurationFile(path, stage));
     // The toolbar keeps "Disconnect" while the controller is read back.
     QStringList connectTexts;
-    connect(&m_app->serialManager(), &SerialManager::changed, this,
+    connect(&m_editor.serialManager(), &SerialManager::changed, this,
             [this, &connectTexts] { connectTexts.append(shell().toolbar()->connectButton()->text()); });
 
     shell().configurationActions()->open(path);
-    auto *preview = m_window->findChild<ConfigurationPreviewDialog *>();
+    auto *preview = m_editor.window().findChild<ConfigurationPreviewDialog *>();
     QVERIFY(preview);
     QSignalSpy ended(preview, &ConfigurationPreviewDialog::writingEnded);
     QTest::mouseClick(preview->buttons()->saveButton(), Qt::LeftButton);
@@ -323,7 +270,7 @@ void UndoKeysTest::aRestoreIsTakenBackWithOneKeyAfterTheEditsBeforeIt()
     QCOMPARE(preview->status(), QStringLiteral("Written: the controller reads every setting back as written."));
     QVERIFY2(!connectTexts.contains(QStringLiteral("Connect")), qPrintable(connectTexts.join(u',')));
     QTest::mouseClick(preview->closeButton(), Qt::LeftButton);
-    QTRY_VERIFY(!m_window->findChild<ConfigurationPreviewDialog *>());
+    QTRY_VERIFY(!m_editor.window().findChild<ConfigurationPreviewDialog *>());
     QCOMPARE(undoAction()->text(), QStringLiteral("Undo restore of Stage 2026-12-18.json"));
 
     home().keyboard()->key(0)->setFocus();

@@ -2,7 +2,6 @@
 // is open, Tab and Shift+Tab cycle inside it, and no Tab, Space or Enter
 // reaches the toolbar or the page behind the dark layer.
 
-#include "app/main.h"
 #include "app/screens/home_page.h"
 #include "app/screens/main_shell.h"
 #include "app/screens/nav_button.h"
@@ -16,7 +15,7 @@
 #include "core/serial/serial_manager.h"
 #include "core/state/app_state.h"
 #include "simulator/simulated_device.h"
-#include "simulator/simulated_port_backend.h"
+#include "tests/support/fixtures/editor_window.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -26,13 +25,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include <memory>
 
 using namespace qv;
-
-namespace {
-const QString qvPort = QStringLiteral("/dev/ttyACM0");
-} // namespace
 
 class ModalOverlayTest : public QObject {
     Q_OBJECT
@@ -49,46 +43,36 @@ private Q_SLOTS:
 private:
     // Opens the dialog named kind and returns its overlay.
     ModalOverlay *openDialog(const QString &kind);
-    HomePage &home() const { return *static_cast<HomePage *>(m_app->shell().page(ContentView::home)); }
+    HomePage &home() const { return *static_cast<HomePage *>(m_editor.shell().page(ContentView::home)); }
 
-    std::shared_ptr<sim::SimulatedDevice> m_device;
-    std::unique_ptr<QWidget> m_window;
-    QVEditorApp *m_app = nullptr;
+    test::EditorWindow m_editor;
 };
 
 void ModalOverlayTest::init()
 {
-    auto ports = std::make_unique<sim::SimulatedPortBackend>();
-    m_device = std::make_shared<sim::SimulatedDevice>();
-    ports->plug({sim::SimulatedPortBackend::qvUsbPortInfo(qvPort), m_device, true});
-    m_window = std::make_unique<QWidget>();
-    m_window->resize(1200, 700);
-    m_app = appMain(m_window.get(), AppOptions{nullptr, std::move(ports), QUrl()});
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-    // Shown, the editor connects the plugged controller by itself.
-    QTRY_VERIFY(m_app->appState().isConnected());
+    const QString failed = m_editor.start();
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
 }
 
 void ModalOverlayTest::cleanup()
 {
-    m_window.reset();
-    m_device.reset();
+    const QString failed = m_editor.end();
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
 }
 
 ModalOverlay *ModalOverlayTest::openDialog(const QString &kind)
 {
     QWidget *panel = nullptr;
     if (kind == u"device name") {
-        m_app->shell().toolbar()->deviceLabel()->click();
-        panel = m_app->findChild<DeviceNameDialog *>();
+        m_editor.shell().toolbar()->deviceLabel()->click();
+        panel = m_editor.app().findChild<DeviceNameDialog *>();
     } else if (kind.startsWith(u"preset save")) {
-        auto *dialog = PresetSaveDialog::open(m_app, m_app->appState(), 2);
+        auto *dialog = PresetSaveDialog::open(&m_editor.app(), m_editor.state(), 2);
         if (kind.endsWith(u"editing"))
             dialog->setEditing(true);
         panel = dialog;
     } else {
-        panel = ValueEditDialog::open(m_app, m_app->appState(), 5, -50);
+        panel = ValueEditDialog::open(&m_editor.app(), m_editor.state(), 5, -50);
     }
     return panel ? qobject_cast<ModalOverlay *>(panel->parentWidget()) : nullptr;
 }
@@ -147,7 +131,7 @@ void ModalOverlayTest::keysAimedBehindTheDialogGoNowhere()
 {
     QFETCH(QString, kind);
     QFETCH(int, key);
-    TopToolbar *toolbar = m_app->shell().toolbar();
+    TopToolbar *toolbar = m_editor.shell().toolbar();
     Dropdown *key1 = home().pitchRangeAndKeyRow()->key1List();
     QVERIFY(key1->isEnabled());
     QPointer<ModalOverlay> overlay = openDialog(kind);
@@ -156,7 +140,7 @@ void ModalOverlayTest::keysAimedBehindTheDialogGoNowhere()
     // Controls behind the dark layer that a key would press: the toolbar's
     // page button and the page's Key 1 list. Focus is forced onto each.
     QSignalSpy pages(toolbar, &TopToolbar::pageSelected);
-    const qsizetype linesBefore = m_device->receivedLines().size();
+    const qsizetype linesBefore = m_editor.device().receivedLines().size();
     for (QWidget *behind : QList<QWidget *>{toolbar->harmonyButton(), key1}) {
         behind->setFocus(Qt::OtherFocusReason);
         QTest::keyClick(behind, Qt::Key(key));
@@ -165,9 +149,9 @@ void ModalOverlayTest::keysAimedBehindTheDialogGoNowhere()
         QVERIFY(focus && (focus == overlay || overlay->isAncestorOf(focus)));
     }
     QCOMPARE(pages.size(), 0);
-    QCOMPARE(m_app->shell().view(), ContentView::home);
+    QCOMPARE(m_editor.shell().view(), ContentView::home);
     QVERIFY(!key1->view()->isVisible());
-    QCOMPARE(m_device->receivedLines().size(), linesBefore);
+    QCOMPARE(m_editor.device().receivedLines().size(), linesBefore);
     // The dialog itself is untouched by the keys that went nowhere.
     QVERIFY(overlay);
     QVERIFY(overlay->isVisible());

@@ -1,5 +1,7 @@
 #include "tests/support/update_servers/https_fixture.h"
 
+#include "tests/support/fixtures/tool_environment.h"
+
 #include <QFile>
 #include <QProcess>
 #include <QSslKey>
@@ -13,6 +15,7 @@ namespace {
 QString openssl(const QStringList &arguments)
 {
     QProcess process;
+    process.setProcessEnvironment(qv::test::toolEnvironment());
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(QStringLiteral("openssl"), arguments);
     if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)

@@ -1,5 +1,7 @@
 #include "tests/support/update_servers/mariadb_fixture.h"
 
+#include "tests/support/fixtures/tool_environment.h"
+
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QHostAddress>
@@ -26,16 +28,6 @@ QString candidateAddress(int number)
     return QStringLiteral("127.0.33.%1").arg(number);
 }
 
-// The test bed preloads umockdev, and in sanitizer builds the sanitizer's
-// runtime, for the programs under test; the database's own programs (and the
-// shell tools that mariadb-install-db runs) must start without them.
-QProcessEnvironment databaseEnvironment()
-{
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("LD_PRELOAD"));
-    return environment;
-}
-
 bool portIsFreeOn(const QString &address)
 {
     QTcpServer probe;
@@ -55,7 +47,7 @@ QString MariaDbFixture::start()
         return QStringLiteral("cannot create a temporary directory");
 
     QProcess install;
-    install.setProcessEnvironment(databaseEnvironment());
+    install.setProcessEnvironment(qv::test::toolEnvironment());
     install.setProcessChannelMode(QProcess::MergedChannels);
     install.start(kInstallDb,
                   {"--no-defaults", "--user=root", "--datadir=" + m_dir.filePath("data"),
@@ -86,7 +78,7 @@ MariaDbFixture::Served MariaDbFixture::serveOn(const QString &address, QString *
 {
     const QString errorLog = m_dir.filePath(QStringLiteral("error.log"));
     QFile::remove(errorLog);
-    m_server.setProcessEnvironment(databaseEnvironment());
+    m_server.setProcessEnvironment(qv::test::toolEnvironment());
     m_server.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
     m_server.start(kServer, {"--no-defaults", "--user=root", "--datadir=" + m_dir.filePath("data"),
                              "--socket=" + m_dir.filePath("mysqld.sock"), "--pid-file=" + m_dir.filePath("mysqld.pid"),
@@ -109,7 +101,7 @@ MariaDbFixture::Served MariaDbFixture::serveOn(const QString &address, QString *
             return Served::no;
         }
         QProcess ping;
-        ping.setProcessEnvironment(databaseEnvironment());
+        ping.setProcessEnvironment(qv::test::toolEnvironment());
         ping.start(kAdmin,
                    {"--no-defaults", "--socket=" + m_dir.filePath("mysqld.sock"), "-uroot", "--silent", "ping"});
         if (ping.waitForFinished(10000) && ping.exitStatus() == QProcess::NormalExit && ping.exitCode() == 0)
@@ -134,7 +126,7 @@ void MariaDbFixture::stop()
 QString MariaDbFixture::run(const QString &sql, QString *error) const
 {
     QProcess client;
-    client.setProcessEnvironment(databaseEnvironment());
+    client.setProcessEnvironment(qv::test::toolEnvironment());
     client.start(kClient, {"--no-defaults", "--default-character-set=utf8mb4",
                            "--socket=" + m_dir.filePath("mysqld.sock"), "-uroot", "--batch", "--skip-column-names"});
     client.write(sql.toUtf8());
