@@ -92,10 +92,10 @@ QCoro::Task<> UpdateCheck::keep(QByteArray image, QString model, double version)
     QPointer self(this);
     // A multi-megabyte file flushed to disk would stall the window.
     QFuture<Result<void>> kept = QtConcurrent::run(&KeptImage::keep, image, model, version);
-    co_await kept;
+    const Result<void> outcome = co_await kept;
     if (!self)
         co_return;
-    if (const Result<void> outcome = kept.result(); !outcome)
+    if (!outcome)
         m_log.write(QStringLiteral("could not keep the image: ") + outcome.failure().cause);
     else
         m_log.write(QStringLiteral("image kept in ") + KeptImage::folder());
