@@ -73,8 +73,9 @@ void LanguageMenuTest::switchesTheWholeWindowAndRemembers()
     QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
     QCOMPARE(m_editor.window().layoutDirection(), Qt::RightToLeft);
     QVERIFY(entry("ar")->isChecked() && !entry("en")->isChecked());
-    // The menu's own title comes from the built-in Arabic catalogue.
-    QCOMPARE(languageMenu()->title(), QCoreApplication::translate("qv::LanguageMenu", "Language"));
+    // The menu's own title comes from the built-in Arabic catalogue; a menu
+    // not yet shown hears of the change from the event loop.
+    QTRY_COMPARE(languageMenu()->title(), QCoreApplication::translate("qv::LanguageMenu", "Language"));
     QVERIFY(languageMenu()->title() != "Language");
     // The next start takes it, unless the command line asks for another.
     QCOMPARE(languageChoice::startLanguage(QString()), "ar");
@@ -85,7 +86,7 @@ void LanguageMenuTest::switchesTheWholeWindowAndRemembers()
     QCOMPARE(languageChoice::startLanguage(QString()), "tr");
 
     entry("en")->trigger();
-    QCOMPARE(languageMenu()->title(), "Language");
+    QTRY_COMPARE(languageMenu()->title(), "Language");
     QCOMPARE(languageChoice::startLanguage(QString()), "en");
 }
 
