@@ -21,7 +21,11 @@ public:
     void setMenuActions(const QList<QAction *> &actions);
     QMenu *menu() const { return m_menu; }
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void retranslate();
     void openMenu();
 
     QMenu *m_menu;
