@@ -12,6 +12,7 @@
 #include "core/update/kept_image.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QVBoxLayout>
 
 namespace qv {
@@ -29,6 +30,7 @@ QVEditorApp::QVEditorApp(std::unique_ptr<SerialPortBackend> portBackend, QUrl up
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_screens);
     m_screens->push(m_shell);
+    retranslate();
 
     // The image kept for a controller whose write stopped partway is let go
     // once the controller runs its version; a link is announced once made.
@@ -36,6 +38,19 @@ QVEditorApp::QVEditorApp(std::unique_ptr<SerialPortBackend> portBackend, QUrl up
         if (m_serialManager->isConnected())
             KeptImage::discardIfRunning(m_appState->deviceInfo().deviceModel, m_appState->deviceInfo().deviceVersion);
     });
+}
+
+void QVEditorApp::retranslate()
+{
+    //: The program's name, in the window's title; keep it unless your script writes it otherwise
+    QGuiApplication::setApplicationDisplayName(tr("QV Editor"));
+}
+
+void QVEditorApp::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 // Screens and dialogs go first: they borrow the state and the manager.
@@ -46,7 +61,6 @@ QVEditorApp::~QVEditorApp()
 
 QVEditorApp *appMain(QWidget *container, AppOptions options)
 {
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("QV Editor"));
     if (auto *application = qobject_cast<QApplication *>(QCoreApplication::instance()))
         theme::apply(*application);
     WindowControl::attach(options.windowControl);

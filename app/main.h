@@ -42,7 +42,13 @@ public:
     MainShell &shell() const { return *m_shell; }
     const QUrl &updateServerBaseUrl() const { return m_updateServerBaseUrl; }
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    // The window's title: the program's name in the user's language.
+    void retranslate();
+
     QUrl m_updateServerBaseUrl;
     std::unique_ptr<SerialManager> m_serialManager;
     std::unique_ptr<AppState> m_appState;

@@ -57,7 +57,10 @@ ConnectScreen::ConnectScreen(SerialManager &serialManager, AppState &appState, Q
     , m_backButton(iconButton(icons::back(Qt::white, 24), this))
     , m_refreshButton(iconButton(icons::refresh(Qt::white, QColor::fromRgb(theme::mutedGrey), 24), this))
     , m_switch(new SwitchButton(this))
+    , m_title(new QLabel(this))
     , m_body(new QWidget(this))
+    , m_switchTitle(new QLabel(m_body))
+    , m_switchSubtitle(new QLabel(m_body))
     , m_listArea(new QStackedWidget(m_body))
     , m_rows(new QWidget)
     , m_rowsLayout(new QVBoxLayout(m_rows))
@@ -73,27 +76,24 @@ ConnectScreen::ConnectScreen(SerialManager &serialManager, AppState &appState, Q
     setPalette(palette);
 
     // Title bar.
-    auto *title = new QLabel(QStringLiteral("Connect to Device"), this);
-    title->setFont(theme::font(20));
-    title->setStyleSheet(QStringLiteral("color: white;"));
+    m_title->setFont(theme::font(20));
+    m_title->setStyleSheet(QStringLiteral("color: white;"));
     auto *titleBar = new QHBoxLayout;
     titleBar->setContentsMargins(8, 6, 8, 6);
     titleBar->setSpacing(8);
     titleBar->addWidget(m_backButton);
-    titleBar->addWidget(title, 1);
+    titleBar->addWidget(m_title, 1);
     titleBar->addWidget(m_refreshButton);
 
     // Switch row.
-    auto *switchTitle = new QLabel(QStringLiteral("Show all serial ports"), m_body);
-    switchTitle->setFont(theme::font(15));
-    switchTitle->setStyleSheet(QStringLiteral("color: white;"));
-    auto *switchSubtitle = new QLabel(QStringLiteral("Off shows only QV-USB devices"), m_body);
-    switchSubtitle->setFont(theme::font(13));
-    switchSubtitle->setStyleSheet(QStringLiteral("color: %1;").arg(theme::secondaryText().name(QColor::HexArgb)));
+    m_switchTitle->setFont(theme::font(15));
+    m_switchTitle->setStyleSheet(QStringLiteral("color: white;"));
+    m_switchSubtitle->setFont(theme::font(13));
+    m_switchSubtitle->setStyleSheet(QStringLiteral("color: %1;").arg(theme::secondaryText().name(QColor::HexArgb)));
     auto *switchTexts = new QVBoxLayout;
     switchTexts->setSpacing(2);
-    switchTexts->addWidget(switchTitle);
-    switchTexts->addWidget(switchSubtitle);
+    switchTexts->addWidget(m_switchTitle);
+    switchTexts->addWidget(m_switchSubtitle);
     auto *switchRow = new QHBoxLayout;
     switchRow->setContentsMargins(16, 8, 24, 8);
     switchRow->addLayout(switchTexts, 1);
@@ -168,7 +168,24 @@ ConnectScreen::ConnectScreen(SerialManager &serialManager, AppState &appState, Q
     connect(m_bootLoaderPanel, &BootLoaderPanel::installed, this, &ConnectScreen::close);
     connect(m_bootLoaderPanel, &BootLoaderPanel::installEnded, this, &ConnectScreen::refreshPorts);
 
+    retranslate();
+}
+
+void ConnectScreen::retranslate()
+{
+    m_title->setText(tr("Connect to Device"));
+    m_switchTitle->setText(tr("Show all serial ports"));
+    //: QV-USB is the name the controllers give their USB port; keep it as it is
+    m_switchSubtitle->setText(tr("Off shows only QV-USB devices"));
+    // The empty list's text goes with the state.
     redraw();
+}
+
+void ConnectScreen::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 QWidget *ConnectScreen::portRow(int index) const
@@ -265,12 +282,13 @@ void ConnectScreen::redraw()
     const bool hasPorts = !m_ports.isEmpty();
     m_listArea->setCurrentIndex(hasPorts ? 0 : 1);
     if (m_showAll)
-        m_emptyLabel->setText(QStringLiteral("No serial ports found.\nPlug in the QV-USB device and tap refresh."));
+        m_emptyLabel->setText(tr("No serial ports found.\nPlug in the QV-USB device and tap refresh."));
     else if (m_bootLoaderPanel->isWaiting())
         m_emptyLabel->clear(); // the panel above says it all
     else
-        m_emptyLabel->setText(QStringLiteral("No QV-USB device found.\nPlug it in and tap refresh, or switch on "
-                                             "\"Show all serial ports\"."));
+        //: "Show all serial ports" is the switch above the list: write it as you wrote that text
+        m_emptyLabel->setText(tr("No QV-USB device found.\nPlug it in and tap refresh, or switch on "
+                                 "\"Show all serial ports\"."));
 
     {
         const QSignalBlocker blocker(m_switch);

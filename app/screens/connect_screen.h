@@ -54,10 +54,12 @@ Q_SIGNALS:
     void closeRequested();
 
 protected:
+    void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void retranslate();
     QCoro::Task<void> connectTo(QString portName);
     void setShowAll(bool on);
     void close();
@@ -76,7 +78,10 @@ private:
     QToolButton *m_backButton;
     QToolButton *m_refreshButton;
     SwitchButton *m_switch;
+    QLabel *m_title;
     QWidget *m_body;
+    QLabel *m_switchTitle;
+    QLabel *m_switchSubtitle;
     QStackedWidget *m_listArea;
     QWidget *m_rows;
     QVBoxLayout *m_rowsLayout;

@@ -23,7 +23,7 @@ DeviceNameDialog::DeviceNameDialog(AppState &appState, const QString &currentNam
     setStyleSheet(QStringLiteral("#deviceNameDialog { background: %1; border-radius: 12px; }")
                       .arg(QColor::fromRgb(theme::panelGrey).name()));
 
-    auto *title = new QLabel(QStringLiteral("Rename Device"), this);
+    auto *title = new QLabel(tr("Rename Device"), this);
     title->setFont(theme::font(14, QFont::DemiBold));
     title->setStyleSheet(QStringLiteral("color: white;"));
 

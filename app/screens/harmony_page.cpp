@@ -7,6 +7,7 @@
 #include "app/widgets/toggle_button.h"
 #include "core/state/app_state.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -28,9 +29,9 @@ constexpr int kLabelGap = 14;
 constexpr int kVoiceGap = 18;
 constexpr int kChannelCount = 16;
 
-QLabel *makeLabel(const QString &text)
+QLabel *makeLabel()
 {
-    auto *label = new QLabel(text);
+    auto *label = new QLabel;
     label->setTextFormat(Qt::PlainText);
     label->setFont(theme::font(16, QFont::Medium));
     label->setStyleSheet(
@@ -74,17 +75,6 @@ QList<DropdownItem> noteItems(const QList<qint64> &options)
     return items;
 }
 
-const QList<DropdownItem> &channelItems()
-{
-    static const QList<DropdownItem> items = [] {
-        QList<DropdownItem> list;
-        for (int channel = 1; channel <= kChannelCount; ++channel)
-            list.append({QStringLiteral("Ch %1").arg(channel), channel});
-        return list;
-    }();
-    return items;
-}
-
 } // namespace
 
 HarmonyPage::HarmonyPage(AppState &appState, QWidget *parent)
@@ -93,16 +83,18 @@ HarmonyPage::HarmonyPage(AppState &appState, QWidget *parent)
     , m_modeButton(new ModeButton)
     , m_keyList(makeList(kKeyListWidth))
     , m_scaleList(makeList(kScaleListWidth))
+    , m_keyLabel(makeLabel())
+    , m_scaleLabel(makeLabel())
 {
     auto *topRow = new QHBoxLayout;
     topRow->setSpacing(0);
     topRow->addWidget(m_modeButton);
     topRow->addSpacing(kGroupGap);
-    topRow->addWidget(makeLabel(QStringLiteral("Key")));
+    topRow->addWidget(m_keyLabel);
     topRow->addSpacing(kLabelGap);
     topRow->addWidget(m_keyList);
     topRow->addSpacing(kGroupGap);
-    topRow->addWidget(makeLabel(QStringLiteral("Scale")));
+    topRow->addWidget(m_scaleLabel);
     topRow->addSpacing(kLabelGap);
     topRow->addWidget(m_scaleList);
     topRow->addStretch(1);
@@ -134,7 +126,30 @@ HarmonyPage::HarmonyPage(AppState &appState, QWidget *parent)
     connect(m_modeButton, &QAbstractButton::clicked, this,
             [this] { m_appState.setHarmonyMode(!m_appState.harmonyMode()); });
     connect(&m_appState, &AppState::changed, this, &HarmonyPage::redraw);
+    retranslate();
+}
+
+void HarmonyPage::retranslate()
+{
+    //: The musical key (tonic) of the harmony, not a piano key
+    m_keyLabel->setText(tr("Key"));
+    //: The harmony scale, a set of notes
+    m_scaleLabel->setText(tr("Scale"));
+    for (int voice = 0; voice < voiceCount; ++voice)
+        //: One of the four harmony voices; %1 is its number
+        m_voices.at(voice).label->setText(tr("Harmony %1").arg(voice + 1));
+    m_channelItems.clear();
+    for (int channel = 1; channel <= kChannelCount; ++channel)
+        //: A MIDI output channel; %1 is its number
+        m_channelItems.append({tr("Ch %1").arg(channel), channel});
     redraw();
+}
+
+void HarmonyPage::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 QWidget *HarmonyPage::makeVoiceColumn(int voice)
@@ -143,13 +158,14 @@ QWidget *HarmonyPage::makeVoiceColumn(int voice)
     controls.toggle = new ToggleButton;
     controls.noteList = makeList(kVoiceListWidth);
     controls.channelList = makeList(kVoiceListWidth);
+    controls.label = makeLabel();
 
     auto *column = new QWidget;
     auto *layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    layout->addWidget(makeLabel(QStringLiteral("Harmony %1").arg(voice + 1)));
+    layout->addWidget(controls.label);
     layout->addSpacing(kVoiceGap);
     layout->addWidget(controls.toggle);
     layout->addSpacing(kVoiceGap);
@@ -184,17 +200,21 @@ void HarmonyPage::redraw()
     m_scaleList->setAction(action([this](int scale) { m_appState.setHarmonyScale(scale); }));
 
     const QList<DropdownItem> notes = noteItems(info.harmonyNoteOptions);
+    //: A harmony voice that sounds
+    const QString onText = tr("ON");
+    //: A harmony voice that is silent
+    const QString offText = tr("OFF");
     for (int voice = 0; voice < voiceCount; ++voice) {
         const VoiceControls &controls = m_voices.at(voice);
         const bool on = state.harmonyStats().value(voice) == 1;
-        controls.toggle->setText(on ? QStringLiteral("ON") : QStringLiteral("OFF"));
+        controls.toggle->setText(on ? onText : offText);
         controls.toggle->setOn(on);
 
         controls.noteList->setItems(notes);
         controls.noteList->setValue(asItemValue(state.harmonyNoteIndexes().value(voice, -1)));
         controls.noteList->setAction(action([this, voice](int note) { m_appState.setHarmonyNote(voice, note); }));
 
-        controls.channelList->setItems(channelItems());
+        controls.channelList->setItems(m_channelItems);
         controls.channelList->setValue(asItemValue(state.harmonyChannels().value(voice, 1)));
         controls.channelList->setAction(
             action([this, voice](int channel) { m_appState.setHarmonyChannel(voice, channel); }));

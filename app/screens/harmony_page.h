@@ -1,13 +1,16 @@
 #pragma once
 
+#include "app/widgets/dropdown.h"
+
 #include <QWidget>
 
 #include <array>
 
+class QLabel;
+
 namespace qv {
 
 class AppState;
-class Dropdown;
 class ModeButton;
 class ToggleButton;
 
@@ -30,20 +33,28 @@ public:
     Dropdown *noteList(int voice) const { return m_voices.at(voice).noteList; }
     Dropdown *channelList(int voice) const { return m_voices.at(voice).channelList; }
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     struct VoiceControls {
+        QLabel *label = nullptr;
         ToggleButton *toggle = nullptr;
         Dropdown *noteList = nullptr;
         Dropdown *channelList = nullptr;
     };
 
     QWidget *makeVoiceColumn(int voice);
+    void retranslate();
     void redraw();
 
     AppState &m_appState;
     ModeButton *m_modeButton;
     Dropdown *m_keyList;
     Dropdown *m_scaleList;
+    QLabel *m_keyLabel;
+    QLabel *m_scaleLabel;
+    QList<DropdownItem> m_channelItems;
     std::array<VoiceControls, voiceCount> m_voices;
 };
 

@@ -21,6 +21,7 @@
 #include "app/widgets/value_stepper.h"
 #include "core/state/app_state.h"
 
+#include <QEvent>
 #include <QFileDialog>
 
 #include <cmath>
@@ -45,11 +46,10 @@ HomePage::HomePage(AppState &appState, QWidget *dialogHost, QWidget *parent)
     , m_keyboard(new PianoKeyboard(
           appState, [this](int button) { m_appState.toggleButton(button); },
           [this](int button) { openValueEditDialog(button); }, this))
-    , m_importButton(new TransposeButton(QStringLiteral("IMPORT .SCL"), theme::panelGrey, this))
-    , m_exportButton(new TransposeButton(QStringLiteral("EXPORT .SCL"), theme::panelGrey, this))
+    , m_importButton(new TransposeButton(theme::panelGrey, this))
+    , m_exportButton(new TransposeButton(theme::panelGrey, this))
 {
-    m_importButton->setToolTip(QStringLiteral("Put a Scala tuning file (.scl) on the keys or into a preset"));
-    m_exportButton->setToolTip(QStringLiteral("Write the keys or a preset as a Scala tuning file (.scl)"));
+    retranslate();
     m_importButton->setAction([this] { chooseScaleFile(false); });
     m_exportButton->setAction([this] { chooseScaleFile(true); });
     new ScaleFileDrop(m_keyboard,
@@ -57,6 +57,27 @@ HomePage::HomePage(AppState &appState, QWidget *dialogHost, QWidget *parent)
     setReadingTabOrder();
     connect(&m_appState, &AppState::changed, this, &HomePage::refresh);
     refresh();
+}
+
+void HomePage::retranslate()
+{
+    //: Reads a tuning file; .SCL is the Scala file type and stays as it is
+    m_importButton->setLabel(tr("IMPORT .SCL"));
+    //: Writes a tuning file; .SCL is the Scala file type and stays as it is
+    m_exportButton->setLabel(tr("EXPORT .SCL"));
+    //: "Keys" are the controller's twelve piano keys; a preset is a stored set of their values
+    m_importButton->setToolTip(tr("Put a Scala tuning file (.scl) on the keys or into a preset"));
+    //: "Keys" are the controller's twelve piano keys; a preset is a stored set of their values
+    m_exportButton->setToolTip(tr("Write the keys or a preset as a Scala tuning file (.scl)"));
+    // The buttons' widths share the row with the pitch range.
+    placeParts();
+}
+
+void HomePage::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 void HomePage::setReadingTabOrder()
@@ -112,10 +133,10 @@ void HomePage::openPresetSaveDialog(int presetIndex)
 void HomePage::chooseScaleFile(bool forExport)
 {
     // A window of its own beside the canvas, not scaled with the page.
-    auto *dialog = new QFileDialog(m_dialogHost, forExport ? QStringLiteral("Export a Scala file")
-                                                           : QStringLiteral("Import a Scala file"));
+    auto *dialog = new QFileDialog(m_dialogHost, forExport ? tr("Export a Scala file") : tr("Import a Scala file"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setNameFilters({QStringLiteral("Scala scales (*.scl)"), QStringLiteral("All files (*)")});
+    //: The file filters: keep "(*.scl)" and "(*)" as they are
+    dialog->setNameFilters({tr("Scala scales (*.scl)"), tr("All files (*)")});
     if (forExport) {
         dialog->setAcceptMode(QFileDialog::AcceptSave);
         dialog->setDefaultSuffix(QStringLiteral("scl"));
@@ -134,6 +155,11 @@ void HomePage::chooseScaleFile(bool forExport)
 void HomePage::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    placeParts();
+}
+
+void HomePage::placeParts()
+{
     const int left = marginX;
     const int contentWidth = width() - 2 * marginX;
     int y = marginTop;

@@ -48,9 +48,12 @@ public:
     TransposeButton *exportButton() const { return m_exportButton; }
 
 protected:
+    void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void retranslate();
+    void placeParts();
     void refresh();
     void setReadingTabOrder();
     void openValueEditDialog(int buttonIndex);

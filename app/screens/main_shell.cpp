@@ -44,7 +44,7 @@ MainShell::MainShell(SerialManager &serialManager, AppState &appState, ScreenSta
     , m_configurationActions(new ConfigurationActions(serialManager, appState, dialogHost, this))
     , m_pages(new QStackedWidget)
     , m_canvas(nullptr)
-    , m_historyAction(new QAction(QStringLiteral("History…"), this))
+    , m_historyAction(new QAction(this))
     , m_undoActions(new UndoActions(appState, this))
     , m_watchdog(serialManager, appState)
     , m_historyKeeper(serialManager, appState, HistoryKeeper::kIdleInterval, ConfigurationHistory::defaultDirectory())
@@ -92,11 +92,25 @@ MainShell::MainShell(SerialManager &serialManager, AppState &appState, ScreenSta
     connect(&m_serialManager, &SerialManager::changed, m_historyAction, updateHistoryAction);
     connect(&m_appState, &AppState::changed, m_historyAction, updateHistoryAction);
     updateHistoryAction();
+    retranslate();
     buildMenu();
     // Configuration files may be dropped anywhere; the page's view sees
     // them first, and takes only scale files itself.
     setAcceptDrops(true);
     m_canvas->viewport()->installEventFilter(this);
+}
+
+void MainShell::retranslate()
+{
+    //: Opens the configurations kept of the connected controller
+    m_historyAction->setText(tr("History…"));
+}
+
+void MainShell::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 void MainShell::buildMenu()
@@ -163,8 +177,11 @@ void MainShell::openHistory()
     connect(dialog, &HistoryDialog::restoreRequested, this,
             [this](const Configuration &configuration, const QString &taken) {
                 // The preview's title line, then the undo menu's "Undo restore of …".
-                ConfigurationPreviewDialog::open(m_dialogHost, m_appState, QStringLiteral("Snapshot of %1").arg(taken),
-                                                 QStringLiteral("the snapshot of %1").arg(taken), configuration);
+                ConfigurationPreviewDialog::open(m_dialogHost, m_appState,
+                                                 //: %1 is when the snapshot of the configuration was taken
+                                                 tr("Snapshot of %1").arg(taken),
+                                                 //: Completes "Undo restore of %1"; %1 is when the snapshot was taken
+                                                 tr("the snapshot of %1").arg(taken), configuration);
             });
 }
 

@@ -52,6 +52,7 @@ public:
     QWidget *page(ContentView view);
 
 protected:
+    void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
@@ -60,6 +61,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void retranslate();
     void openConnectScreen();
     void openHistory();
     // The toolbar's menu, made from every action that has no button of its

@@ -16,11 +16,10 @@ constexpr qreal kRadius = 6;
 
 } // namespace
 
-NavButton::NavButton(const QString &text, IconMaker iconMaker, QWidget *parent)
+NavButton::NavButton(IconMaker iconMaker, QWidget *parent)
     : QToolButton(parent)
     , m_iconMaker(std::move(iconMaker))
 {
-    setText(text);
     setFont(theme::font(13, QFont::DemiBold));
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_Hover);

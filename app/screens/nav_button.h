@@ -18,7 +18,7 @@ class NavButton : public QToolButton {
 public:
     using IconMaker = std::function<QIcon(const QColor &, int)>;
 
-    NavButton(const QString &text, IconMaker iconMaker = {}, QWidget *parent = nullptr);
+    explicit NavButton(IconMaker iconMaker = {}, QWidget *parent = nullptr);
 
     bool isMarked() const { return m_marked; }
     void setMarked(bool marked);

@@ -6,6 +6,7 @@
 #include "app/widgets/step_slider.h"
 #include "core/state/app_state.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 
 #include <cmath>
@@ -15,12 +16,12 @@ namespace qv {
 PitchRangeAndKeyRow::PitchRangeAndKeyRow(AppState &appState, QWidget *parent)
     : QWidget(parent)
     , m_appState(appState)
-    , m_pitchLabel(new FittedLabel(QStringLiteral("Pitch Range"), theme::font(14), theme::dimText(),
-                                   Qt::AlignLeft | Qt::AlignVCenter, this))
+    , m_pitchLabel(
+          new FittedLabel(QString(), theme::font(14), theme::dimText(), Qt::AlignLeft | Qt::AlignVCenter, this))
     , m_slider(new StepSlider(0, 24, this))
     , m_value(new FittedLabel(QString(), theme::font(14, QFont::DemiBold), Qt::white, Qt::AlignCenter, this))
-    , m_keyLabel(new FittedLabel(QStringLiteral("Key 1"), theme::font(14), theme::dimText(),
-                                 Qt::AlignLeft | Qt::AlignVCenter, this))
+    , m_keyLabel(
+          new FittedLabel(QString(), theme::font(14), theme::dimText(), Qt::AlignLeft | Qt::AlignVCenter, this))
     , m_key1Box(new QWidget(this))
     , m_key1(new Dropdown(m_key1Box))
 {
@@ -29,13 +30,30 @@ PitchRangeAndKeyRow::PitchRangeAndKeyRow(AppState &appState, QWidget *parent)
     auto *boxLayout = new QHBoxLayout(m_key1Box);
     boxLayout->setContentsMargins(0, 0, 0, 0);
     boxLayout->addWidget(m_key1);
-    m_key1->setPlaceholder(QStringLiteral("Not connected"));
     m_key1->setFontPixelSize(14);
+    retranslate();
 
     connect(m_slider, &StepSlider::dragged, this, &PitchRangeAndKeyRow::onDragged);
     connect(m_slider, &StepSlider::dragEnded, this, &PitchRangeAndKeyRow::onDragEnded);
     connect(&m_appState, &AppState::changed, this, &PitchRangeAndKeyRow::refresh);
     refresh();
+}
+
+void PitchRangeAndKeyRow::retranslate()
+{
+    //: How far a pitch bend reaches (0 to 24)
+    m_pitchLabel->setText(tr("Pitch Range"));
+    //: The setting that chooses the keyboard mode, named so on the controller; "Key" is not a musical key
+    m_keyLabel->setText(tr("Key 1"));
+    //: Shown in the keyboard-mode list while no controller is connected
+    m_key1->setPlaceholder(tr("Not connected"));
+}
+
+void PitchRangeAndKeyRow::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 void PitchRangeAndKeyRow::refresh()

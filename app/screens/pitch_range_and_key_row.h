@@ -28,6 +28,8 @@ public:
 
     explicit PitchRangeAndKeyRow(AppState &appState, QWidget *parent = nullptr);
 
+    FittedLabel *pitchLabel() const { return m_pitchLabel; }
+    FittedLabel *keyLabel() const { return m_keyLabel; }
     StepSlider *slider() const { return m_slider; }
     // The rounded slider position, beside the slider.
     FittedLabel *valueText() const { return m_value; }
@@ -35,9 +37,11 @@ public:
     double sliderPosition() const { return m_sliderPosition; }
 
 protected:
+    void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void retranslate();
     void refresh();
     void redrawSlider();
     void onDragged(double position);

@@ -3,6 +3,7 @@
 #include "app/theme.h"
 #include "app/widgets/icons.h"
 
+#include <QEvent>
 #include <QMenu>
 
 namespace qv {
@@ -11,7 +12,6 @@ ToolbarMenuButton::ToolbarMenuButton(QWidget *parent)
     : QToolButton(parent)
     , m_menu(new QMenu(this))
 {
-    setToolTip(QStringLiteral("Menu"));
     setIconSize(QSize(22, 22));
     setIcon(icons::menu(theme::dimText(), 22));
     setCursor(Qt::PointingHandCursor);
@@ -21,6 +21,19 @@ ToolbarMenuButton::ToolbarMenuButton(QWidget *parent)
     // Opened on click rather than on press, so that Space and Enter open it
     // as they click every other toolbar button.
     connect(this, &QToolButton::clicked, this, &ToolbarMenuButton::openMenu);
+    retranslate();
+}
+
+void ToolbarMenuButton::retranslate()
+{
+    setToolTip(tr("Menu"));
+}
+
+void ToolbarMenuButton::changeEvent(QEvent *event)
+{
+    QToolButton::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 void ToolbarMenuButton::setMenuActions(const QList<QAction *> &actions)

@@ -22,7 +22,11 @@ public:
     void setMenuActions(const QList<QAction *> &actions);
     QMenu *menu() const { return m_menu; }
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void retranslate();
     void openMenu();
     static void styleMenu(QMenu *menu);
 

@@ -8,11 +8,16 @@
 #include "core/serial/serial_manager.h"
 #include "core/state/app_state.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QToolButton>
+
+#include <array>
+#include <utility>
 
 namespace qv {
 
@@ -37,11 +42,11 @@ TopToolbar::TopToolbar(SerialManager &serialManager, AppState &appState, QWidget
     , m_connectButton(new QPushButton(m_row))
     , m_deviceLabel(new QPushButton(m_row))
     , m_checkUpdateButton(new QToolButton(m_row))
-    , m_homeButton(new NavButton(QStringLiteral("Home"), icons::home, m_row))
-    , m_harmonyButton(new NavButton(QStringLiteral("Harmony"), icons::musicNote, m_row))
-    , m_size50(new NavButton(QStringLiteral("50%"), {}, m_row))
-    , m_size75(new NavButton(QStringLiteral("75%"), {}, m_row))
-    , m_size100(new NavButton(QStringLiteral("100%"), {}, m_row))
+    , m_homeButton(new NavButton(icons::home, m_row))
+    , m_harmonyButton(new NavButton(icons::musicNote, m_row))
+    , m_size50(new NavButton({}, m_row))
+    , m_size75(new NavButton({}, m_row))
+    , m_size100(new NavButton({}, m_row))
     , m_refreshButton(new QToolButton(m_row))
     , m_menuButton(new ToolbarMenuButton(m_row))
 {
@@ -76,9 +81,8 @@ TopToolbar::TopToolbar(SerialManager &serialManager, AppState &appState, QWidget
                        " border: none; padding: 4px 4px; text-align: left; }")
             .arg(theme::dimText().name(QColor::HexArgb)));
 
-    // Set once: the disabled look comes from the icon's disabled mode and the
-    // sheet's :disabled rule.
-    m_checkUpdateButton->setText(QStringLiteral("Check for Update"));
+    // The disabled look comes from the icon's disabled mode and the sheet's
+    // :disabled rule.
     m_checkUpdateButton->setFont(theme::font(13, QFont::DemiBold));
     m_checkUpdateButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_checkUpdateButton->setIconSize(QSize(16, 16));
@@ -142,7 +146,31 @@ TopToolbar::TopToolbar(SerialManager &serialManager, AppState &appState, QWidget
 
     QObject::connect(&m_serialManager, &SerialManager::changed, this, &TopToolbar::refresh);
     QObject::connect(&m_appState, &AppState::changed, this, &TopToolbar::refresh);
+    retranslate();
+}
+
+void TopToolbar::retranslate()
+{
+    //: Looks for a newer firmware for the controller
+    m_checkUpdateButton->setText(tr("Check for Update"));
+    //: The page with the keys and presets
+    m_homeButton->setText(tr("Home"));
+    //: The page of the harmony voices
+    m_harmonyButton->setText(tr("Harmony"));
+    const std::array<std::pair<NavButton *, int>, 3> sizes{{{m_size50, 50}, {m_size75, 75}, {m_size100, 100}}};
+    for (const auto &[button, percent] : sizes)
+        //: A window size in percent of the screen; %1 is the number
+        button->setText(tr("%1%").arg(QLocale().toString(percent)));
+    // The link's texts are redone with the rest of the state.
+    m_shownLink.reset();
     refresh();
+}
+
+void TopToolbar::changeEvent(QEvent *event)
+{
+    QScrollArea::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 void TopToolbar::setView(ContentView view)
@@ -174,8 +202,8 @@ void TopToolbar::refresh()
 
     // A button takes "&" for a shortcut marker; the device's name is shown as it is.
     const QString name = QString(m_appState.deviceInfo().deviceName).replace(u'&', QStringLiteral("&&"));
-    const QString deviceText = !linked          ? QStringLiteral("Not Connected")
-                               : name.isEmpty() ? QStringLiteral("Connected")
+    const QString deviceText = !linked          ? tr("Not Connected")
+                               : name.isEmpty() ? tr("Connected")
                                                 : name;
     const bool deviceTextChanged = m_deviceLabel->text() != deviceText;
     m_deviceLabel->setText(deviceText);
@@ -202,7 +230,7 @@ void TopToolbar::refresh()
 void TopToolbar::showLink(bool linked)
 {
     m_shownLink = linked;
-    m_connectButton->setText(linked ? QStringLiteral("Disconnect") : QStringLiteral("Connect"));
+    m_connectButton->setText(linked ? tr("Disconnect") : tr("Connect"));
     m_deviceLabel->setEnabled(linked);
     m_deviceLabel->setCursor(linked ? Qt::PointingHandCursor : Qt::ArrowCursor);
 

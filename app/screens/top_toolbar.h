@@ -48,9 +48,11 @@ Q_SIGNALS:
     void updateDialogRequested();
 
 protected:
+    void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void retranslate();
     void refresh();
     // The connect button, the device label's state and the update button.
     void showLink(bool linked);

@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace qv {
 
 namespace {
@@ -55,6 +57,18 @@ protected:
         icons::paint(painter, icons::Glyph::backspace, QRectF(rect()).adjusted(4, 2, -4, -2), theme::dimText());
     }
 };
+
+// The digit a key types: 0 to 9 in the Latin digits or in any other
+// script's decimal digits (Arabic-Indic and Persian keyboards type their own).
+std::optional<int> typedDigit(const QKeyEvent &event)
+{
+    if (event.key() >= Qt::Key_0 && event.key() <= Qt::Key_9)
+        return event.key() - Qt::Key_0;
+    const QString text = event.text();
+    if (text.size() == 1 && text.front().category() == QChar::Number_DecimalDigit)
+        return text.front().digitValue();
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -151,8 +165,8 @@ void ValueEditDialog::keyPressEvent(QKeyEvent *event)
         QFrame::keyPressEvent(event);
         return;
     }
-    if (key >= Qt::Key_0 && key <= Qt::Key_9)
-        pressDigit(key - Qt::Key_0);
+    if (const std::optional<int> digit = typedDigit(*event))
+        pressDigit(*digit);
     else if (key == Qt::Key_Minus || key == Qt::Key_Plus)
         toggleSign();
     else if (key == Qt::Key_Backspace || key == Qt::Key_Delete)

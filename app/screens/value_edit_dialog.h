@@ -18,8 +18,9 @@ class DialogButtonRow;
 // as they will be saved. "Save" hands the shown value to
 // AppState::setButtonValue and closes once that has completed; "Cancel" or
 // a click outside sends nothing. Typed keys work as the keypad's: the
-// digits, "-" and "+" flip the sign, Backspace and Delete clear, Enter saves
-// and Escape cancels (Enter on a focused key or button presses that instead).
+// digits (Arabic-Indic and Persian ones too; the display keeps 0 … 9), "-"
+// and "+" flip the sign, Backspace and Delete clear, Enter saves and Escape
+// cancels (Enter on a focused key or button presses that instead).
 class ValueEditDialog : public QFrame {
     Q_OBJECT
 

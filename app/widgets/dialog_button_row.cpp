@@ -45,8 +45,8 @@ QPushButton *DialogButtonRow::filledButton(const QString &text, QWidget *parent)
 
 DialogButtonRow::DialogButtonRow(QWidget *parent)
     : QWidget(parent)
-    , m_cancel(outlinedButton(QStringLiteral("Cancel"), this))
-    , m_save(filledButton(QStringLiteral("Save"), this))
+    , m_cancel(outlinedButton(tr("Cancel"), this))
+    , m_save(filledButton(tr("Save"), this))
 {
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -35,6 +35,7 @@ public:
     void setValue(std::optional<int> value);
     // Shown while nothing is selected.
     void setPlaceholder(const QString &text);
+    const QString &placeholder() const { return m_placeholder; }
     // An empty function disables the list and closes it when open.
     void setAction(std::function<void(int value)> action);
     void setFontPixelSize(int pixelSize);

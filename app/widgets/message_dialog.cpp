@@ -14,7 +14,7 @@ MessageDialog::MessageDialog(const QString &title, const QStringList &lines, QWi
     : QFrame(parent)
     , m_title(title)
     , m_lines(lines)
-    , m_close(DialogButtonRow::outlinedButton(QStringLiteral("Close"), this))
+    , m_close(DialogButtonRow::outlinedButton(tr("Close"), this))
 {
     setObjectName(QStringLiteral("messageDialog"));
     setFixedWidth(420);

@@ -2,14 +2,14 @@
 
 #include "app/theme.h"
 
+#include <QEvent>
+
 #include <algorithm>
 
 namespace qv {
 
 namespace {
 
-const QString kOnText = QStringLiteral("HARMONY ON");
-const QString kOffText = QStringLiteral("HARMONY OFF");
 constexpr int kHeight = 50;
 constexpr int kSideMargin = 24;
 
@@ -19,21 +19,43 @@ ModeButton::ModeButton(QWidget *parent)
     : FadingButton({QColor::fromRgb(theme::accentAmber), QColor::fromRgb(theme::pageBackground)},
                    {QColor::fromRgb(theme::panelGrey), QColor(Qt::white)}, parent)
 {
-    setText(kOffText);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    retranslate();
 }
 
 void ModeButton::setOn(bool on)
 {
-    setText(on ? kOnText : kOffText);
     fadeTo(on);
+    retranslate();
+}
+
+QString ModeButton::onText()
+{
+    return tr("HARMONY ON");
+}
+
+QString ModeButton::offText()
+{
+    return tr("HARMONY OFF");
+}
+
+void ModeButton::retranslate()
+{
+    setText(isOn() ? onText() : offText());
 }
 
 QSize ModeButton::sizeHint() const
 {
     // As wide as the longer text, so that switching does not move the row.
-    const int textWidth = std::max(fontMetrics().horizontalAdvance(kOnText), fontMetrics().horizontalAdvance(kOffText));
+    const int textWidth = std::max(fontMetrics().horizontalAdvance(onText()), fontMetrics().horizontalAdvance(offText()));
     return {textWidth + 2 * kSideMargin, kHeight};
+}
+
+void ModeButton::changeEvent(QEvent *event)
+{
+    FadingButton::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 } // namespace qv

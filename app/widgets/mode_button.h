@@ -16,6 +16,14 @@ public:
     void setOn(bool on);
 
     QSize sizeHint() const override;
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    static QString onText();
+    static QString offText();
+    void retranslate();
 };
 
 } // namespace qv

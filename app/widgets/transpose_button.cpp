@@ -9,9 +9,8 @@
 
 namespace qv {
 
-TransposeButton::TransposeButton(const QString &label, QRgb colour, QWidget *parent)
+TransposeButton::TransposeButton(QRgb colour, QWidget *parent)
     : QAbstractButton(parent)
-    , m_label(label)
     , m_colour(colour)
 {
     setFocusPolicy(Qt::TabFocus);
@@ -22,6 +21,15 @@ TransposeButton::TransposeButton(const QString &label, QRgb colour, QWidget *par
         if (m_action)
             m_action();
     });
+}
+
+void TransposeButton::setLabel(const QString &label)
+{
+    if (label == m_label)
+        return;
+    m_label = label;
+    updateGeometry();
+    update();
 }
 
 void TransposeButton::setAction(std::function<void()> action)

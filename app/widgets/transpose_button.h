@@ -16,7 +16,10 @@ class TransposeButton : public QAbstractButton {
 public:
     static constexpr int innerMargin = 10;
 
-    TransposeButton(const QString &label, QRgb colour, QWidget *parent = nullptr);
+    TransposeButton(QRgb colour, QWidget *parent = nullptr);
+
+    // Changes the natural width with it.
+    void setLabel(const QString &label);
 
     // An empty action disables the button.
     void setAction(std::function<void()> action);

@@ -7,6 +7,9 @@
 #include "core/models/step_limits.h"
 #include "core/state/app_state.h"
 
+#include <QEvent>
+
+#include <algorithm>
 #include <cmath>
 
 namespace qv {
@@ -14,10 +17,10 @@ namespace qv {
 TransposeControl::TransposeControl(AppState &appState, QWidget *parent)
     : QWidget(parent)
     , m_appState(appState)
-    , m_transposeCancel(new TransposeButton(QStringLiteral("TRP CANCEL"), theme::activeRed, this))
-    , m_scaleCancel(new TransposeButton(QStringLiteral("SCALE CANCEL"), theme::activeRed, this))
-    , m_transpose(new ValueStepper(QStringLiteral("TRP -"), QStringLiteral("TRP +"), this))
-    , m_octave(new ValueStepper(QStringLiteral("OCT -"), QStringLiteral("OCT +"), this))
+    , m_transposeCancel(new TransposeButton(theme::activeRed, this))
+    , m_scaleCancel(new TransposeButton(theme::activeRed, this))
+    , m_transpose(new ValueStepper(this))
+    , m_octave(new ValueStepper(this))
     , m_divider(new QWidget(this))
 {
     m_transposeCancel->setAction([this] { m_appState.cancelTranspose(); });
@@ -30,12 +33,52 @@ TransposeControl::TransposeControl(AppState &appState, QWidget *parent)
     m_octave->hide();
     m_divider->hide();
     connect(&m_appState, &AppState::changed, this, &TransposeControl::refresh);
+    retranslate();
     refresh();
+}
+
+QString TransposeControl::transposeCancelText()
+{
+    //: Ends the transposition; TRP is short for transpose (a shift of pitch)
+    return tr("TRP CANCEL");
+}
+
+QString TransposeControl::scaleCancelText()
+{
+    //: Clears the scale set on the keys and switches every preset off
+    return tr("SCALE CANCEL");
 }
 
 int TransposeControl::measureCancelButtonWidth()
 {
-    return int(std::ceil(singleLineWidth(QStringLiteral("SCALE CANCEL"), theme::font(13, QFont::DemiBold)))) + 2 * 10;
+    // The wider label sets both widths: a translation may make either one the longer.
+    const QFont font = theme::font(13, QFont::DemiBold);
+    const qreal widest = std::max(singleLineWidth(transposeCancelText(), font), singleLineWidth(scaleCancelText(), font));
+    return int(std::ceil(widest)) + 2 * TransposeButton::innerMargin;
+}
+
+void TransposeControl::retranslate()
+{
+    m_transposeCancel->setLabel(transposeCancelText());
+    m_scaleCancel->setLabel(scaleCancelText());
+    m_transpose->setLabels(
+        //: Transposes one step down; TRP is short for transpose (a shift of pitch)
+        tr("TRP -"),
+        //: Transposes one step up; TRP is short for transpose (a shift of pitch)
+        tr("TRP +"));
+    m_octave->setLabels(
+        //: One octave (register) lower; OCT is short for octave
+        tr("OCT -"),
+        //: One octave (register) higher; OCT is short for octave
+        tr("OCT +"));
+    layoutParts();
+}
+
+void TransposeControl::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 void TransposeControl::refresh()

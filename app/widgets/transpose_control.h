@@ -21,7 +21,8 @@ public:
 
     explicit TransposeControl(AppState &appState, QWidget *parent = nullptr);
 
-    // The width of "SCALE CANCEL" on one line at 13 semi-bold, plus 20.
+    // The width of the wider cancel label ("SCALE CANCEL" in English) on
+    // one line at 13 semi-bold, plus 20.
     static int measureCancelButtonWidth();
 
     TransposeButton *transposeCancelButton() const { return m_transposeCancel; }
@@ -33,9 +34,13 @@ public:
     bool showsOctave() const { return m_showsOctave; }
 
 protected:
+    void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    static QString transposeCancelText();
+    static QString scaleCancelText();
+    void retranslate();
     void refresh();
     void layoutParts();
 

@@ -8,11 +8,20 @@
 
 namespace qv {
 
-ValueStepper::ValueStepper(const QString &decreaseLabel, const QString &increaseLabel, QWidget *parent)
+ValueStepper::ValueStepper(QWidget *parent)
     : QWidget(parent)
-    , m_decrease(new TransposeButton(decreaseLabel, theme::seedColour, this))
-    , m_increase(new TransposeButton(increaseLabel, theme::seedColour, this))
+    , m_decrease(new TransposeButton(theme::seedColour, this))
+    , m_increase(new TransposeButton(theme::seedColour, this))
 {
+}
+
+void ValueStepper::setLabels(const QString &decreaseLabel, const QString &increaseLabel)
+{
+    m_decrease->setLabel(decreaseLabel);
+    m_increase->setLabel(increaseLabel);
+    updateGeometry();
+    placeButtons();
+    update();
 }
 
 void ValueStepper::setValue(qint64 value)
@@ -46,6 +55,11 @@ QRect ValueStepper::valueBox() const
 void ValueStepper::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    placeButtons();
+}
+
+void ValueStepper::placeButtons()
+{
     const int decreaseWidth = m_decrease->sizeHint().width();
     m_decrease->setGeometry(0, 0, decreaseWidth, height());
     m_increase->setGeometry(decreaseWidth + gap + valueBoxWidth + gap, 0, m_increase->sizeHint().width(), height());

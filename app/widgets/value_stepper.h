@@ -18,7 +18,9 @@ public:
     static constexpr int gap = 20;
     static constexpr int valueBoxWidth = 60;
 
-    ValueStepper(const QString &decreaseLabel, const QString &increaseLabel, QWidget *parent = nullptr);
+    explicit ValueStepper(QWidget *parent = nullptr);
+
+    void setLabels(const QString &decreaseLabel, const QString &increaseLabel);
 
     void setValue(qint64 value);
     qint64 value() const { return m_value; }
@@ -37,6 +39,9 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // Each button as wide as its label; the value box between them.
+    void placeButtons();
+
     TransposeButton *m_decrease;
     TransposeButton *m_increase;
     qint64 m_value = 0;

@@ -38,6 +38,8 @@ private Q_SLOTS:
     void keypadLayout();
     void typingAndDisplay_data();
     void typingAndDisplay();
+    void digitsOfArabicAndPersianKeyboards_data();
+    void digitsOfArabicAndPersianKeyboards();
     void closingWithoutSavingSendsNothing_data();
     void closingWithoutSavingSendsNothing();
     void savesLocallyWhileNotConnected();
@@ -184,6 +186,45 @@ void ValueEditDialogTest::typingAndDisplay()
     QCOMPARE(valueLines().size(), before + 1);
     QCOMPARE(valueLines().last(), QStringLiteral("BV %1 %2").arg(button).arg(saved));
     QCOMPARE(m_fixture.appState->buttons()[button].value, saved);
+}
+
+void ValueEditDialogTest::digitsOfArabicAndPersianKeyboards_data()
+{
+    QTest::addColumn<QString>("typed"); // each character one key, as the keyboard's layout types it
+    QTest::addColumn<QString>("display");
+
+    // Each digit of both scripts stands for its own value.
+    for (int digit = 0; digit <= 9; ++digit) {
+        QTest::addRow("Arabic-Indic %d", digit) << QString(QChar(0x0660 + digit)) << QString::number(digit);
+        QTest::addRow("Persian %d", digit) << QString(QChar(0x06F0 + digit)) << QString::number(digit);
+    }
+    QTest::newRow("Arabic-Indic 4 2") << QStringLiteral("٤٢") << QStringLiteral("42");
+    QTest::newRow("Persian 9 0") << QStringLiteral("۹۰") << QStringLiteral("90");
+    QTest::newRow("Persian 1, Arabic-Indic 5") << QStringLiteral("۱٥") << QStringLiteral("15");
+    QTest::newRow("a third digit restarts at 0") << QStringLiteral("۱٥۳") << QStringLiteral("0");
+    QTest::newRow("- then Arabic-Indic 7") << QStringLiteral("-٧") << QStringLiteral("-7");
+    // Not digits: the starting value stays.
+    QTest::newRow("Arabic letter beh") << QStringLiteral("ب") << QStringLiteral("12");
+    QTest::newRow("Arabic decimal separator") << QStringLiteral("٫") << QStringLiteral("12");
+    QTest::newRow("superscript two") << QStringLiteral("²") << QStringLiteral("12");
+}
+
+void ValueEditDialogTest::digitsOfArabicAndPersianKeyboards()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, display);
+
+    // Two digits, so that no single digit typed reads as the starting value.
+    QPointer<ValueEditDialog> dialog = open(12);
+    QCOMPARE(QApplication::focusWidget(), dialog);
+    for (const QChar character : typed) {
+        // The key code is the character's own, as the window system gives it for a layout's digits.
+        QTest::sendKeyEvent(QTest::Click, dialog, Qt::Key(character.unicode()), QString(character), Qt::NoModifier);
+    }
+    QCOMPARE(dialog->display()->text(), display);
+    QCOMPARE(QString::number(dialog->valueToSave()), display);
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    QTRY_VERIFY(!dialog);
 }
 
 void ValueEditDialogTest::closingWithoutSavingSendsNothing_data()
