@@ -9,6 +9,7 @@
 #include "core/state/app_state.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -41,8 +42,8 @@ ConfigurationActions::ConfigurationActions(SerialManager &serialManager, AppStat
     , m_serialManager(serialManager)
     , m_appState(appState)
     , m_dialogHost(dialogHost)
-    , m_save(new QAction(QStringLiteral("Save configuration…"), this))
-    , m_open(new QAction(QStringLiteral("Open configuration…"), this))
+    , m_save(new QAction(this))
+    , m_open(new QAction(this))
     , m_folder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
 {
     m_save->setShortcut(QKeySequence::Save);
@@ -53,7 +54,30 @@ ConfigurationActions::ConfigurationActions(SerialManager &serialManager, AppStat
     connect(m_open, &QAction::triggered, this, &ConfigurationActions::chooseFileToOpen);
     connect(&m_serialManager, &SerialManager::changed, this, &ConfigurationActions::refresh);
     connect(&m_appState, &AppState::changed, this, &ConfigurationActions::refresh);
+    // The actions stay in the menu while the language may change; only the
+    // application hears of it.
+    QCoreApplication::instance()->installEventFilter(this);
+    retranslate();
     refresh();
+}
+
+bool ConfigurationActions::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == QCoreApplication::instance() && event->type() == QEvent::LanguageChange)
+        retranslate();
+    return QObject::eventFilter(watched, event);
+}
+
+QString ConfigurationActions::fileFilter()
+{
+    // The patterns are the file dialog's, not words.
+    return QStringLiteral("%1 (*.json);;%2 (*)").arg(tr("QV configurations"), tr("All files"));
+}
+
+void ConfigurationActions::retranslate()
+{
+    m_save->setText(tr("Save configuration…"));
+    m_open->setText(tr("Open configuration…"));
 }
 
 bool ConfigurationActions::hasController() const
@@ -74,8 +98,8 @@ void ConfigurationActions::chooseFileToSave()
         return;
     const QString suggested = QDir(m_folder).filePath(
         suggestedConfigurationFileName(m_appState.deviceInfo().deviceName, QDate::currentDate()));
-    const QString path = QFileDialog::getSaveFileName(m_dialogHost->window(), QStringLiteral("Save configuration"),
-                                                      suggested, configurationFileFilter());
+    const QString path =
+        QFileDialog::getSaveFileName(m_dialogHost->window(), tr("Save configuration"), suggested, fileFilter());
     takeBackTheKeyboard();
     if (!path.isEmpty())
         saveTo(path);
@@ -85,8 +109,8 @@ void ConfigurationActions::chooseFileToOpen()
 {
     if (!hasController() || isDialogOpen(m_dialogHost))
         return;
-    const QString path = QFileDialog::getOpenFileName(m_dialogHost->window(), QStringLiteral("Open configuration"),
-                                                      m_folder, configurationFileFilter());
+    const QString path =
+        QFileDialog::getOpenFileName(m_dialogHost->window(), tr("Open configuration"), m_folder, fileFilter());
     takeBackTheKeyboard();
     if (!path.isEmpty())
         open(path);
@@ -103,12 +127,12 @@ void ConfigurationActions::saveTo(const QString &path)
 {
     m_folder = QFileInfo(path).absolutePath();
     if (!hasController()) {
-        MessageDialog::open(m_dialogHost, QStringLiteral("The configuration was not saved"),
-                            {QStringLiteral("The controller went away before it could be saved.")});
+        MessageDialog::open(m_dialogHost, tr("The configuration was not saved"),
+                            {tr("The controller went away before it could be saved.")});
         return;
     }
     if (const Result<void> written = writeConfigurationFile(path, configurationOf(m_appState)); !written)
-        MessageDialog::open(m_dialogHost, QStringLiteral("The configuration was not saved"),
+        MessageDialog::open(m_dialogHost, tr("The configuration was not saved"),
                             {QDir::toNativeSeparators(path), capitalised(written.failure().text) + u'.'});
 }
 
@@ -116,16 +140,16 @@ void ConfigurationActions::open(const QString &path)
 {
     const QString shownPath = QDir::toNativeSeparators(path);
     if (!hasController()) {
-        MessageDialog::open(m_dialogHost, QStringLiteral("No controller to compare with"),
-                            {shownPath, QStringLiteral("Connect a controller to open a configuration for it.")});
+        MessageDialog::open(m_dialogHost, tr("No controller to compare with"),
+                            {shownPath, tr("Connect a controller to open a configuration for it.")});
         return;
     }
     m_folder = QFileInfo(path).absolutePath();
     Result<Configuration> read = readConfigurationFile(path);
     if (!read) {
-        MessageDialog::open(m_dialogHost, QStringLiteral("This file cannot be opened"),
-                            {shownPath, capitalised(read.failure().text) + u'.',
-                             QStringLiteral("Nothing was sent to the controller.")});
+        MessageDialog::open(
+            m_dialogHost, tr("This file cannot be opened"),
+            {shownPath, capitalised(read.failure().text) + u'.', tr("Nothing was sent to the controller.")});
         return;
     }
     ConfigurationPreviewDialog::open(m_dialogHost, m_appState, shownPath, QFileInfo(path).fileName(),

@@ -33,7 +33,13 @@ public:
     // Reads path and shows its preview, or why it is refused; nothing is sent.
     void open(const QString &path);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    // The file chooser's filter for configuration files.
+    static QString fileFilter();
+    void retranslate();
     void chooseFileToSave();
     void chooseFileToOpen();
     void takeBackTheKeyboard();

@@ -12,11 +12,6 @@ constexpr qsizetype kLongestName = 80;
 
 } // namespace
 
-QString configurationFileFilter()
-{
-    return QStringLiteral("QV configurations (*.json);;All files (*)");
-}
-
 QString suggestedConfigurationFileName(const QString &deviceName, QDate day)
 {
     const QString name =

@@ -5,9 +5,6 @@
 
 namespace qv {
 
-// The file chooser's filter for configuration files.
-QString configurationFileFilter();
-
 // "QV Studio 2026-12-18.json": the device's name and the day. The name comes
 // from the device, so characters that would make it a path or a hidden file,
 // or that a file system refuses, become "-" or go.

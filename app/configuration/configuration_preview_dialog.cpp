@@ -35,34 +35,17 @@ QLabel *label(const QString &text, const QColor &colour, int size = 13, QFont::W
     return label;
 }
 
-// "Presets 1, 2, 5 to 12" for the presets whose every setting stays.
-QString presetList(const QList<int> &numbers)
-{
-    QStringList parts;
-    for (qsizetype i = 0; i < numbers.size();) {
-        qsizetype end = i;
-        while (end + 1 < numbers.size() && numbers[end + 1] == numbers[end] + 1)
-            ++end;
-        parts.append(end - i >= 2 ? QStringLiteral("%1 to %2").arg(numbers[i]).arg(numbers[end])
-                                  : QString::number(numbers[i]));
-        if (end - i == 1)
-            parts.append(QString::number(numbers[end]));
-        i = end + 1;
-    }
-    return (numbers.size() == 1 ? QStringLiteral("Preset ") : QStringLiteral("Presets ")) + parts.join(u", ");
-}
-
 } // namespace
 
-ConfigurationPreviewDialog::ConfigurationPreviewDialog(AppState &appState, const QString &fileName,
-                                                       QString restoreName, Configuration wanted, QWidget *parent)
+ConfigurationPreviewDialog::ConfigurationPreviewDialog(AppState &appState, const QString &fileName, QString restoreName,
+                                                       Configuration wanted, QWidget *parent)
     : QFrame(parent)
     , m_appState(appState)
     , m_restoreName(std::move(restoreName))
     , m_wanted(std::move(wanted))
     , m_status(label(QString(), theme::dimText()))
     , m_buttons(new DialogButtonRow(this))
-    , m_close(DialogButtonRow::outlinedButton(QStringLiteral("Close"), this))
+    , m_close(DialogButtonRow::outlinedButton(tr("Close"), this))
 {
     setObjectName(QStringLiteral("configurationPreviewDialog"));
     setFixedWidth(620);
@@ -81,13 +64,12 @@ ConfigurationPreviewDialog::ConfigurationPreviewDialog(AppState &appState, const
         m_grid->setHorizontalSpacing(10);
         m_grid->setVerticalSpacing(4);
         m_grid->setColumnStretch(0, 1);
-        contentLayout->addWidget(label(QStringLiteral("What changes"), Qt::white, 13, QFont::DemiBold));
+        contentLayout->addWidget(label(tr("What changes"), Qt::white, 13, QFont::DemiBold));
         addDifferences(comparison.differences());
         contentLayout->addLayout(m_grid);
     } else {
-        contentLayout->addWidget(label(QStringLiteral("The controller already has every setting of this file; "
-                                                      "nothing would be written."),
-                                       Qt::white));
+        contentLayout->addWidget(
+            label(tr("The controller already has every setting of this file; nothing would be written."), Qt::white));
     }
 
     QList<int> presetsStaying;
@@ -104,15 +86,18 @@ ConfigurationPreviewDialog::ConfigurationPreviewDialog(AppState &appState, const
     for (const SettingComparison &setting : comparison.settings) {
         if (setting.differs() || setting.isPresetSetting())
             continue;
-        if (setting.setting == Setting::harmonyKey)
-            m_staying.append(QStringLiteral("Harmony key: ") + namedEntry(info.keyNames, setting.oldValue));
-        else if (setting.setting == Setting::harmonyScale)
-            m_staying.append(QStringLiteral("Harmony scale: ") + namedEntry(info.harmonyScales, setting.oldValue));
-        else
+        if (setting.setting == Setting::harmonyKey) {
+            //: The musical key (tonic) of the harmony, not a piano key; %1 is its name, such as D
+            m_staying.append(tr("Harmony key: %1").arg(namedEntry(info.keyNames, setting.oldValue)));
+        } else if (setting.setting == Setting::harmonyScale) {
+            //: The musical scale of the harmony; %1 is its name
+            m_staying.append(tr("Harmony scale: %1").arg(namedEntry(info.harmonyScales, setting.oldValue)));
+        } else {
             m_staying.append(capitalised(comparisonLine(setting, kEditorFirstPreset)));
+        }
     }
     contentLayout->addSpacing(8);
-    contentLayout->addWidget(label(QStringLiteral("Stays as it is"), Qt::white, 13, QFont::DemiBold));
+    contentLayout->addWidget(label(tr("Stays as it is"), Qt::white, 13, QFont::DemiBold));
     for (const QString &line : std::as_const(m_staying))
         contentLayout->addWidget(label(line, theme::dimText(), 12));
     contentLayout->addStretch(1);
@@ -125,20 +110,16 @@ ConfigurationPreviewDialog::ConfigurationPreviewDialog(AppState &appState, const
     scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
     scroll->setMinimumHeight(qMin(content->sizeHint().height(), 330));
 
-    auto *title = label(QStringLiteral("Open configuration"), Qt::white, 16, QFont::DemiBold);
+    auto *title = label(tr("Open configuration"), Qt::white, 16, QFont::DemiBold);
     auto *file = label(fileName, theme::dimText());
     file->setWordWrap(true);
-    const QString origin =
-        QStringLiteral("Saved from %1, firmware %2")
-            .arg(m_wanted.deviceModel.isEmpty() ? QStringLiteral("an unknown model") : m_wanted.deviceModel,
-                 m_wanted.deviceVersion.isEmpty() ? QStringLiteral("unknown") : m_wanted.deviceVersion);
     m_status->setWordWrap(true);
     m_status->hide();
 
-    m_buttons->saveButton()->setText(QStringLiteral("Confirm"));
+    m_buttons->saveButton()->setText(tr("Confirm"));
     if (!comparison.hasDifferences()) {
         m_buttons->saveButton()->hide();
-        m_buttons->cancelButton()->setText(QStringLiteral("Close"));
+        m_buttons->cancelButton()->setText(tr("Close"));
     }
     m_close->hide();
 
@@ -147,7 +128,7 @@ ConfigurationPreviewDialog::ConfigurationPreviewDialog(AppState &appState, const
     layout->setSpacing(8);
     layout->addWidget(title);
     layout->addWidget(file);
-    layout->addWidget(label(origin, theme::secondaryText(), 12));
+    layout->addWidget(label(origin(m_wanted), theme::secondaryText(), 12));
     layout->addSpacing(4);
     layout->addWidget(scroll, 1);
     layout->addWidget(m_status);
@@ -158,6 +139,45 @@ ConfigurationPreviewDialog::ConfigurationPreviewDialog(AppState &appState, const
     connect(m_buttons, &DialogButtonRow::cancelClicked, this, &ConfigurationPreviewDialog::cancel);
     connect(m_buttons, &DialogButtonRow::saveClicked, this, &ConfigurationPreviewDialog::confirm);
     connect(m_close, &QPushButton::clicked, this, &ConfigurationPreviewDialog::finished);
+}
+
+// "Presets 1, 2, 5 to 12" for the presets whose every setting stays.
+QString ConfigurationPreviewDialog::presetList(const QList<int> &numbers)
+{
+    QStringList parts;
+    for (qsizetype i = 0; i < numbers.size();) {
+        qsizetype end = i;
+        while (end + 1 < numbers.size() && numbers[end + 1] == numbers[end] + 1)
+            ++end;
+        //: A run of preset numbers, such as "5 to 12"
+        parts.append(end - i >= 2 ? tr("%1 to %2").arg(numbers[i]).arg(numbers[end]) : QString::number(numbers[i]));
+        if (end - i == 1)
+            parts.append(QString::number(numbers[end]));
+        i = end + 1;
+    }
+    //: Between two items of a list of preset numbers
+    const QString separator = tr(", ");
+    //: The presets that stay as they are; %1 is a list of their numbers, such as "1, 2, 5 to 12"
+    return tr("Presets %1", nullptr, int(numbers.size())).arg(parts.join(separator));
+}
+
+QString ConfigurationPreviewDialog::origin(const Configuration &configuration)
+{
+    const QString &model = configuration.deviceModel;
+    const QString &version = configuration.deviceVersion;
+    if (!model.isEmpty() && !version.isEmpty()) {
+        //: Where the file comes from; %1 is the controller's model, %2 its firmware version
+        return tr("Saved from %1, firmware %2").arg(model, version);
+    }
+    if (!version.isEmpty()) {
+        //: Where the file comes from; %1 is the controller's firmware version
+        return tr("Saved from an unknown model, firmware %1").arg(version);
+    }
+    if (!model.isEmpty()) {
+        //: Where the file comes from; %1 is the controller's model
+        return tr("Saved from %1, firmware unknown").arg(model);
+    }
+    return tr("Saved from an unknown model, firmware unknown");
 }
 
 ConfigurationPreviewDialog *ConfigurationPreviewDialog::open(QWidget *host, AppState &appState, const QString &fileName,
@@ -188,7 +208,8 @@ void ConfigurationPreviewDialog::addDifferences(const QList<SettingComparison> &
         if (setting.isPresetSetting() && setting.presetIndex != shownPreset) {
             shownPreset = setting.presetIndex;
             const QString current = m_appState.presets()[shownPreset].name;
-            addHeading(QStringLiteral("Preset %1 (%2)").arg(shownPreset + kEditorFirstPreset).arg(current));
+            //: A preset's heading; %1 is its number, %2 its name on the controller now
+            addHeading(tr("Preset %1 (%2)").arg(shownPreset + kEditorFirstPreset).arg(current));
         } else if (!setting.isPresetSetting() && shownPreset >= 0) {
             // A gap after the last preset, so that the next row is not read as one of its own.
             m_grid->setRowMinimumHeight(m_grid->rowCount(), 8);
@@ -238,7 +259,7 @@ QCoro::Task<void> ConfigurationPreviewDialog::confirm()
         co_return;
     m_writing = true;
     m_buttons->setEnabled(false);
-    m_status->setText(QStringLiteral("Writing to the controller…"));
+    m_status->setText(tr("Writing to the controller…"));
     m_status->show();
 
     QPointer self(this);

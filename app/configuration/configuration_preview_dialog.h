@@ -50,6 +50,9 @@ Q_SIGNALS:
     void writingEnded();
 
 private:
+    static QString presetList(const QList<int> &numbers);
+    // "Saved from QV-12, firmware 1.3", or what of it is unknown.
+    static QString origin(const Configuration &configuration);
     void addDifferences(const QList<SettingComparison> &settings);
     // prefix names the preset of a preset's row, which is drawn indented.
     void addRow(const QString &prefix, const ShownChange &change);

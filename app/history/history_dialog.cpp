@@ -78,7 +78,7 @@ HistoryDialog::HistoryDialog(const QString &controllerName, QList<HistorySnapsho
     setStyleSheet(QStringLiteral("#historyDialog { background: %1; border-radius: 12px; }")
                       .arg(QColor::fromRgb(theme::panelGrey).name()));
 
-    QLabel *title = label(QStringLiteral("History"), theme::font(14, QFont::DemiBold), Qt::white, this);
+    QLabel *title = label(tr("History"), theme::font(14, QFont::DemiBold), Qt::white, this);
     QLabel *controller = label(controllerName, theme::font(12), theme::dimText(), this);
 
     m_list->setItemDelegate(new HistoryRowDelegate(m_list));
@@ -88,8 +88,7 @@ HistoryDialog::HistoryDialog(const QString &controllerName, QList<HistorySnapsho
                                          " border-radius: 6px; padding: 2px; }"));
     const QLocale locale;
     for (const HistorySnapshot &snapshot : std::as_const(m_snapshots)) {
-        auto *item = new QListWidgetItem(
-            locale.toString(snapshot.time.toLocalTime(), QStringLiteral("MMM d, yyyy, h:mm:ss AP")), m_list);
+        auto *item = new QListWidgetItem(locale.toString(snapshot.time.toLocalTime(), QLocale::LongFormat), m_list);
         const QString summary = historySummary(snapshot, kEditorFirstPreset);
         item->setData(kSummaryRole, summary);
         item->setToolTip(summary);
@@ -97,13 +96,14 @@ HistoryDialog::HistoryDialog(const QString &controllerName, QList<HistorySnapsho
             item->setFlags(Qt::NoItemFlags);
     }
 
-    QLabel *empty = label(QStringLiteral("No snapshots yet. The editor keeps one each time the controller connects, "
-                                         "and a minute after your last edit."),
+    QLabel *empty = label(tr("No snapshots yet. The editor keeps one each time the controller connects, and a minute "
+                             "after your last edit."),
                           theme::font(13), theme::dimText(), this);
 
-    m_buttons->cancelButton()->setText(QStringLiteral("Close"));
+    m_buttons->cancelButton()->setText(tr("Close"));
     QPushButton *restore = m_buttons->saveButton();
-    restore->setText(QStringLiteral("Restore…"));
+    //: Opens the chosen snapshot to be written back to the controller
+    restore->setText(tr("Restore…"));
     restore->setStyleSheet(
         restore->styleSheet()
         + QStringLiteral("QPushButton:disabled { background: %1; color: %2; }")

@@ -49,12 +49,13 @@ TuningExportDialog::TuningExportDialog(AppState &appState, const QString &path, 
     setStyleSheet(QStringLiteral("#tuningExportDialog { background: %1; border-radius: 12px; }")
                       .arg(QColor::fromRgb(theme::panelGrey).name()));
 
-    auto *title = new FittedLabel(QStringLiteral("Export a Scala file"), theme::font(16, QFont::DemiBold), Qt::white,
-                                  Qt::AlignCenter, this);
+    auto *title =
+        new FittedLabel(tr("Export a Scala file"), theme::font(16, QFont::DemiBold), Qt::white, Qt::AlignCenter, this);
     auto *file = new FittedLabel(QFileInfo(path).fileName(), theme::font(12), theme::withOpacity(0xFFFFFFFF, 0.7),
                                  Qt::AlignCenter, this);
 
-    auto *from = new QLabel(QStringLiteral("From"), this);
+    //: Where the exported keys come from: the keys or one of the presets
+    auto *from = new QLabel(tr("From"), this);
     from->setFont(theme::font(13));
     from->setStyleSheet(QStringLiteral("color: %1;").arg(theme::withOpacity(0xFFFFFFFF, 0.7).name(QColor::HexArgb)));
     m_sourceList->setFontPixelSize(14);
@@ -110,7 +111,8 @@ void TuningExportDialog::save()
     QSaveFile file(m_path);
     const QByteArray bytes = exportOf(m_appState, m_source).text.toUtf8();
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        m_notes->setText(QStringLiteral("Could not write %1: %2").arg(m_path, file.errorString()));
+        //: %1 is the file's path, %2 why it could not be written
+        m_notes->setText(tr("Could not write %1: %2").arg(m_path, file.errorString()));
         m_notes->setVisible(true);
         return;
     }

@@ -76,9 +76,11 @@ TuningImportDialog::TuningImportDialog(AppState &appState, const QString &path, 
     choices->setContentsMargins(0, 0, 0, 0);
     choices->setHorizontalSpacing(8);
     choices->setVerticalSpacing(6);
-    choices->addWidget(fieldLabel(QStringLiteral("Tonic (1/1)"), this), 0, 0);
+    //: The piano key that the scale's first degree (its 1/1) is placed on
+    choices->addWidget(fieldLabel(tr("Tonic (1/1)"), this), 0, 0);
     choices->addWidget(m_tonicList, 0, 1);
-    choices->addWidget(fieldLabel(QStringLiteral("Into"), this), 1, 0);
+    //: Where the scale's keys go: the keys or one of the presets
+    choices->addWidget(fieldLabel(tr("Into"), this), 1, 0);
     choices->addWidget(m_targetList, 1, 1);
     choices->setColumnStretch(1, 1);
 
@@ -86,7 +88,8 @@ TuningImportDialog::TuningImportDialog(AppState &appState, const QString &path, 
     m_refusal->setFont(theme::font(13, QFont::DemiBold));
     m_refusal->setStyleSheet(QStringLiteral("color: %1;").arg(QColor::fromRgb(theme::activeRed).lighter(140).name()));
     m_refusal->setTextFormat(Qt::PlainText);
-    m_buttons->saveButton()->setText(QStringLiteral("Send"));
+    //: Sends the scale's keys to the controller
+    m_buttons->saveButton()->setText(tr("Send"));
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(20, 18, 20, 16);
@@ -135,7 +138,7 @@ void TuningImportDialog::place()
     // A refused file has nothing to send: the dialog only closes.
     m_buttons->saveButton()->setEnabled(bool(keys));
     m_buttons->saveButton()->setVisible(bool(keys));
-    m_buttons->cancelButton()->setText(keys ? QStringLiteral("Cancel") : QStringLiteral("Close"));
+    m_buttons->cancelButton()->setText(keys ? tr("Cancel") : tr("Close"));
     if (keys)
         m_keysView->setKeys(*keys);
 }

@@ -2,15 +2,29 @@
 
 #include "core/state/app_state.h"
 
+#include <QCoreApplication>
+
 namespace qv {
 
 QList<DropdownItem> tuningTargets(const AppState &appState)
 {
-    QList<DropdownItem> items{{QStringLiteral("The keys"), kKeysTarget}};
+    //: The twelve piano keys of the controller as they are now, not a musical key
+    QList<DropdownItem> items{{QCoreApplication::translate("qv::TuningTargets", "The keys"), kKeysTarget}};
     for (int preset = 0; preset < 12; ++preset) {
-        const QString number = QStringLiteral("Preset %1").arg(preset + kEditorFirstPreset);
+        const int number = preset + kEditorFirstPreset;
         const QString &name = appState.presets().at(std::size_t(preset)).name;
-        items.append({name == number ? number : number + QStringLiteral(": ") + name, preset});
+        // A preset under its default name ("Preset 4", in English from the
+        // controller) is shown by its number alone.
+        const bool unnamed = name == QStringLiteral("Preset %1").arg(number);
+        QString shown;
+        if (unnamed) {
+            shown = QCoreApplication::translate("qv::TuningTargets", "Preset %1").arg(number);
+        } else {
+            //: %1 is the preset's number, %2 the name it was stored under
+            shown =
+                QCoreApplication::translate("qv::TuningTargets", "Preset %1: %2").arg(QString::number(number), name);
+        }
+        items.append({shown, preset});
     }
     return items;
 }

@@ -1,6 +1,8 @@
 #include "app/undo/undo_actions.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QKeySequence>
 
 namespace qv {
@@ -18,75 +20,30 @@ QList<QKeySequence> shortcuts(const QKeySequence &own, QKeySequence::StandardKey
     return keys;
 }
 
-// Whole sentences, so that a translation can word each one its own way.
-QString undoText(const ActionName &action)
-{
-    using Kind = ActionName::Kind;
-    switch (action.kind) {
-    case Kind::keyValue: return QStringLiteral("Undo key value");
-    case Kind::keySwitch: return QStringLiteral("Undo key switch");
-    case Kind::presetSwitch: return QStringLiteral("Undo preset switch");
-    case Kind::scaleCancel: return QStringLiteral("Undo SCALE CANCEL");
-    case Kind::transpose: return QStringLiteral("Undo transpose");
-    case Kind::transposeCancel: return QStringLiteral("Undo TRP CANCEL");
-    case Kind::octave: return QStringLiteral("Undo octave");
-    case Kind::keyboardMode: return QStringLiteral("Undo keyboard mode");
-    case Kind::pitchRange: return QStringLiteral("Undo pitch range");
-    case Kind::deviceName: return QStringLiteral("Undo device name");
-    case Kind::presetSave: return QStringLiteral("Undo preset save");
-    case Kind::harmonyMode: return QStringLiteral("Undo harmony");
-    case Kind::harmonyKey: return QStringLiteral("Undo harmony key");
-    case Kind::harmonyScale: return QStringLiteral("Undo harmony scale");
-    case Kind::harmonyVoice: return QStringLiteral("Undo harmony voice");
-    case Kind::harmonyNote: return QStringLiteral("Undo harmony note");
-    case Kind::harmonyChannel: return QStringLiteral("Undo harmony channel");
-    case Kind::import: return QStringLiteral("Undo import of %1").arg(action.subject);
-    case Kind::restore: return QStringLiteral("Undo restore of %1").arg(action.subject);
-    }
-    return QStringLiteral("Undo");
-}
-
-QString redoText(const ActionName &action)
-{
-    using Kind = ActionName::Kind;
-    switch (action.kind) {
-    case Kind::keyValue: return QStringLiteral("Redo key value");
-    case Kind::keySwitch: return QStringLiteral("Redo key switch");
-    case Kind::presetSwitch: return QStringLiteral("Redo preset switch");
-    case Kind::scaleCancel: return QStringLiteral("Redo SCALE CANCEL");
-    case Kind::transpose: return QStringLiteral("Redo transpose");
-    case Kind::transposeCancel: return QStringLiteral("Redo TRP CANCEL");
-    case Kind::octave: return QStringLiteral("Redo octave");
-    case Kind::keyboardMode: return QStringLiteral("Redo keyboard mode");
-    case Kind::pitchRange: return QStringLiteral("Redo pitch range");
-    case Kind::deviceName: return QStringLiteral("Redo device name");
-    case Kind::presetSave: return QStringLiteral("Redo preset save");
-    case Kind::harmonyMode: return QStringLiteral("Redo harmony");
-    case Kind::harmonyKey: return QStringLiteral("Redo harmony key");
-    case Kind::harmonyScale: return QStringLiteral("Redo harmony scale");
-    case Kind::harmonyVoice: return QStringLiteral("Redo harmony voice");
-    case Kind::harmonyNote: return QStringLiteral("Redo harmony note");
-    case Kind::harmonyChannel: return QStringLiteral("Redo harmony channel");
-    case Kind::import: return QStringLiteral("Redo import of %1").arg(action.subject);
-    case Kind::restore: return QStringLiteral("Redo restore of %1").arg(action.subject);
-    }
-    return QStringLiteral("Redo");
-}
-
 } // namespace
 
 UndoActions::UndoActions(AppState &appState, QObject *parent)
     : QObject(parent)
     , m_history(appState)
-    , m_undo(new QAction(QStringLiteral("Undo"), this))
-    , m_redo(new QAction(QStringLiteral("Redo"), this))
+    , m_undo(new QAction(this))
+    , m_redo(new QAction(this))
 {
     m_undo->setShortcuts(shortcuts(QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence::Undo));
     m_redo->setShortcuts(shortcuts(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence::Redo));
     connect(m_undo, &QAction::triggered, &m_history, &EditHistory::undo);
     connect(m_redo, &QAction::triggered, &m_history, &EditHistory::redo);
     connect(&m_history, &EditHistory::changed, this, &UndoActions::update);
+    // The actions stay in the menu while the language may change; only the
+    // application hears of it.
+    QCoreApplication::instance()->installEventFilter(this);
     update();
+}
+
+bool UndoActions::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == QCoreApplication::instance() && event->type() == QEvent::LanguageChange)
+        update();
+    return QObject::eventFilter(watched, event);
 }
 
 void UndoActions::update()
@@ -95,8 +52,99 @@ void UndoActions::update()
     const std::optional<ActionName> redo = m_history.nextRedo();
     m_undo->setEnabled(undo.has_value());
     m_redo->setEnabled(redo.has_value());
-    m_undo->setText(undo ? undoText(*undo) : QStringLiteral("Undo"));
-    m_redo->setText(redo ? redoText(*redo) : QStringLiteral("Redo"));
+    m_undo->setText(undo ? undoText(*undo) : tr("Undo"));
+    m_redo->setText(redo ? redoText(*redo) : tr("Redo"));
+}
+
+// Whole sentences, so that a translation can word each one its own way.
+QString UndoActions::undoText(const ActionName &action)
+{
+    using Kind = ActionName::Kind;
+    switch (action.kind) {
+    //: The value in cents of one of the twelve piano keys
+    case Kind::keyValue: return tr("Undo key value");
+    //: One of the twelve piano keys switched on or off
+    case Kind::keySwitch: return tr("Undo key switch");
+    //: A change to another preset (a stored set of the twelve keys)
+    case Kind::presetSwitch: return tr("Undo preset switch");
+    //: SCALE CANCEL is a button beside the piano keys; write it as that button is written
+    case Kind::scaleCancel: return tr("Undo SCALE CANCEL");
+    //: Transpose: the shift of all the keys by semitones
+    case Kind::transpose: return tr("Undo transpose");
+    //: TRP CANCEL is a button beside the piano keys; write it as that button is written
+    case Kind::transposeCancel: return tr("Undo TRP CANCEL");
+    //: Octave: the shift of all the keys by octaves
+    case Kind::octave: return tr("Undo octave");
+    //: The controller's keyboard mode, chosen from a list of modes that it supplies
+    case Kind::keyboardMode: return tr("Undo keyboard mode");
+    //: The controller's pitch range setting
+    case Kind::pitchRange: return tr("Undo pitch range");
+    case Kind::deviceName: return tr("Undo device name");
+    //: Storing the keys in a preset
+    case Kind::presetSave: return tr("Undo preset save");
+    //: The harmony switched on or off
+    case Kind::harmonyMode: return tr("Undo harmony");
+    //: The musical key of the harmony (its tonic), not a piano key
+    case Kind::harmonyKey: return tr("Undo harmony key");
+    //: The musical scale of the harmony
+    case Kind::harmonyScale: return tr("Undo harmony scale");
+    //: One voice of the harmony switched on or off
+    case Kind::harmonyVoice: return tr("Undo harmony voice");
+    //: The note that a voice of the harmony plays
+    case Kind::harmonyNote: return tr("Undo harmony note");
+    //: The MIDI channel of a voice of the harmony
+    case Kind::harmonyChannel: return tr("Undo harmony channel");
+    //: %1 is the name of the Scala file whose scale was put on the keys
+    case Kind::import: return tr("Undo import of %1").arg(action.subject);
+    //: %1 names what was restored: a configuration file, a backup or a snapshot
+    case Kind::restore: return tr("Undo restore of %1").arg(action.subject);
+    }
+    return tr("Undo");
+}
+
+QString UndoActions::redoText(const ActionName &action)
+{
+    using Kind = ActionName::Kind;
+    switch (action.kind) {
+    //: The value in cents of one of the twelve piano keys
+    case Kind::keyValue: return tr("Redo key value");
+    //: One of the twelve piano keys switched on or off
+    case Kind::keySwitch: return tr("Redo key switch");
+    //: A change to another preset (a stored set of the twelve keys)
+    case Kind::presetSwitch: return tr("Redo preset switch");
+    //: SCALE CANCEL is a button beside the piano keys; write it as that button is written
+    case Kind::scaleCancel: return tr("Redo SCALE CANCEL");
+    //: Transpose: the shift of all the keys by semitones
+    case Kind::transpose: return tr("Redo transpose");
+    //: TRP CANCEL is a button beside the piano keys; write it as that button is written
+    case Kind::transposeCancel: return tr("Redo TRP CANCEL");
+    //: Octave: the shift of all the keys by octaves
+    case Kind::octave: return tr("Redo octave");
+    //: The controller's keyboard mode, chosen from a list of modes that it supplies
+    case Kind::keyboardMode: return tr("Redo keyboard mode");
+    //: The controller's pitch range setting
+    case Kind::pitchRange: return tr("Redo pitch range");
+    case Kind::deviceName: return tr("Redo device name");
+    //: Storing the keys in a preset
+    case Kind::presetSave: return tr("Redo preset save");
+    //: The harmony switched on or off
+    case Kind::harmonyMode: return tr("Redo harmony");
+    //: The musical key of the harmony (its tonic), not a piano key
+    case Kind::harmonyKey: return tr("Redo harmony key");
+    //: The musical scale of the harmony
+    case Kind::harmonyScale: return tr("Redo harmony scale");
+    //: One voice of the harmony switched on or off
+    case Kind::harmonyVoice: return tr("Redo harmony voice");
+    //: The note that a voice of the harmony plays
+    case Kind::harmonyNote: return tr("Redo harmony note");
+    //: The MIDI channel of a voice of the harmony
+    case Kind::harmonyChannel: return tr("Redo harmony channel");
+    //: %1 is the name of the Scala file whose scale was put on the keys
+    case Kind::import: return tr("Redo import of %1").arg(action.subject);
+    //: %1 names what was restored: a configuration file, a backup or a snapshot
+    case Kind::restore: return tr("Redo restore of %1").arg(action.subject);
+    }
+    return tr("Redo");
 }
 
 } // namespace qv

@@ -26,8 +26,14 @@ public:
     QList<QAction *> actions() const { return {m_undo, m_redo}; }
     EditHistory &history() { return m_history; }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    // Sets the texts from the history's next steps, in the language of the moment.
     void update();
+    static QString undoText(const ActionName &action);
+    static QString redoText(const ActionName &action);
 
     EditHistory m_history;
     QAction *m_undo;

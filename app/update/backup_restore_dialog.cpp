@@ -75,7 +75,7 @@ BackupRestoreDialog::BackupRestoreDialog(AppState &appState, UpdateBackup backup
     , m_differences(differenceList(m_scroll, comparison))
     , m_path(plainLabel(this, 11, QFont::Normal, theme::dimText()))
     , m_choice(new DialogButtonRow(this))
-    , m_close(DialogButtonRow::outlinedButton(QStringLiteral("Close"), this))
+    , m_close(DialogButtonRow::outlinedButton(tr("Close"), this))
 {
     setObjectName(QStringLiteral("backupRestoreDialog"));
     setFixedWidth(kWidth);
@@ -92,10 +92,13 @@ BackupRestoreDialog::BackupRestoreDialog(AppState &appState, UpdateBackup backup
                                            "border-radius: 6px; }")
                                 .arg(QColor::fromRgb(theme::pageBackground).name()));
     // A path has no blanks to break at: let it break after each folder.
-    m_path->setText(QStringLiteral("Backup: ") + QString(m_backup.path).replace(u'/', QStringLiteral("/\u200B")));
+    //: %1 is the path of the backup file
+    m_path->setText(tr("Backup: %1").arg(QString(m_backup.path).replace(u'/', QStringLiteral("/\u200B"))));
     m_path->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_choice->cancelButton()->setText(QStringLiteral("Keep"));
-    m_choice->saveButton()->setText(QStringLiteral("Restore"));
+    //: Leaves the controller's settings as they are after the update
+    m_choice->cancelButton()->setText(tr("Keep"));
+    //: Writes the backup's settings back to the controller
+    m_choice->saveButton()->setText(tr("Restore"));
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 22, 24, 20);
@@ -113,9 +116,10 @@ BackupRestoreDialog::BackupRestoreDialog(AppState &appState, UpdateBackup backup
     connect(m_choice, &DialogButtonRow::saveClicked, this, [this] { restore(); });
     connect(m_close, &QPushButton::clicked, this, &BackupRestoreDialog::finished);
 
-    setStage(Stage::offer, QStringLiteral("Settings Changed"),
-             QStringLiteral("After the update, these settings of your device differ from the backup saved before "
-                            "it (now → backup). Restore writes the backup's settings back."));
+    setStage(Stage::offer, tr("Settings Changed"),
+             //: The second sentence names the "Restore" button
+             tr("After the update, these settings of your device differ from the backup saved before it (now → "
+                "backup). Restore writes the backup's settings back."));
 }
 
 BackupRestoreDialog *BackupRestoreDialog::open(QWidget *host, AppState &appState, UpdateBackup backup,
@@ -187,21 +191,21 @@ QCoro::Task<> BackupRestoreDialog::restore()
         co_return;
     QPointer self(this);
     const QString portName = m_appState.serialManager().portName().value_or(QString());
-    setStage(Stage::restoring, QString(), QStringLiteral("Restoring settings..."));
+    setStage(Stage::restoring, QString(), tr("Restoring settings..."));
     const Result<RestoreOutcome> restored =
         co_await restoreConfiguration(m_appState, m_backup.configuration, QFileInfo(m_backup.path).fileName());
     if (!self)
         co_return;
     if (!restored) {
-        setStage(Stage::failed, QStringLiteral("Restore Failed"), restored.failure().text);
+        setStage(Stage::failed, tr("Restore Failed"), restored.failure().text);
         co_return;
     }
     const RestoreReport report = restoreReport(*restored, QStringLiteral("the backup"), portName, kEditorFirstPreset);
     qCInfo(logUpdate).noquote() << QStringLiteral("restore of %1: %2").arg(m_backup.path, report.text);
     if (report.allTook)
-        setStage(Stage::restored, QStringLiteral("Settings Restored"), sentence(report.text));
+        setStage(Stage::restored, tr("Settings Restored"), sentence(report.text));
     else
-        setStage(Stage::notTaken, QStringLiteral("Restore Incomplete"), sentence(report.text));
+        setStage(Stage::notTaken, tr("Restore Incomplete"), sentence(report.text));
 }
 
 void BackupRestoreDialog::setStage(Stage stage, const QString &title, const QString &message)

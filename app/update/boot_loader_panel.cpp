@@ -10,6 +10,7 @@
 #include "core/update/version_text.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QLabel>
 #include <QPointer>
@@ -75,8 +76,8 @@ void BootLoaderPanel::installOnBootLoader()
     if (!kept) {
         m_kept.reset();
         redraw();
-        Q_EMIT failed(QStringLiteral("The kept firmware image can no longer be used (%1).\nChoose a firmware file "
-                                     "instead.")
+        //: %1 says what is wrong with the kept image
+        Q_EMIT failed(tr("The kept firmware image can no longer be used (%1).\nChoose a firmware file instead.")
                           .arg(kept.failure().text));
         return;
     }
@@ -87,8 +88,9 @@ void BootLoaderPanel::installOnBootLoader()
 
 void BootLoaderPanel::chooseImageFile()
 {
-    auto *dialog = new QFileDialog(this, QStringLiteral("Choose Firmware File"), QDir::homePath(),
-                                   QStringLiteral("Firmware images (*.bin);;All files (*)"));
+    // The patterns are the file dialog's, not words.
+    auto *dialog = new QFileDialog(this, tr("Choose Firmware File"), QDir::homePath(),
+                                   QStringLiteral("%1 (*.bin);;%2 (*)").arg(tr("Firmware images"), tr("All files")));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
@@ -119,26 +121,38 @@ void BootLoaderPanel::install(const QByteArray &image, const QString &source)
     });
 }
 
+void BootLoaderPanel::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        redraw();
+}
+
 void BootLoaderPanel::redraw()
 {
     setVisible(m_waitingBootLoader.has_value());
     if (!m_waitingBootLoader)
         return;
-    const QString what =
-        QStringLiteral("A QV-USB device is waiting in update mode on %1. Its firmware does not start, as after an "
-                       "update that stopped partway, so it stays in update mode at every plug-in.\n")
-            .arg(*m_waitingBootLoader);
+    // Each state in whole paragraphs: "it" in the second is the device of the first.
+    const QString &port = *m_waitingBootLoader;
     if (m_kept) {
-        m_installButton->setText(QStringLiteral("Install ") + m_kept->version);
-        m_text->setText(what
-                        + QStringLiteral("\"Install %1\" writes the firmware kept from the last download (%2 %1) to "
-                                         "it.")
-                              .arg(m_kept->version, m_kept->model));
+        //: A button; %1 is a firmware version, such as V1.3
+        m_installButton->setText(tr("Install %1").arg(m_kept->version));
+        //: %1 is the name of a serial port, such as /dev/ttyACM1; "Install %2" names the button as it is written,
+        //: %2 is a firmware version and %3 the controller's model
+        m_text->setText(tr("A QV-USB device is waiting in update mode on %1. Its firmware does not start, as after "
+                           "an update that stopped partway, so it stays in update mode at every plug-in.\n"
+                           "\"Install %2\" writes the firmware kept from the last download (%3 %2) to it.")
+                            .arg(port, m_kept->version, m_kept->model));
     } else {
-        m_installButton->setText(QStringLiteral("Choose Firmware File"));
-        m_text->setText(what
-                        + QStringLiteral("No firmware from an earlier download is kept: \"Choose Firmware File\" "
-                                         "writes a firmware image file of yours to it."));
+        m_installButton->setText(tr("Choose Firmware File"));
+        //: %1 is the name of a serial port, such as /dev/ttyACM1; "Choose Firmware File" names the button as it is
+        //: written
+        m_text->setText(tr("A QV-USB device is waiting in update mode on %1. Its firmware does not start, as after "
+                           "an update that stopped partway, so it stays in update mode at every plug-in.\n"
+                           "No firmware from an earlier download is kept: \"Choose Firmware File\" writes a "
+                           "firmware image file of yours to it.")
+                            .arg(port));
     }
 }
 

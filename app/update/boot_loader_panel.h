@@ -43,10 +43,14 @@ Q_SIGNALS:
     // The install ended otherwise: the ports are worth listing again.
     void installEnded();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void installOnBootLoader();
     void chooseImageFile();
     void install(const QByteArray &image, const QString &source);
+    // Shows itself or not, and sets its texts in the language of the moment.
     void redraw();
 
     SerialManager &m_serialManager;

@@ -24,6 +24,7 @@ UpdateDialog::UpdateDialog(SerialManager &serialManager, AppState &appState, con
     connect(m_view, &UpdatePhaseView::closeClicked, this, &UpdateDialog::finished);
     connect(m_view, &UpdatePhaseView::updateClicked, m_sequence, [this] { m_sequence->install(); });
     connect(m_sequence, &UpdateSequence::changed, this, &UpdateDialog::render);
+    connect(m_sequence, &UpdateSequence::progress, this, &UpdateDialog::showWritten);
 
     m_sequence->writeLog(QStringLiteral("update dialog opened"));
     render();
@@ -95,9 +96,21 @@ QWidget *UpdateDialog::infoRow(const QString &label, const QString &value, const
     return row;
 }
 
+void UpdateDialog::showWritten(int percent)
+{
+    m_writtenPercent = percent;
+    render();
+}
+
 void UpdateDialog::render()
 {
-    m_view->display(phase(), message(), m_sequence->installedVersion(), m_sequence->availableVersion());
+    if (phase() != Phase::flashing)
+        m_writtenPercent.reset();
+    // esptool speaks English: once it writes, the dialog says how far in its
+    // own words, and esptool's lines go to the update log alone.
+    const QString shown = m_writtenPercent ? m_sequence->status() : message();
+    m_view->display(phase(), shown, m_sequence->installedVersion(), m_sequence->availableVersion());
+    m_view->showWriteProgress(m_writtenPercent);
     Q_EMIT changed();
 }
 

@@ -7,6 +7,8 @@
 #include <QUrl>
 #include <QWidget>
 
+#include <optional>
+
 namespace qv {
 
 class AppState;
@@ -45,6 +47,8 @@ public:
 
     UpdateSequence &sequence() const { return *m_sequence; }
     Phase phase() const { return m_sequence->phase(); }
+    // The sequence's message, esptool's latest line included; once esptool
+    // writes, the view shows the status and its own progress line instead.
     QString message() const { return m_sequence->message(); }
     QString logPath() const { return m_sequence->logPath(); }
 
@@ -62,11 +66,14 @@ protected:
 private:
     // Shows the dialog modally over host, where a click outside does nothing.
     static void present(QWidget *host, UpdateDialog *dialog);
+    void showWritten(int percent);
     void render();
 
     UpdateSequence *m_sequence;
     UpdatePhaseView *m_view;
     bool m_checkStarted = false;
+    // How much of the firmware esptool has written, once it has said.
+    std::optional<int> m_writtenPercent;
 };
 
 } // namespace qv

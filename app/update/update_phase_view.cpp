@@ -7,6 +7,7 @@
 #include "core/update/version_text.h"
 
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -23,21 +24,23 @@ QLabel *centredLabel(QWidget *parent, int pixelSize, QFont::Weight weight)
     return label;
 }
 
-QString titleOf(UpdatePhaseView::Phase phase)
+} // namespace
+
+QString UpdatePhaseView::titleOf(Phase phase)
 {
     switch (phase) {
-    case UpdatePhaseView::Phase::checking:
-    case UpdatePhaseView::Phase::flashing: return QString();
-    case UpdatePhaseView::Phase::upToDate: return QStringLiteral("Up to Date");
-    case UpdatePhaseView::Phase::checkError: return QStringLiteral("Check Failed");
-    case UpdatePhaseView::Phase::confirm: return QStringLiteral("Update Available");
-    case UpdatePhaseView::Phase::success: return QStringLiteral("Update Complete");
-    case UpdatePhaseView::Phase::failure: return QStringLiteral("Update Failed");
+    case Phase::checking:
+    case Phase::flashing: return QString();
+    //: The controller's firmware is the newest
+    case Phase::upToDate: return tr("Up to Date");
+    //: The check for a newer firmware failed
+    case Phase::checkError: return tr("Check Failed");
+    case Phase::confirm: return tr("Update Available");
+    case Phase::success: return tr("Update Complete");
+    case Phase::failure: return tr("Update Failed");
     }
     return QString();
 }
-
-} // namespace
 
 UpdatePhaseView::UpdatePhaseView(QWidget *parent)
     : QFrame(parent)
@@ -45,15 +48,29 @@ UpdatePhaseView::UpdatePhaseView(QWidget *parent)
     , m_title(centredLabel(this, 17, QFont::DemiBold))
     , m_rows(new QWidget(this))
     , m_messageLabel(centredLabel(this, 13, QFont::Normal))
-    , m_closeButton(DialogButtonRow::outlinedButton(QStringLiteral("Close"), this))
+    , m_writeProgress(centredLabel(this, 13, QFont::Normal))
+    , m_writeBar(new QProgressBar(this))
+    , m_closeButton(DialogButtonRow::outlinedButton(tr("Close"), this))
     , m_confirmButtons(new DialogButtonRow(this))
 {
     setObjectName(QStringLiteral("updatePhaseView"));
     setFixedWidth(kMaximumWidth);
     setStyleSheet(QStringLiteral("#updatePhaseView { background: %1; border-radius: 12px; }")
                       .arg(QColor::fromRgb(theme::panelGrey).name()));
-    m_confirmButtons->saveButton()->setText(QStringLiteral("Update"));
+    //: The button that installs the newer firmware
+    m_confirmButtons->saveButton()->setText(tr("Update"));
     m_messageLabel->setStyleSheet(QStringLiteral("color: %1;").arg(theme::dimText().name(QColor::HexArgb)));
+    m_writeProgress->setStyleSheet(QStringLiteral("color: white;"));
+    m_writeBar->setRange(0, 100);
+    m_writeBar->setTextVisible(false);
+    m_writeBar->setFixedHeight(6);
+    // A scale of numbers: it fills from the left in every language.
+    m_writeBar->setLayoutDirection(Qt::LeftToRight);
+    m_writeBar->setStyleSheet(
+        QStringLiteral("QProgressBar { background: %1; border: none; border-radius: 3px; }"
+                       "QProgressBar::chunk { background: %2; border-radius: 3px; }")
+            .arg(QColor::fromRgb(theme::mutedGrey).name(), QColor::fromRgb(theme::accentAmber).name()));
+    showWriteProgress(std::nullopt);
     auto *rowsLayout = new QVBoxLayout(m_rows);
     rowsLayout->setContentsMargins(0, 0, 0, 0);
     rowsLayout->setSpacing(8);
@@ -65,6 +82,11 @@ UpdatePhaseView::UpdatePhaseView(QWidget *parent)
     layout->addWidget(m_title);
     layout->addWidget(m_rows);
     layout->addWidget(m_messageLabel);
+    auto *writeLayout = new QVBoxLayout;
+    writeLayout->setSpacing(6);
+    writeLayout->addWidget(m_writeProgress);
+    writeLayout->addWidget(m_writeBar);
+    layout->addLayout(writeLayout);
     layout->addSpacing(4);
     layout->addWidget(m_closeButton);
     layout->addWidget(m_confirmButtons);
@@ -87,21 +109,38 @@ void UpdatePhaseView::display(Phase phase, const QString &message, double instal
 
     // The versions are known once the phase is `confirm`, which no phase leads back to.
     if (phase == Phase::confirm && m_rows->layout()->count() == 0) {
-        m_rows->layout()->addWidget(UpdateDialog::infoRow(QStringLiteral("Installed"), versionText(installedVersion)));
-        m_rows->layout()->addWidget(UpdateDialog::infoRow(QStringLiteral("Available"), versionText(availableVersion),
-                                                          QColor::fromRgb(theme::accentAmber)));
+        //: The firmware version on the controller now
+        m_rows->layout()->addWidget(UpdateDialog::infoRow(tr("Installed"), versionText(installedVersion)));
+        //: The newer firmware version that the update server offers
+        m_rows->layout()->addWidget(
+            UpdateDialog::infoRow(tr("Available"), versionText(availableVersion), QColor::fromRgb(theme::accentAmber)));
     }
     m_rows->setVisible(phase == Phase::confirm);
 
     switch (phase) {
-    case Phase::checking: m_messageLabel->setText(QStringLiteral("Checking for updates...")); break;
-    case Phase::upToDate: m_messageLabel->setText(QStringLiteral("Your device is running the latest firmware.")); break;
-    case Phase::confirm: m_messageLabel->setText(QStringLiteral("Click Update to install it on your device.")); break;
+    case Phase::checking: m_messageLabel->setText(tr("Checking for updates...")); break;
+    case Phase::upToDate: m_messageLabel->setText(tr("Your device is running the latest firmware.")); break;
+    case Phase::confirm:
+        //: "Update" names the button as it is written
+        m_messageLabel->setText(tr("Click Update to install it on your device."));
+        break;
     default: m_messageLabel->setText(message); break;
     }
 
     m_closeButton->setVisible(!busy && phase != Phase::confirm);
     m_confirmButtons->setVisible(phase == Phase::confirm);
+}
+
+void UpdatePhaseView::showWriteProgress(std::optional<int> percent)
+{
+    m_writeProgress->setVisible(percent.has_value());
+    m_writeBar->setVisible(percent.has_value());
+    if (!percent)
+        return;
+    // The digits 0 to 9 in every language, as esptool and the controller write them.
+    //: What the update has written to the controller so far; %1 is a whole percentage
+    m_writeProgress->setText(tr("Writing the firmware: %1 %").arg(QString::number(*percent)));
+    m_writeBar->setValue(*percent);
 }
 
 QList<QLabel *> UpdatePhaseView::versionLabels() const

@@ -93,8 +93,7 @@ void HistoryDialogTest::listsEachSnapshotNewestFirst()
     QListWidget *list = dialog->list();
     QCOMPARE(list->count(), 4);
     const QLocale locale;
-    QCOMPARE(list->item(0)->text(),
-             locale.toString(start.addSecs(11 * 60).toLocalTime(), QStringLiteral("MMM d, yyyy, h:mm:ss AP")));
+    QCOMPARE(list->item(0)->text(), locale.toString(start.addSecs(11 * 60).toLocalTime(), QLocale::LongFormat));
     QStringList summaries;
     for (int row = 0; row < list->count(); ++row)
         summaries.append(list->item(row)->toolTip());

@@ -30,6 +30,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <memory>
+
 using namespace qv;
 using test::MarkingTranslator;
 
@@ -121,8 +123,7 @@ void LanguageSwitchTest::shellTextsFollowTheLanguage()
     const TopToolbar *const toolbar = m_editor.shell().toolbar();
     const int homeWidth = toolbar->homeButton()->width();
 
-    MarkingTranslator marking;
-    QVERIFY(QCoreApplication::installTranslator(&marking));
+    auto marking = std::make_unique<MarkingTranslator>();
     QTRY_COMPARE(shellTexts(), marked(english));
     // The same widgets, laid out for the longer texts.
     QCOMPARE(m_editor.shell().toolbar(), toolbar);
@@ -131,7 +132,7 @@ void LanguageSwitchTest::shellTextsFollowTheLanguage()
     QCOMPARE(import->width(), import->sizeHint().width());
     QCOMPARE(home().transposeControl()->scaleCancelButton()->width(), TransposeControl::measureCancelButtonWidth());
 
-    QVERIFY(QCoreApplication::removeTranslator(&marking));
+    marking.reset();
     QTRY_COMPARE(shellTexts(), english);
     QTRY_COMPARE(toolbar->homeButton()->width(), homeWidth);
     QCOMPARE(import->width(), import->sizeHint().width());
@@ -157,10 +158,9 @@ void LanguageSwitchTest::connectScreenTextsFollowTheLanguage()
     QVERIFY2(english.contains(QStringLiteral("Connect to Device")), qPrintable(english.join(u'|')));
     QVERIFY(english.contains(screen->emptyLabel()->text()));
 
-    MarkingTranslator marking;
-    QVERIFY(QCoreApplication::installTranslator(&marking));
+    auto marking = std::make_unique<MarkingTranslator>();
     QTRY_COMPARE(shownLabels(), marked(english));
-    QVERIFY(QCoreApplication::removeTranslator(&marking));
+    marking.reset();
     QTRY_COMPARE(shownLabels(), english);
 }
 

@@ -23,6 +23,7 @@
 #include "tests/support/fixtures/canvas_clicks.h"
 #include "tests/support/fixtures/editor_window.h"
 #include "tests/support/fixtures/key_script.h"
+#include "tests/support/fixtures/marking_translator.h"
 
 #include <QAction>
 #include <QApplication>
@@ -63,6 +64,7 @@ private Q_SLOTS:
     void actionsFollowTheConnectionAndTheMouse();
     void anImportIsTakenBackAndSentAgainWithOneKey();
     void aRestoreIsTakenBackWithOneKeyAfterTheEditsBeforeIt();
+    void menuTextsFollowTheLanguage();
 
 private:
     MainShell &shell() const { return m_editor.shell(); }
@@ -233,6 +235,11 @@ void UndoKeysTest::anImportIsTakenBackAndSentAgainWithOneKey()
     settle();
     QCOMPARE(newLines(), rastSent);
     QCOMPARE(undoAction()->text(), QStringLiteral("Undo import of rast.scl"));
+    {
+        // One sentence with the file's name in it, for a language to word as it will.
+        test::MarkingTranslator marked;
+        QCOMPARE(undoAction()->text(), QStringLiteral("⟦Undo import of rast.scl⟧"));
+    }
 
     // The keys from where the focus is in the window.
     home().keyboard()->key(0)->setFocus();
@@ -281,6 +288,31 @@ void UndoKeysTest::aRestoreIsTakenBackWithOneKeyAfterTheEditsBeforeIt()
     QCOMPARE(undoAction()->text(), QStringLiteral("Undo pitch range"));
     press(QStringLiteral("Ctrl+Z"));
     QCOMPARE(newLines().constLast(), QStringLiteral("PR 2"));
+}
+
+// The menu's entries stay in it while the language changes, and follow it:
+// the fixed ones, and those named after the step to take back.
+void UndoKeysTest::menuTextsFollowTheLanguage()
+{
+    press(QStringLiteral("Tab>pitchRange Right"));
+    const QList<QAction *> entries = shell().configurationActions()->actions() + shell().undoActions()->actions();
+    const auto texts = [&entries] {
+        QStringList texts;
+        for (const QAction *entry : entries)
+            texts.append(entry->text());
+        return texts;
+    };
+    const QStringList english{"Save configuration…", "Open configuration…", "Undo pitch range", "Redo"};
+    QCOMPARE(texts(), english);
+    {
+        test::MarkingTranslator marked;
+        QCOMPARE(texts(),
+                 (QStringList{"⟦Save configuration…⟧", "⟦Open configuration…⟧", "⟦Undo pitch range⟧", "⟦Redo⟧"}));
+        // A step taken while the language is on is named in it.
+        press(QStringLiteral("Ctrl+Z"));
+        QCOMPARE(texts().mid(2), (QStringList{"⟦Undo⟧", "⟦Redo pitch range⟧"}));
+    }
+    QCOMPARE(texts().mid(2), (QStringList{"Undo", "Redo pitch range"}));
 }
 
 QTEST_MAIN(UndoKeysTest)

@@ -6,16 +6,16 @@
 
 #include "app/main.h"
 #include "app/screens/connect_screen.h"
-#include "app/update/boot_loader_panel.h"
 #include "app/screens/main_shell.h"
 #include "app/screens/screen_stack.h"
 #include "app/screens/top_toolbar.h"
 #include "app/theme.h"
 #include "app/update/backup_restore_dialog.h"
+#include "app/update/boot_loader_panel.h"
+#include "app/update/update_dialog.h"
 #include "app/widgets/dialog_button_row.h"
 #include "app/widgets/modal_overlay.h"
 #include "app/widgets/spinner.h"
-#include "app/update/update_dialog.h"
 #include "core/configuration/configuration.h"
 #include "core/configuration/configuration_file.h"
 #include "core/log.h"
@@ -24,6 +24,7 @@
 #include "core/update/kept_image.h"
 #include "simulator/firmware_image.h"
 #include "simulator/simulated_device.h"
+#include "tests/support/fixtures/marking_translator.h"
 #include "tests/support/fixtures/stand_in_esptool.h"
 #include "tests/support/serial_test_bed/serial_test_bed.h"
 #include "tests/support/serial_test_bed/simulated_controller.h"
@@ -38,6 +39,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTcpServer>
@@ -246,7 +248,7 @@ void UpdateDialogTest::busyDialogRefusesToClose()
 void UpdateDialogTest::updateEndToEnd_data()
 {
     QTest::addColumn<QByteArray>("claimed");  // the stand-in esptool's version
-    QTest::addColumn<QString>("halfWritten"); // esptool's write lines as the dialog shows them
+    QTest::addColumn<QString>("halfWritten"); // esptool's write lines in the sequence's message
     QTest::addColumn<QString>("allWritten");
 
     const int size = int(m_image.size());
@@ -269,9 +271,21 @@ void UpdateDialogTest::updateEndToEnd()
     QPointer dialog = openDialog();
     QVERIFY(dialog);
     QStringList messages;
-    connect(dialog, &UpdateDialog::changed, this, [&messages, dialog] {
+    // While esptool writes: the dialog's own line, its bar, and the message above them.
+    QStringList writes;
+    connect(dialog, &UpdateDialog::changed, this, [&messages, &writes, dialog] {
         if (messages.value(messages.size() - 1) != dialog->message())
             messages.append(dialog->message());
+        const UpdatePhaseView *view = dialog->view();
+        if (view->writeProgressLabel()->isHidden() != view->writeBar()->isHidden())
+            writes.append(QStringLiteral("the line and the bar apart"));
+        if (view->writeProgressLabel()->isHidden())
+            return;
+        const QString write = QStringLiteral("%1 | %2 | %3")
+                                  .arg(view->writeProgressLabel()->text(), QString::number(view->writeBar()->value()),
+                                       view->messageLabel()->text());
+        if (writes.value(writes.size() - 1) != write)
+            writes.append(write);
     });
     QTRY_COMPARE(dialog->phase(), UpdateDialog::Phase::confirm);
 
@@ -315,6 +329,11 @@ void UpdateDialogTest::updateEndToEnd()
     QVERIFY2(esptoolMessages.contains(kUpdating + "\n" + halfWritten), qPrintable(messages.join("\n--\n")));
     QVERIFY(esptoolMessages.contains(kUpdating + "\n" + allWritten));
     QVERIFY(esptoolMessages.contains(kUpdating + "\nHard resetting via RTS pin..."));
+    // Once esptool writes, its English lines go to the log alone: the dialog
+    // says how far in its own words, and the bar follows.
+    QCOMPARE(writes, (QStringList{"Writing the firmware: 50 % | 50 | " + kUpdating,
+                                  "Writing the firmware: 100 % | 100 | " + kUpdating}));
+    QVERIFY(dialog->view()->writeProgressLabel()->isHidden() && dialog->view()->writeBar()->isHidden());
 
     // The watchdog connects the restarted device, which reports the new version.
     QTRY_VERIFY_WITH_TIMEOUT(m_app->appState().isConnected(), kConnectTimeoutMs);
@@ -583,6 +602,13 @@ void UpdateDialogTest::wayBackWithTheKeptImage()
     QCOMPARE(screen->bootLoaderPanel()->text()->text(),
              kWaiting + "\"Install V1.3\" writes the firmware kept from the last download (QV-12 V1.3) to it.");
     QCOMPARE(screen->bootLoaderPanel()->installButton()->text(), QStringLiteral("Install V1.3"));
+    // The connect screen stays while the language changes: the offer follows it.
+    {
+        test::MarkingTranslator marked;
+        QTRY_COMPARE(screen->bootLoaderPanel()->installButton()->text(), QStringLiteral("⟦Install %1⟧").arg("V1.3"));
+        QVERIFY(screen->bootLoaderPanel()->text()->text().startsWith(QStringLiteral("⟦A QV-USB device")));
+    }
+    QTRY_COMPARE(screen->bootLoaderPanel()->installButton()->text(), QStringLiteral("Install V1.3"));
 
     QStringList messages;
     click(screen->bootLoaderPanel()->installButton());
