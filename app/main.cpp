@@ -12,7 +12,6 @@
 #include "core/update/kept_image.h"
 
 #include <QApplication>
-#include <QLocale>
 #include <QVBoxLayout>
 
 namespace qv {
@@ -48,7 +47,6 @@ QVEditorApp::~QVEditorApp()
 QVEditorApp *appMain(QWidget *container, AppOptions options)
 {
     QGuiApplication::setApplicationDisplayName(QStringLiteral("QV Editor"));
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     if (auto *application = qobject_cast<QApplication *>(QCoreApplication::instance()))
         theme::apply(*application);
     WindowControl::attach(options.windowControl);

@@ -1,5 +1,6 @@
 #include "host/command_line.h"
 
+#include "core/language/languages.h"
 #include "core/update/update_server_url.h"
 
 #include <QCommandLineParser>
@@ -34,26 +35,34 @@ CommandLine parseCommandLine(const QStringList &arguments)
     // "-platform" is one unknown option, not eight unknown letters.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(
-        QStringLiteral("Editor for the QV family of USB music controllers. It finds the controller among the serial "
-                       "ports and connects to it by itself."));
+        CommandLine::tr("Editor for the QV family of USB music controllers. It finds the controller among the serial "
+                        "ports and connects to it by itself."));
     // Not addHelpOption(): its --help-all offers Qt's own options, which are
     // not read here because the command line is read before Qt's GUI starts.
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Displays help on commandline options."));
+                                  CommandLine::tr("Displays help on commandline options."));
     parser.addOption(help);
-    const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     CommandLine::tr("Displays version information."));
+    parser.addOption(version);
     const QCommandLineOption demo(QStringLiteral("demo"),
-                                  QStringLiteral("Add a simulated QV controller, so that the editor can be tried "
-                                                 "without one."));
+                                  CommandLine::tr("Add a simulated QV controller, so that the editor can be tried "
+                                                  "without one."));
+    //: %1 is the list of language codes, such as "en, ar, fa, tr"
+    const QCommandLineOption language(QStringLiteral("language"),
+                                      CommandLine::tr("The language of the editor: %1. Without it, the language "
+                                                      "last chosen in the editor's menu, else the desktop's.")
+                                          .arg(shippedLanguageCodes().join(QStringLiteral(", "))),
+                                      QStringLiteral("CODE"));
     const QCommandLineOption updateServer(
         QStringLiteral("update-server"),
-        QStringLiteral("The firmware update server, an https URL ending in \"/\". Without it, the environment "
-                       "variable QV_UPDATE_SERVER_URL, else the server built into this program, if any."),
+        CommandLine::tr("The firmware update server, an https URL ending in \"/\". Without it, the environment "
+                        "variable QV_UPDATE_SERVER_URL, else the server built into this program, if any."),
         QStringLiteral("URL"));
     const QCommandLineOption listPorts(QStringLiteral("list-ports"),
-                                       QStringLiteral("Print every serial port, say whether the editor picks it and "
-                                                      "why not, and end."));
-    parser.addOptions({demo, updateServer, listPorts});
+                                       CommandLine::tr("Print every serial port, say whether the editor picks it and "
+                                                       "why not, and end."));
+    parser.addOptions({demo, language, updateServer, listPorts});
 
     if (!parser.parse(arguments))
         return refuse(parser.errorText(), parser);
@@ -62,11 +71,19 @@ CommandLine parseCommandLine(const QStringList &arguments)
     if (parser.isSet(version))
         return endWith(0, programName + u' ' + QStringLiteral(QV_EDITOR_VERSION) + u'\n');
     if (!parser.positionalArguments().isEmpty())
-        return refuse(QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst()),
+        return refuse(CommandLine::tr("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst()),
                       parser);
 
     CommandLine commandLine;
     commandLine.demo = parser.isSet(demo);
+    if (parser.isSet(language)) {
+        commandLine.language = parser.value(language);
+        if (!isShippedLanguage(commandLine.language))
+            //: %1 is the code given, %2 the list of language codes, such as "en, ar, fa, tr"
+            return refuse(CommandLine::tr("Unknown language '%1'. The languages are: %2.")
+                              .arg(commandLine.language, shippedLanguageCodes().join(QStringLiteral(", "))),
+                          parser);
+    }
     if (parser.isSet(listPorts)) {
         // The ports are listed whatever the update server setting says.
         commandLine.action = CommandLine::Action::listPorts;

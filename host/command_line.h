@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -8,6 +9,9 @@ namespace qv {
 
 // What QV_Editor's command line asks for.
 struct CommandLine {
+    Q_DECLARE_TR_FUNCTIONS(qv::CommandLine)
+
+public:
     enum class Action {
         runEditor, // open the main window
         listPorts, // print the serial ports and end
@@ -16,6 +20,7 @@ struct CommandLine {
 
     Action action = Action::runEditor;
     bool demo = false;
+    QString language; // a shipped language's code, or empty where none is asked for
     QUrl updateServerBaseUrl; // checked; set only for runEditor
     int exitCode = 0;
     QString output;      // for standard output
@@ -24,8 +29,8 @@ struct CommandLine {
 
 // Reads QV_Editor's arguments, the program's name first. --help and
 // --version end with status 0; an unknown option, a missing value, a stray
-// argument or a refused update server end with status 2, one line that says
-// why and the usage line. Needs a QCoreApplication for the help text.
+// argument, a language that is not shipped or a refused update server end
+// with status 2, one line that says why and the usage line. Needs a QCoreApplication for the help text.
 CommandLine parseCommandLine(const QStringList &arguments);
 
 } // namespace qv

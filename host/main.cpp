@@ -1,4 +1,6 @@
+#include "app/language/language_choice.h"
 #include "channel/message_endpoint.h"
+#include "core/language/translations.h"
 #include "core/serial/libserialport_backend.h"
 #include "core/serial/port_listing.h"
 #include "host/command_line.h"
@@ -37,7 +39,14 @@ int main(int argc, char *argv[])
         // system is needed: --help, --version and --list-ports work without
         // a display.
         QCoreApplication reader(argc, argv);
+        // Help and refusals in the language the window would speak; once
+        // more in the one asked for, when --language names another.
+        qv::translations::install(qv::languageChoice::startLanguage(QString()));
         commandLine = qv::parseCommandLine(QCoreApplication::arguments());
+        if (!commandLine.language.isEmpty() && commandLine.language != qv::translations::installedLanguage()) {
+            qv::translations::install(commandLine.language);
+            commandLine = qv::parseCommandLine(QCoreApplication::arguments());
+        }
         if (commandLine.action == qv::CommandLine::Action::listPorts) {
             print(qv::portListing(portBackend(commandLine.demo)->listPorts(), QStringLiteral("the editor"),
                                   QStringLiteral("the editor's connect screen installs its firmware again")),
@@ -54,6 +63,7 @@ int main(int argc, char *argv[])
     auto messageHold = std::make_unique<qv::StartMessageHold>();
     QApplication application(argc, argv);
     messageHold.reset();
+    qv::languageChoice::apply(qv::languageChoice::startLanguage(commandLine.language));
     application.setApplicationName(QStringLiteral("QV_Editor"));
     // Ties the window to the installed desktop entry (its icon and name).
     QGuiApplication::setDesktopFileName(QStringLiteral("org.qveditor.QVEditor"));

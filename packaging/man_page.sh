@@ -13,10 +13,9 @@ output=$4
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-# The editor answers --help without a display.
-export QT_QPA_PLATFORM=offscreen
-# The page is the English one, whatever the language of the build's desktop.
-export LANGUAGE= LC_ALL=C.UTF-8
+# The editor answers --help without a display. The English pages are made
+# from the English help, whatever the language of the machine that builds them.
+export QT_QPA_PLATFORM=offscreen LANGUAGE= LC_ALL=C.UTF-8
 
 # Verbatim roff: backslashes and minus signs escaped, no line taken for a request.
 verbatim() {

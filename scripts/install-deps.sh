@@ -9,7 +9,7 @@ set -euo pipefail
 
 run_packages=(
     cmake ninja-build g++ pkg-config ccache dpkg-dev
-    qt6-base-dev qt6-l10n-tools qt6-tools-dev libqt6sql6-mysql qcoro-qt6-dev libserialport-dev libudev-dev
+    qt6-base-dev qt6-l10n-tools qt6-tools-dev qt6-translations-l10n libqt6sql6-mysql qcoro-qt6-dev libserialport-dev libudev-dev
 )
 # The tests (database and HTTPS stand-ins, simulated USB ports, the package
 # and udev rule checks, the benchmarks' X server) and the fuzz targets.

@@ -13,6 +13,7 @@
 #include "app/undo/undo_actions.h"
 #include "app/screens/device_name_dialog.h"
 #include "app/history/history_dialog.h"
+#include "app/language/language_menu.h"
 #include "app/tuning/scale_file_drop.h"
 #include "app/update/update_dialog.h"
 #include "core/configuration/configuration_history.h"
@@ -103,7 +104,7 @@ void MainShell::buildMenu()
     const QList<QAction *> actions =
         m_configurationActions->actions() + m_undoActions->actions() + QList<QAction *>{m_historyAction};
     addActions(actions);
-    m_toolbar->menuButton()->setMenuActions(actions);
+    m_toolbar->menuButton()->setMenuActions(actions + QList<QAction *>{(new LanguageMenu(this))->menuAction()});
 }
 
 void MainShell::selectView(ContentView view)

@@ -17,14 +17,7 @@ ToolbarMenuButton::ToolbarMenuButton(QWidget *parent)
     setCursor(Qt::PointingHandCursor);
     setStyleSheet(QStringLiteral("QToolButton { background: transparent; border: none; padding: 2px; }"
                                  "QToolButton:hover { background: rgba(255,255,255,0.06); border-radius: 6px; }"));
-    m_menu->setFont(theme::font(13));
-    m_menu->setStyleSheet(
-        QStringLiteral("QMenu { background: %1; color: white; border: 1px solid rgba(255,255,255,0.12);"
-                       " border-radius: 6px; padding: 4px; }"
-                       "QMenu::item { padding: 6px 18px 6px 14px; border-radius: 4px; }"
-                       "QMenu::item:selected { background: rgba(255,255,255,0.10); }"
-                       "QMenu::item:disabled { color: %2; }")
-            .arg(QColor::fromRgb(theme::panelGrey).name(), theme::disabledText().name(QColor::HexArgb)));
+    styleMenu(m_menu);
     // Opened on click rather than on press, so that Space and Enter open it
     // as they click every other toolbar button.
     connect(this, &QToolButton::clicked, this, &ToolbarMenuButton::openMenu);
@@ -34,6 +27,22 @@ void ToolbarMenuButton::setMenuActions(const QList<QAction *> &actions)
 {
     m_menu->clear();
     m_menu->addActions(actions);
+    for (QAction *action : actions) {
+        if (QMenu *submenu = action->menu())
+            styleMenu(submenu);
+    }
+}
+
+void ToolbarMenuButton::styleMenu(QMenu *menu)
+{
+    menu->setFont(theme::font(13));
+    menu->setStyleSheet(
+        QStringLiteral("QMenu { background: %1; color: white; border: 1px solid rgba(255,255,255,0.12);"
+                       " border-radius: 6px; padding: 4px; }"
+                       "QMenu::item { padding: 6px 18px 6px 14px; border-radius: 4px; }"
+                       "QMenu::item:selected { background: rgba(255,255,255,0.10); }"
+                       "QMenu::item:disabled { color: %2; }")
+            .arg(QColor::fromRgb(theme::panelGrey).name(), theme::disabledText().name(QColor::HexArgb)));
 }
 
 void ToolbarMenuButton::openMenu()

@@ -17,12 +17,14 @@ class ToolbarMenuButton : public QToolButton {
 public:
     explicit ToolbarMenuButton(QWidget *parent = nullptr);
 
-    // The menu's entries, in order; the one place that builds the menu.
+    // The menu's entries, in order; the one place that builds the menu. An
+    // entry with a menu of its own opens it, in the same look.
     void setMenuActions(const QList<QAction *> &actions);
     QMenu *menu() const { return m_menu; }
 
 private:
     void openMenu();
+    static void styleMenu(QMenu *menu);
 
     QMenu *m_menu;
 };

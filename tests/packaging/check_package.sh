@@ -214,6 +214,6 @@ expect_completions "--dry-run --help --port" qvctl history restore --
 expect_completions "export import" qvctl tuning ""
 expect_completions "$scratch/rast.scl" qvctl tuning import "$scratch/ra"
 expect_completions "D D# Db" qvctl tuning import --tonic D
-expect_completions "--demo --help --list-ports --update-server --version" QV_Editor --
+expect_completions "--demo --help --language --list-ports --update-server --version" QV_Editor --
 expect_completions "" QV_Editor --update-server ""
 echo "bash completion: qvctl's commands, options, ports and files; QV_Editor's options"
