@@ -1,5 +1,6 @@
 #include "qvctl/command_line.h"
 
+#include "core/language/languages.h"
 #include "qvctl/exit_code.h"
 #include "qvctl/text_contexts.h"
 
@@ -145,6 +146,12 @@ struct Options {
                             QvctlCommandLine::tr("Displays help on the command line options.")};
     QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
                                QvctlCommandLine::tr("Displays version information.")};
+    //: %1 is the list of language codes, such as "en, ar, fa, tr"
+    QCommandLineOption language{QStringLiteral("language"),
+                                QvctlCommandLine::tr("The language of qvctl's messages: %1. Without it, the "
+                                                     "desktop's.")
+                                    .arg(shippedLanguageCodes().join(QStringLiteral(", "))),
+                                QStringLiteral("CODE")};
     QCommandLineOption port{QStringLiteral("port"),
                             QvctlCommandLine::tr("The controller's port, e.g. /dev/ttyACM0. Without it, the first port "
                                                  "that looks like a QV controller (see \"qvctl ports\")."),
@@ -193,14 +200,18 @@ QString generalHelp()
             QLatin1String(help.name) + (help.argument ? u' ' + QLatin1String(help.argument) : QString());
         text += QStringLiteral("  %1  %2\n").arg(name, -13).arg(QvctlCommandLine::tr(help.brief));
     }
-    //: "Preset 1" is the editor's name of the controller's first preset
+    //: "Preset 1" is the editor's name of the controller's first preset. %1 is the list of language codes,
+    //: such as "en, ar, fa, tr"
     text += QvctlCommandLine::tr(
-        "\nButtons and presets are numbered 0 to 11 everywhere in qvctl, as the controller numbers them\n"
-        "(the editor's Preset 1 is preset 0).\n"
-        "\nOptions:\n"
-        "  --port NAME    the controller's port; without it, the first port that looks like a QV controller\n"
-        "  -h, --help     this help; \"qvctl COMMAND --help\" explains one command\n"
-        "  -v, --version  the version\n\n");
+                "\nButtons and presets are numbered 0 to 11 everywhere in qvctl, as the controller numbers them\n"
+                "(the editor's Preset 1 is preset 0).\n"
+                "\nOptions:\n"
+                "  --port NAME      the controller's port; without it, the first port that looks like a QV "
+                "controller\n"
+                "  --language CODE  the language of the messages: %1; without it, the desktop's\n"
+                "  -h, --help       this help; \"qvctl COMMAND --help\" explains one command\n"
+                "  -v, --version    the version\n\n")
+                .arg(shippedLanguageCodes().join(QStringLiteral(", ")));
     return text
            + exitCodeHelp({ExitCode::success, ExitCode::refused, ExitCode::usage, ExitCode::noAnswer,
                            ExitCode::noDevice, ExitCode::portBusy, ExitCode::deviceGone, ExitCode::badFile,
@@ -231,7 +242,7 @@ QString wrapped(const QString &text, qsizetype width)
 void describe(QCommandLineParser &parser, const CommandHelp &help, const Options &options)
 {
     parser.setApplicationDescription(wrapped(QvctlCommandLine::tr(help.summary), 79));
-    parser.addOption(options.help);
+    parser.addOptions({options.help, options.language});
     if (help.command != Command::ports)
         parser.addOption(options.port);
     if (help.command == Command::dump)
@@ -277,12 +288,12 @@ QStringList withSendLineJoined(const QStringList &arguments, qsizetype commandAt
     QStringList words;
     for (qsizetype i = commandAt + 1; i < arguments.size(); ++i) {
         const QString &argument = arguments.at(i);
-        if (argument == QLatin1String("--port")) {
+        if (argument == QLatin1String("--port") || argument == QLatin1String("--language")) {
             options << argument;
             if (i + 1 < arguments.size())
                 options << arguments.at(++i);
-        } else if (argument.startsWith(QLatin1String("--port=")) || argument == QLatin1String("-h")
-                   || argument == QLatin1String("--help")) {
+        } else if (argument.startsWith(QLatin1String("--port=")) || argument.startsWith(QLatin1String("--language="))
+                   || argument == QLatin1String("-h") || argument == QLatin1String("--help")) {
             options << argument;
         } else {
             words << argument;
@@ -335,10 +346,14 @@ CommandLine parseCommandLine(const QStringList &arguments)
     // First pass: the options before the command, to find the command; what
     // follows it is the command's own to read.
     QCommandLineParser finder;
-    finder.addOptions({options.help, options.version, options.port, options.json});
+    finder.addOptions({options.help, options.version, options.language, options.port, options.json});
     finder.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
     if (!finder.parse(arguments))
         return refuse(finder.errorText());
+    if (const std::optional<QString> language = askedLanguage(arguments); language && !isShippedLanguage(*language))
+        //: %1 is the code given, %2 the list of language codes, such as "en, ar, fa, tr"
+        return refuse(QvctlCommandLine::tr("unknown language '%1'; the languages are %2")
+                          .arg(*language, shippedLanguageCodes().join(QStringLiteral(", "))));
     const QStringList positional = finder.positionalArguments();
     if (positional.isEmpty()) {
         if (finder.isSet(options.help))
@@ -410,6 +425,20 @@ CommandLine parseCommandLine(const QStringList &arguments)
             commandLine.update.updateServer = parser.value(options.updateServer);
     }
     return commandLine;
+}
+
+std::optional<QString> askedLanguage(const QStringList &arguments)
+{
+    const QString option = QStringLiteral("--language");
+    std::optional<QString> code;
+    for (qsizetype i = 1; i < arguments.size() && arguments.at(i) != QLatin1String("--"); ++i) {
+        const QString &argument = arguments.at(i);
+        if (argument == option && i + 1 < arguments.size())
+            code = arguments.at(++i);
+        else if (argument.startsWith(option + u'='))
+            code = argument.mid(option.size() + 1);
+    }
+    return code;
 }
 
 } // namespace qv::ctl

@@ -151,6 +151,13 @@ void QvctlTest::commandLine_data()
         << QStringList{"ports"} << 0 << "\n/dev/ttyACM0 is the port that qvctl connects to by itself.\n";
 
     QTest::newRow("no command") << QStringList{} << 2 << "no command given";
+    QTest::newRow("unknown language") << QStringList{"--language", "xx", "dump"} << 2
+                                      << "unknown language 'xx'; the languages are en, ar, fa, tr (see";
+    QTest::newRow("unknown language after the command")
+        << QStringList{"send", "P 1", "--language=xx"} << 2 << "unknown language 'xx'";
+    // A global option after send's words, not one of them.
+    QTest::newRow("language among send's words")
+        << QStringList{"send", "T", "2", "--language", "en"} << 2 << "\"T 2\" is no edit: the digit must be 0 or 1";
     QTest::newRow("unknown command") << QStringList{"flash"} << 2 << "unknown command 'flash'";
     QTest::newRow("option of another command") << QStringList{"watch", "--json"} << 2 << "Unknown option 'json'";
     QTest::newRow("ports takes no port") << QStringList{"ports", "--port", "/dev/ttyACM0"} << 2

@@ -110,6 +110,8 @@ private Q_SLOTS:
     void init();
     void cleanup();
 
+    void askedLanguageIsFoundWhereverItStands_data();
+    void askedLanguageIsFoundWhereverItStands();
     void commandLineErrorsAreTranslated_data();
     void commandLineErrorsAreTranslated();
     void helpIsTranslatedAndNamesTheProgram();
@@ -146,6 +148,28 @@ void QvctlLanguageTest::cleanup()
     QCoreApplication::removeTranslator(&m_marks);
     m_bed.reset();
     m_device.reset();
+}
+
+void QvctlLanguageTest::askedLanguageIsFoundWhereverItStands_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("code"); // empty: none asked for
+
+    QTest::newRow("before the command") << QStringList{"--language", "tr", "dump"} << "tr";
+    QTest::newRow("after it, with =") << QStringList{"dump", "--language=fa"} << "fa";
+    QTest::newRow("the last one") << QStringList{"--language", "ar", "send", "P", "1", "--language", "tr"} << "tr";
+    QTest::newRow("without a value") << QStringList{"dump", "--language"} << QString();
+    QTest::newRow("after --") << QStringList{"send", "--", "--language", "tr"} << QString();
+    QTest::newRow("the program's name") << QStringList{} << QString();
+}
+
+void QvctlLanguageTest::askedLanguageIsFoundWhereverItStands()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, code);
+    // A program started as "--language" is no language asked for.
+    const std::optional<QString> asked = qv::ctl::askedLanguage(QStringList{QStringLiteral("--language")} + arguments);
+    QCOMPARE(asked.value_or(QString()), code);
 }
 
 void QvctlLanguageTest::commandLineErrorsAreTranslated_data()
