@@ -12,6 +12,7 @@ namespace qv::ctl {
 
 namespace {
 
+// ISO 8601 in every language: one order and one set of digits, that sorts.
 QString shownTime(const HistorySnapshot &snapshot)
 {
     return snapshot.time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
