@@ -3,6 +3,7 @@
 #include "core/configuration/configuration_file.h"
 #include "qvctl/device_session.h"
 #include "qvctl/output.h"
+#include "qvctl/text_contexts.h"
 
 namespace qv::ctl {
 
@@ -15,7 +16,8 @@ QCoro::Task<ExitCode> runBackup(CommandLine commandLine)
     co_await session.disconnect();
 
     if (const Result<void> written = writeConfigurationFile(commandLine.argument, configuration); !written) {
-        printError(QStringLiteral("cannot write %1: %2").arg(commandLine.argument, written.failure().cause));
+        //: %1 is the backup file, %2 the system's reason
+        printError(QvctlBackup::tr("cannot write %1: %2").arg(commandLine.argument, written.failure().cause));
         co_return exitCodeFor(written.failure().kind);
     }
     co_return ExitCode::success;

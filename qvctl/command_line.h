@@ -47,8 +47,14 @@ struct CommandLine {
 };
 
 // Reads qvctl's arguments, the program's name first. --help (for qvctl and
-// for each command) and --version end with status 0; a wrong command line
-// ends with the usage status and one line that says why.
+// for each command) and --version end with status 0; a wrong command line,
+// a --language that no shipped language has among them, ends with the usage
+// status and one line that says why.
 CommandLine parseCommandLine(const QStringList &arguments);
+
+// The code that --language gives, before or after the command; none when it
+// is not given. Read before the command line, whose texts are then in that
+// language.
+std::optional<QString> askedLanguage(const QStringList &arguments);
 
 } // namespace qv::ctl

@@ -22,8 +22,8 @@ QCoro::Task<Result<void>> DeviceSession::connect(std::optional<QString> portName
         const QList<SerialPortInfo> found = m_serialManager->findQvUsbPorts();
         if (found.isEmpty())
             co_return Failure{Failure::Kind::portNotFound,
-                              QStringLiteral("no QV controller found (\"qvctl ports\" shows every port and why it is "
-                                             "not taken)"),
+                              tr("no QV controller found (\"qvctl ports\" shows every port and why it is not "
+                                 "taken)"),
                               QStringLiteral("no port looks like a QV controller")};
         m_portName = found.constFirst().name;
     }
@@ -38,19 +38,21 @@ QCoro::Task<Result<void>> DeviceSession::connect(std::optional<QString> portName
         QStringList names;
         for (const SerialPortInfo &port : ports)
             names.append(port.name);
-        if (!names.contains(m_portName))
-            co_return Failure{Failure::Kind::portNotFound,
-                              QStringLiteral("no such port: %1 (%2)")
-                                  .arg(m_portName, names.isEmpty() ? QStringLiteral("there are no serial ports")
-                                                                   : QStringLiteral("the ports are ")
-                                                                         + names.join(QStringLiteral(", "))),
-                              failure.cause};
+        if (!names.contains(m_portName)) {
+            //: %1 is the port named on the command line
+            QString text = tr("no such port: %1 (there are no serial ports)").arg(m_portName);
+            if (!names.isEmpty())
+                //: %1 is the port named on the command line, %2 the ports there are, as "/dev/ttyACM0, /dev/ttyUSB0"
+                text = tr("no such port: %1 (the ports are %2)").arg(m_portName, names.join(QStringLiteral(", ")));
+            co_return Failure{Failure::Kind::portNotFound, text, failure.cause};
+        }
     }
     if (failure.kind == Failure::Kind::noAnswer)
-        co_return Failure{failure.kind,
-                          m_portName + QStringLiteral(": ") + failure.text
-                              + QStringLiteral(": no configuration came back within 5 s of \"CONFIG\""),
-                          failure.cause};
+        //: %1 is the port, %2 why the controller is taken to be silent
+        co_return Failure{
+            failure.kind,
+            tr("%1: %2: no configuration came back within 5 s of \"CONFIG\"").arg(m_portName, failure.text),
+            failure.cause};
     co_return connected;
 }
 
@@ -71,6 +73,13 @@ QCoro::Task<void> DeviceSession::disconnect()
 bool DeviceSession::isDevicePresent() const
 {
     return m_serialManager->isPortStillPresent();
+}
+
+ExitCode DeviceSession::wentAway() const
+{
+    //: %1 is the controller's port
+    printError(tr("the controller on %1 went away").arg(m_portName));
+    return ExitCode::deviceGone;
 }
 
 } // namespace qv::ctl

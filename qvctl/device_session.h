@@ -3,6 +3,7 @@
 #include "core/failure.h"
 #include "qvctl/exit_code.h"
 
+#include <QCoreApplication>
 #include <QCoroTask>
 #include <QString>
 
@@ -20,6 +21,8 @@ namespace qv::ctl {
 // it: its SerialManager and an AppState that takes the configuration and the
 // reports, on the named port or on the first that looks like a controller.
 class DeviceSession {
+    Q_DECLARE_TR_FUNCTIONS(DeviceSession)
+
 public:
     DeviceSession();
     ~DeviceSession();
@@ -39,6 +42,8 @@ public:
     QCoro::Task<void> disconnect();
     // False once the controller has been unplugged.
     bool isDevicePresent() const;
+    // Says that the controller went away, and gives that exit status.
+    ExitCode wentAway() const;
     // The port of the link; empty before connect.
     const QString &portName() const { return m_portName; }
 

@@ -11,7 +11,7 @@ namespace qv::ctl {
 // A readable page about the controller, as dump prints it: identity,
 // keyboard mode, transpose, octave, pitch range, the twelve buttons, the
 // twelve presets and the harmony set-up. Names count from 1, as the editor
-// shows them.
+// shows them. English in every language: scripts read it.
 QString deviceSummary(const AppState &state);
 
 } // namespace qv::ctl

@@ -1,5 +1,7 @@
 #include "qvctl/exit_code.h"
 
+#include "qvctl/text_contexts.h"
+
 namespace qv::ctl {
 
 namespace {
@@ -7,32 +9,33 @@ namespace {
 QString meaning(ExitCode code)
 {
     switch (code) {
-    case ExitCode::success: return QStringLiteral("done");
+    case ExitCode::success: return QvctlExitCode::tr("done");
     case ExitCode::refused:
-        return QStringLiteral("the controller answered \"NO\", a restored setting did not take, or the update was "
-                              "not confirmed");
+        return QvctlExitCode::tr("the controller answered \"NO\", a restored setting did not take, or the update was "
+                                 "not confirmed");
     case ExitCode::usage:
-        return QStringLiteral("wrong command line, a line that is no edit, or a scale file that is refused");
-    case ExitCode::noAnswer: return QStringLiteral("the controller did not answer within 2 s");
+        return QvctlExitCode::tr("wrong command line, a line that is no edit, or a scale file that is refused");
+    case ExitCode::noAnswer: return QvctlExitCode::tr("the controller did not answer within 2 s");
     case ExitCode::noDevice:
-        return QStringLiteral("no controller found, or its port cannot be opened, or it does not answer");
-    case ExitCode::portBusy: return QStringLiteral("another program (the editor, another qvctl) holds the port");
-    case ExitCode::deviceGone: return QStringLiteral("the controller went away");
+        return QvctlExitCode::tr("no controller found, or its port cannot be opened, or it does not answer");
+    case ExitCode::portBusy: return QvctlExitCode::tr("another program (the editor, another qvctl) holds the port");
+    case ExitCode::deviceGone: return QvctlExitCode::tr("the controller went away");
     case ExitCode::badFile:
-        return QStringLiteral("the backup file cannot be read or written, is malformed, or has another format "
-                              "version; or the history has no such snapshot, or it is damaged");
+        return QvctlExitCode::tr("the backup file cannot be read or written, is malformed, or has another format "
+                                 "version; or the history has no such snapshot, or it is damaged");
     case ExitCode::updateServer:
-        return QStringLiteral("the update server cannot be reached or has no version, or the download failed");
+        return QvctlExitCode::tr("the update server cannot be reached or has no version, or the download failed");
     case ExitCode::notForDevice:
-        return QStringLiteral("the firmware image cannot be read, or it is not for the controller's chip");
+        return QvctlExitCode::tr("the firmware image cannot be read, or it is not for the controller's chip");
     case ExitCode::noEsptool:
-        return QStringLiteral("esptool is missing or does not run; the controller was not touched");
+        return QvctlExitCode::tr("esptool is missing or does not run; the controller was not touched");
     case ExitCode::updateFailed:
-        return QStringLiteral("the update failed after the controller left its firmware, before its flash was "
-                              "changed, or it did not come back: unplug it and plug it in again");
+        return QvctlExitCode::tr("the update failed after the controller left its firmware, before its flash was "
+                                 "changed, or it did not come back: unplug it and plug it in again");
     case ExitCode::leftInUpdateMode:
-        return QStringLiteral("the write stopped partway: the controller waits in update mode until \"qvctl update\" "
-                              "installs the firmware again");
+        return QvctlExitCode::tr(
+            "the write stopped partway: the controller waits in update mode until \"qvctl update\" "
+            "installs the firmware again");
     }
     return QString();
 }
@@ -76,7 +79,7 @@ ExitCode exitCodeFor(Failure::Kind kind)
 
 QString exitCodeHelp(const QList<ExitCode> &codes)
 {
-    QString text = QStringLiteral("Exit status:\n");
+    QString text = QvctlExitCode::tr("Exit status:\n");
     for (ExitCode code : codes)
         text += QStringLiteral("  %1  %2\n").arg(int(code), 2).arg(meaning(code));
     return text;

@@ -2,6 +2,7 @@
 
 #include "core/state/app_state.h"
 #include "core/state/report_line.h"
+#include "qvctl/text_contexts.h"
 
 #include <QRegularExpression>
 
@@ -74,18 +75,44 @@ LineEditParse unconfirmed(std::function<void(AppState &)> edit,
     return {LineEdit{{}, std::move(edit), std::move(outOfRange)}, QString()};
 }
 
+// One of the controller's lists that a line's number points into, with what
+// is said when the number is beyond it.
+struct ControllerList {
+    QStringList DeviceInfo::*entries;
+    const char *noneOffered; // %1 is the line
+    const char *beyond;      // %1 is the line, %2 the last position
+};
+
+const ControllerList keyboardModes{
+    //: %1 is the line given to send
+    &DeviceInfo::keys1, QT_TRANSLATE_NOOP("QvctlSend", "\"%1\": this controller offers no keyboard mode"),
+    //: %1 is the line given to send, %2 the last position
+    QT_TRANSLATE_NOOP("QvctlSend", "\"%1\": the keyboard mode goes from 0 to %2 on this controller")};
+const ControllerList harmonyKeys{
+    &DeviceInfo::keyNames,
+    //: The musical key (tonality) of the harmony, not a key of the keyboard; %1 is the line given to send
+    QT_TRANSLATE_NOOP("QvctlSend", "\"%1\": this controller offers no harmony key"),
+    //: The musical key (tonality) of the harmony, not a key of the keyboard; %1 is the line given to send, %2 the last
+    //: position
+    QT_TRANSLATE_NOOP("QvctlSend", "\"%1\": the harmony key goes from 0 to %2 on this controller")};
+const ControllerList harmonyScales{
+    &DeviceInfo::harmonyScales,
+    //: A scale of the harmony (major, a maqam ...); %1 is the line given to send
+    QT_TRANSLATE_NOOP("QvctlSend", "\"%1\": this controller offers no harmony scale"),
+    //: A scale of the harmony (major, a maqam ...); %1 is the line given to send, %2 the last position
+    QT_TRANSLATE_NOOP("QvctlSend", "\"%1\": the harmony scale goes from 0 to %2 on this controller")};
+
 // A position in one of the controller's lists, which only the controller's
 // configuration can tell.
-std::function<QString(const DeviceInfo &)> positionIn(QStringList DeviceInfo::*list, qint64 position, QString line,
-                                                      QString what)
+std::function<QString(const DeviceInfo &)> positionIn(const ControllerList &list, qint64 position, QString line)
 {
-    return [list, position, line, what](const DeviceInfo &info) {
-        const qsizetype size = (info.*list).size();
+    return [&list, position, line](const DeviceInfo &info) {
+        const qsizetype size = (info.*list.entries).size();
         if (position < size)
             return QString();
         if (size == 0)
-            return QStringLiteral("\"%1\": this controller offers no %2").arg(line, what);
-        return QStringLiteral("\"%1\": the %2 goes from 0 to %3 on this controller").arg(line, what).arg(size - 1);
+            return QvctlSend::tr(list.noneOffered).arg(line);
+        return QvctlSend::tr(list.beyond).arg(line, QString::number(size - 1));
     };
 }
 
@@ -100,8 +127,12 @@ QString notesOutOfRange(const QList<qint64> &notes, const QString &line, const D
     QStringList options;
     for (qint64 option : info.harmonyNoteOptions)
         options.append(QString::number(option));
-    return QStringLiteral("\"%1\": a voice's note is -1 (none) or one this controller offers: %2")
-        .arg(line, options.isEmpty() ? QStringLiteral("none") : options.join(QStringLiteral(", ")));
+    if (options.isEmpty())
+        //: %1 is the line given to send
+        return QvctlSend::tr("\"%1\": a voice's note is -1 (none) or one this controller offers: none").arg(line);
+    //: %1 is the line given to send, %2 the notes the controller offers, as "0, 4, 7"
+    return QvctlSend::tr("\"%1\": a voice's note is -1 (none) or one this controller offers: %2")
+        .arg(line, options.join(QStringLiteral(", ")));
 }
 
 // A preset is written whole, with the editor's three commands: the parts
@@ -117,13 +148,16 @@ LineEditParse presetEdit(const QString &line, Report report, int index, const QS
     const std::optional<QList<qint64>> numbers = twelveNumbers(text);
     const bool values = report == Report::PresetValues;
     if (!numbers)
-        return refuse(QStringLiteral("%1 takes a preset index and twelve whole numbers")
+        //: %1 is the controller's command, PV or PS
+        return refuse(QvctlSend::tr("%1 takes a preset index and twelve whole numbers")
                           .arg(values ? QStringLiteral("PV") : QStringLiteral("PS")));
     if (values && !allWithin(*numbers, -valueLimit, valueLimit))
+        //: %1 is the line given to send, %2 and %3 the lowest and the highest value
         return refuse(
-            QStringLiteral("\"%1\": button values go from %2 to %3").arg(line).arg(-valueLimit).arg(valueLimit));
+            QvctlSend::tr("\"%1\": button values go from %2 to %3").arg(line).arg(-valueLimit).arg(valueLimit));
     if (!values && !allWithin(*numbers, 0, 1))
-        return refuse(QStringLiteral("\"%1\": button states are 0 (off) or 1 (on)").arg(line));
+        //: %1 is the line given to send
+        return refuse(QvctlSend::tr("\"%1\": button states are 0 (off) or 1 (on)").arg(line));
     return unconfirmed([index, values, list = *numbers](AppState &state) {
         const PresetModel &preset = state.presets()[index];
         state.restorePreset(index, preset.name, values ? list : preset.values, values ? preset.stats : list);
@@ -136,10 +170,13 @@ LineEditParse parseLineEdit(const QString &line)
 {
     const std::optional<ReportMatch> match = matchReport(line);
     if (!match)
-        return refuse(QStringLiteral("\"%1\" is not a command the controller takes").arg(line));
+        //: %1 is the line given to send
+        return refuse(QvctlSend::tr("\"%1\" is not a command the controller takes").arg(line));
     const ReportMatch &m = *match;
-    const QString outOfRange = QStringLiteral("\"%1\": button and preset indexes go from 0 to 11").arg(line);
-    const QString notAnEdit = QStringLiteral("\"%1\" is no edit: the digit must be 0 or 1").arg(line);
+    //: %1 is the line given to send
+    const QString outOfRange = QvctlSend::tr("\"%1\": button and preset indexes go from 0 to 11").arg(line);
+    //: %1 is the line given to send
+    const QString notAnEdit = QvctlSend::tr("\"%1\" is no edit: the digit must be 0 or 1").arg(line);
 
     const Numbers first = numbersOf(m, 0, 1);
     const bool indexed = m.report == Report::ButtonValue || m.report == Report::ButtonToggle
@@ -153,8 +190,9 @@ LineEditParse parseLineEdit(const QString &line)
     case Report::ButtonValue: {
         const Numbers value = numbersOf(m, 1, 1);
         if (!value.ok || !allWithin(value.values, -valueLimit, valueLimit))
+            //: %1 is the line given to send, %2 and %3 the lowest and the highest value
             return refuse(
-                QStringLiteral("\"%1\": button values go from %2 to %3").arg(line).arg(-valueLimit).arg(valueLimit));
+                QvctlSend::tr("\"%1\": button values go from %2 to %3").arg(line).arg(-valueLimit).arg(valueLimit));
         return confirmed([index, v = value.values[0]](AppState &state) { return state.setButtonValue(index, v); });
     }
     case Report::ButtonToggle: return unconfirmed([index](AppState &state) { state.toggleButton(index); });
@@ -175,11 +213,14 @@ LineEditParse parseLineEdit(const QString &line)
     case Report::Key: {
         const Numbers mode = numbersOf(m, 1, 1);
         if (index != 0)
-            return refuse(QStringLiteral("\"%1\": only key 0 (the controller's key 1) can be set").arg(line));
+            //: "key 0" is the controller's K 0 line, which sets its keyboard mode ("key 1" on the controller); %1 is
+            //: the line given to send
+            return refuse(QvctlSend::tr("\"%1\": only key 0 (the controller's key 1) can be set").arg(line));
         if (!mode.ok)
-            return refuse(QStringLiteral("\"%1\": the keyboard mode does not fit").arg(line));
+            //: %1 is the line given to send
+            return refuse(QvctlSend::tr("\"%1\": the keyboard mode does not fit").arg(line));
         return confirmed([k = mode.values[0]](AppState &state) { return state.setKey1(k); },
-                         positionIn(&DeviceInfo::keys1, mode.values[0], line, QStringLiteral("keyboard mode")));
+                         positionIn(keyboardModes, mode.values[0], line));
     }
     case Report::Cancel: return unconfirmed([](AppState &state) { state.sendCancel(); });
     case Report::TransposeCancel: return unconfirmed([](AppState &state) { state.cancelTranspose(); });
@@ -189,17 +230,17 @@ LineEditParse parseLineEdit(const QString &line)
     case Report::HarmonyKey:
     case Report::HarmonyScale: {
         if (m.report == Report::PitchRange && (!first.ok || first.values[0] > pitchRangeLimit))
-            return refuse(QStringLiteral("\"%1\": the pitch range goes from 0 to %2").arg(line).arg(pitchRangeLimit));
+            //: %1 is the line given to send, %2 the highest number allowed
+            return refuse(QvctlSend::tr("\"%1\": the pitch range goes from 0 to %2").arg(line).arg(pitchRangeLimit));
         if (!first.ok)
-            return refuse(QStringLiteral("\"%1\": the number does not fit").arg(line));
+            //: %1 is the line given to send
+            return refuse(QvctlSend::tr("\"%1\": the number does not fit").arg(line));
         const qint64 n = first.values[0];
         if (m.report == Report::PitchRange)
             return unconfirmed([n](AppState &state) { state.setPitchRange(n); });
         if (m.report == Report::HarmonyKey)
-            return unconfirmed([n](AppState &state) { state.setHarmonyKey(n); },
-                               positionIn(&DeviceInfo::keyNames, n, line, QStringLiteral("harmony key")));
-        return unconfirmed([n](AppState &state) { state.setHarmonyScale(n); },
-                           positionIn(&DeviceInfo::harmonyScales, n, line, QStringLiteral("harmony scale")));
+            return unconfirmed([n](AppState &state) { state.setHarmonyKey(n); }, positionIn(harmonyKeys, n, line));
+        return unconfirmed([n](AppState &state) { state.setHarmonyScale(n); }, positionIn(harmonyScales, n, line));
     }
     case Report::HarmonyMode:
         if (index != 0 && index != 1)
@@ -210,10 +251,12 @@ LineEditParse parseLineEdit(const QString &line)
     case Report::HarmonyChannels: {
         const Numbers voices = numbersOf(m, 0, 4);
         if (!voices.ok)
-            return refuse(QStringLiteral("\"%1\": a number does not fit").arg(line));
+            //: %1 is the line given to send
+            return refuse(QvctlSend::tr("\"%1\": a number does not fit").arg(line));
         if (m.report == Report::HarmonyStats) {
             if (!allWithin(voices.values, 0, 1))
-                return refuse(QStringLiteral("\"%1\": voice states are 0 (off) or 1 (on)").arg(line));
+                //: %1 is the line given to send
+                return refuse(QvctlSend::tr("\"%1\": voice states are 0 (off) or 1 (on)").arg(line));
             return unconfirmed([v = voices.values](AppState &state) { state.setHarmonyStats(v); });
         }
         if (m.report == Report::HarmonyIndexes)
@@ -221,11 +264,13 @@ LineEditParse parseLineEdit(const QString &line)
                 [v = voices.values](AppState &state) { state.setHarmonyNoteIndexes(v); },
                 [v = voices.values, line](const DeviceInfo &info) { return notesOutOfRange(v, line, info); });
         if (!allWithin(voices.values, 1, channelCount))
-            return refuse(QStringLiteral("\"%1\": channels go from 1 to %2").arg(line).arg(channelCount));
+            //: %1 is the line given to send, %2 the highest number allowed
+            return refuse(QvctlSend::tr("\"%1\": channels go from 1 to %2").arg(line).arg(channelCount));
         return unconfirmed([v = voices.values](AppState &state) { state.setHarmonyChannels(v); });
     }
     }
-    return refuse(QStringLiteral("\"%1\" is not a command the controller takes").arg(line));
+    //: %1 is the line given to send
+    return refuse(QvctlSend::tr("\"%1\" is not a command the controller takes").arg(line));
 }
 
 } // namespace qv::ctl

@@ -1,5 +1,7 @@
 // qvctl: the command-line companion of QV Editor.
 
+#include "core/language/languages.h"
+#include "core/language/translations.h"
 #include "core/log.h"
 #include "qvctl/command_line.h"
 #include "qvctl/commands.h"
@@ -37,7 +39,13 @@ int main(int argc, char *argv[])
     // lines would only get in their way.
     qv::setLogOutput(nullptr);
 
-    const qv::ctl::CommandLine commandLine = qv::ctl::parseCommandLine(QCoreApplication::arguments());
+    const QStringList arguments = QCoreApplication::arguments();
+    // Messages and help in the language asked for, else the desktop's; a
+    // code that is not shipped is refused by the command line, in the latter.
+    const std::optional<QString> language = qv::ctl::askedLanguage(arguments);
+    qv::translations::install(language && qv::isShippedLanguage(*language) ? *language : qv::desktopLanguage());
+
+    const qv::ctl::CommandLine commandLine = qv::ctl::parseCommandLine(arguments);
     if (commandLine.command == qv::ctl::CommandLine::Command::exit) {
         qv::ctl::printOut(commandLine.output);
         if (!commandLine.errorOutput.isEmpty())

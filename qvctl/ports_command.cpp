@@ -3,6 +3,7 @@
 #include "core/serial/port_listing.h"
 #include "core/serial/serial_manager.h"
 #include "qvctl/output.h"
+#include "qvctl/text_contexts.h"
 
 namespace qv::ctl {
 
@@ -11,7 +12,7 @@ ExitCode runPorts()
     // qvctl picks its port by the editor's rule, so the editor's listing is its own.
     SerialManager serialManager;
     printOut(portListing(serialManager.listPorts(), QStringLiteral("qvctl"),
-                         QStringLiteral("\"qvctl update\" installs its firmware again")));
+                         QvctlPorts::tr("\"qvctl update\" installs its firmware again")));
     return ExitCode::success;
 }
 

@@ -4,6 +4,7 @@
 #include "qvctl/device_session.h"
 #include "qvctl/output.h"
 #include "qvctl/restore_to_controller.h"
+#include "qvctl/text_contexts.h"
 
 namespace qv::ctl {
 
@@ -11,7 +12,8 @@ QCoro::Task<ExitCode> runRestore(CommandLine commandLine)
 {
     const Result<Configuration> read = readConfigurationFile(commandLine.argument);
     if (!read) {
-        printError(QStringLiteral("%1: %2; nothing was written").arg(commandLine.argument, read.failure().text));
+        //: %1 is the backup file, %2 why it is refused
+        printError(QvctlRestore::tr("%1: %2; nothing was written").arg(commandLine.argument, read.failure().text));
         co_return exitCodeFor(read.failure().kind);
     }
 

@@ -4,6 +4,7 @@
 #include "core/models/preset_model.h"
 #include "core/terminal_text.h"
 #include "qvctl/output.h"
+#include "qvctl/text_contexts.h"
 
 namespace qv::ctl {
 
@@ -12,12 +13,14 @@ ExitCode printRestoreOutcome(const Result<RestoreOutcome> &restored, const QStri
     if (!restored) {
         const Failure &failure = restored.failure();
         if (failure.kind == Failure::Kind::portGone) {
-            printError(QStringLiteral("the controller on %1 went away during the restore; some settings may not have "
-                                      "been written")
+            //: %1 is the controller's port
+            printError(QvctlRestore::tr("the controller on %1 went away during the restore; some settings may not have "
+                                        "been written")
                            .arg(portName));
             return ExitCode::deviceGone;
         }
-        printError(QStringLiteral("cannot read the configuration back: ") + failure.text);
+        //: %1 is why the controller's configuration could not be read
+        printError(QvctlRestore::tr("cannot read the configuration back: %1").arg(failure.text));
         return exitCodeFor(failure.kind);
     }
     const RestoreReport report = restoreReport(*restored, source, portName, kControllerFirstPreset);

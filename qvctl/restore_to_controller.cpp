@@ -7,6 +7,7 @@
 #include "qvctl/device_session.h"
 #include "qvctl/output.h"
 #include "qvctl/restore_outcome.h"
+#include "qvctl/text_contexts.h"
 
 namespace qv::ctl {
 
@@ -22,8 +23,13 @@ QString comparisonText(const ConfigurationComparison &comparison)
             QStringLiteral("  ") + terminalSafe(comparisonLine(setting, kControllerFirstPreset)) + u'\n';
         (setting.differs() ? differs : stays) += line;
     }
-    return QStringLiteral("differs:\n") + (differs.isEmpty() ? QStringLiteral("  nothing\n") : differs)
-           + QStringLiteral("stays:\n") + (stays.isEmpty() ? QStringLiteral("  nothing\n") : stays);
+    //: Under a heading of the comparison when no setting belongs there
+    const QString nothing = QvctlRestore::tr("  nothing\n");
+    //: A heading: the settings below differ between the controller and what is restored
+    return QvctlRestore::tr("differs:\n")
+           + (differs.isEmpty() ? nothing : differs)
+           //: A heading: the settings below are the same on the controller and in what is restored
+           + QvctlRestore::tr("stays:\n") + (stays.isEmpty() ? nothing : stays);
 }
 
 } // namespace

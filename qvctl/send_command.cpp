@@ -4,6 +4,7 @@
 #include "qvctl/device_session.h"
 #include "qvctl/line_edit.h"
 #include "qvctl/output.h"
+#include "qvctl/text_contexts.h"
 
 namespace qv::ctl {
 
@@ -17,11 +18,9 @@ QCoro::Task<ExitCode> sendUnconfirmed(DeviceSession &session, const LineEdit &ed
     edit.unconfirmed(session.appState());
     const bool present = session.isDevicePresent();
     co_await session.disconnect();
-    if (!present) {
-        printError(QStringLiteral("the controller on %1 went away").arg(session.portName()));
-        co_return ExitCode::deviceGone;
-    }
-    printOut(QStringLiteral("sent, not confirmed: the controller does not answer this command\n"));
+    if (!present)
+        co_return session.wentAway();
+    printOut(QvctlSend::tr("sent, not confirmed: the controller does not answer this command\n"));
     co_return ExitCode::success;
 }
 
@@ -34,6 +33,7 @@ QCoro::Task<ExitCode> sendConfirmed(DeviceSession &session, const LineEdit &edit
     co_await session.disconnect();
 
     if (outcome) {
+        // The controller's own word, which scripts read: never translated.
         printOut(QStringLiteral("OK\n"));
         co_return ExitCode::success;
     }
@@ -41,21 +41,25 @@ QCoro::Task<ExitCode> sendConfirmed(DeviceSession &session, const LineEdit &edit
     switch (failure.kind) {
     case Failure::Kind::outOfRange:
         // The editor's limit holds: nothing was written.
-        printError(QStringLiteral("\"%1\" not sent: the controller is already at the limit (transpose -11 to 11, "
-                                  "octave -3 to 3)")
+        //: %1 is the line given to send. "transpose" and "octave" are the controller's settings of those names
+        printError(QvctlSend::tr("\"%1\" not sent: the controller is already at the limit (transpose -11 to 11, "
+                                 "octave -3 to 3)")
                        .arg(line));
         co_return ExitCode::usage;
     case Failure::Kind::refused:
-        printError(QStringLiteral("the controller refused \"%1\"").arg(line)
-                   + (failure.text.isEmpty() ? QString() : QStringLiteral(": ") + failure.text));
+        if (failure.text.isEmpty())
+            //: %1 is the line given to send
+            printError(QvctlSend::tr("the controller refused \"%1\"").arg(line));
+        else
+            //: %1 is the line given to send, %2 the controller's reason
+            printError(QvctlSend::tr("the controller refused \"%1\": %2").arg(line, failure.text));
         co_return ExitCode::refused;
     default: break;
     }
-    if (!present) {
-        printError(QStringLiteral("the controller on %1 went away").arg(session.portName()));
-        co_return ExitCode::deviceGone;
-    }
-    printError(QStringLiteral("no answer to \"%1\" within 2 s").arg(line));
+    if (!present)
+        co_return session.wentAway();
+    //: %1 is the line given to send
+    printError(QvctlSend::tr("no answer to \"%1\" within 2 s").arg(line));
     co_return ExitCode::noAnswer;
 }
 

@@ -10,6 +10,7 @@
 #include "qvctl/device_session.h"
 #include "qvctl/output.h"
 #include "qvctl/restore_outcome.h"
+#include "qvctl/text_contexts.h"
 
 #include <QRegularExpression>
 
@@ -38,21 +39,23 @@ QCoro::Task<ExitCode> checkSettingsAfterUpdate(DeviceSession &session, UpdateSeq
         compareConfigurations(configurationOf(session.appState()), backup.configuration).differences();
     if (differences.isEmpty()) {
         sequence.writeLog(QStringLiteral("after the update: the settings match the backup"));
-        printOut(QStringLiteral("The controller's settings match the backup taken before the update.\n"));
+        printOut(QvctlUpdate::tr("The controller's settings match the backup taken before the update.\n"));
         co_return ExitCode::success;
     }
 
     sequence.writeLog(QStringLiteral("after the update: %1 settings differ from the backup").arg(differences.size()));
-    QString text = QStringLiteral("The controller's settings differ from the backup taken before the update "
-                                  "(now → backup):\n");
+    QString text = QvctlUpdate::tr("The controller's settings differ from the backup taken before the update "
+                                   "(now → backup):\n");
     for (const SettingComparison &setting : differences)
         text += QStringLiteral("  ") + terminalSafe(comparisonLine(setting, kControllerFirstPreset)) + u'\n';
     printOut(text);
 
-    if (!ask(QStringLiteral("Write the backup's settings back to the controller?"))) {
+    if (!ask(QvctlUpdate::tr("Write the backup's settings back to the controller?"))) {
         sequence.writeLog(QStringLiteral("the backup was not restored"));
         const QString port = portOption ? QStringLiteral("--port %1 ").arg(shellWord(*portOption)) : QString();
-        printOut(QStringLiteral("To write them back later: qvctl %1restore %2\n").arg(port, shellWord(backup.path)));
+        //: %1 is a shell command, as: qvctl restore FILE
+        printOut(QvctlUpdate::tr("To write them back later: %1\n")
+                     .arg(QStringLiteral("qvctl %1restore %2").arg(port, shellWord(backup.path))));
         co_return ExitCode::success;
     }
     const QString portName = session.serialManager().portName().value_or(session.portName());

@@ -9,9 +9,12 @@
 #include "core/tuning/tuning_edits.h"
 #include "qvctl/device_session.h"
 #include "qvctl/output.h"
+#include "qvctl/text_contexts.h"
 
 #include <QFileInfo>
 #include <QStringList>
+
+#include <algorithm>
 
 namespace qv::ctl {
 
@@ -20,12 +23,17 @@ namespace {
 // One key a line: its name, on or off, and its value.
 QString keysTable(const TwelveKeys &keys)
 {
+    //: A key of the keyboard that is switched on
+    const QString on = QvctlTuning::tr("on");
+    //: A key of the keyboard that is switched off
+    const QString off = QvctlTuning::tr("off");
+    const int width = int(std::max(on.size(), off.size()));
     QString table;
     for (int key = 0; key < 12; ++key) {
         const ButtonModel &button = keys.at(std::size_t(key));
         table += QStringLiteral("  %1 %2 %3\n")
                      .arg(keyName(key), -3)
-                     .arg(button.stat == 1 ? QStringLiteral("on") : QStringLiteral("off"), -3)
+                     .arg(button.stat == 1 ? on : off, -width)
                      .arg(button.value, 3);
     }
     return table;
@@ -37,17 +45,6 @@ QString keyNames(const QList<int> &keys)
     for (int key : keys)
         names.append(keyName(key));
     return names.join(QStringLiteral(", "));
-}
-
-QString target(const TuningOptions &options)
-{
-    return options.preset ? QStringLiteral("preset %1").arg(*options.preset) : QStringLiteral("the keys");
-}
-
-ExitCode wentAway(const DeviceSession &session)
-{
-    printError(QStringLiteral("the controller on %1 went away").arg(session.portName()));
-    return ExitCode::deviceGone;
 }
 
 QCoro::Task<ExitCode> sendKeys(const CommandLine &commandLine, const TwelveKeys &keys)
@@ -64,8 +61,9 @@ QCoro::Task<ExitCode> sendKeys(const CommandLine &commandLine, const TwelveKeys 
         const bool present = session.isDevicePresent();
         co_await session.disconnect();
         if (!present)
-            co_return wentAway(session);
-        printOut(QStringLiteral("sent to preset %1, not confirmed: the controller does not answer preset edits\n")
+            co_return session.wentAway();
+        //: %1 is the preset's number, from 0
+        printOut(QvctlTuning::tr("sent to preset %1, not confirmed: the controller does not answer preset edits\n")
                      .arg(*preset));
         co_return ExitCode::success;
     }
@@ -75,18 +73,25 @@ QCoro::Task<ExitCode> sendKeys(const CommandLine &commandLine, const TwelveKeys 
     const std::optional<QString> refusal = state.actionError();
     co_await session.disconnect();
     if (!sent.refused.isEmpty()) {
-        printError(
-            QStringLiteral("the controller refused the values of %1, which are left off").arg(keyNames(sent.refused))
-            + (refusal ? QStringLiteral(": ") + *refusal : QString()));
+        if (refusal)
+            //: %1 names keys of the keyboard, as "C, D#", %2 is the controller's reason
+            printError(QvctlTuning::tr("the controller refused the values of %1, which are left off: %2")
+                           .arg(keyNames(sent.refused), *refusal));
+        else
+            //: %1 names keys of the keyboard, as "C, D#"
+            printError(QvctlTuning::tr("the controller refused the values of %1, which are left off")
+                           .arg(keyNames(sent.refused)));
         co_return ExitCode::refused;
     }
     if (!present)
-        co_return wentAway(session);
+        co_return session.wentAway();
     if (!sent.unanswered.isEmpty()) {
-        printError(QStringLiteral("no answer within 2 s to the values of %1, which are left off")
+        //: %1 names keys of the keyboard, as "C, D#"
+        printError(QvctlTuning::tr("no answer within 2 s to the values of %1, which are left off")
                        .arg(keyNames(sent.unanswered)));
         co_return ExitCode::noAnswer;
     }
+    // The controller's own word, which scripts read: never translated.
     printOut(QStringLiteral("OK\n"));
     co_return ExitCode::success;
 }
@@ -105,11 +110,16 @@ QCoro::Task<ExitCode> importScale(CommandLine commandLine)
         co_return exitCodeFor(keys.failure().kind);
     }
     if (options.dryRun) {
-        printOut(QStringLiteral("%1\ntonic %2; the twelve keys as they would go to %3:\n")
-                     .arg(scale->description.isEmpty() ? QStringLiteral("(no description)")
-                                                       : terminalSafe(scale->description),
-                          keyName(options.tonic), target(options))
-                 + keysTable(*keys));
+        const QString description =
+            scale->description.isEmpty() ? QvctlTuning::tr("(no description)") : terminalSafe(scale->description);
+        //: %1 is the scale file's description line, %2 the key of the scale's 1/1, as D
+        const QString heading = options.preset
+                                    ? QvctlTuning::tr("%1\ntonic %2; the twelve keys as they would go to preset %3:\n")
+                                          .arg(description, keyName(options.tonic), QString::number(*options.preset))
+                                    //: %1 is the scale file's description line, %2 the key of the scale's 1/1, as D
+                                    : QvctlTuning::tr("%1\ntonic %2; the twelve keys as they would go to the keys:\n")
+                                          .arg(description, keyName(options.tonic));
+        printOut(heading + keysTable(*keys));
         co_return ExitCode::success;
     }
     co_return co_await sendKeys(commandLine, *keys);

@@ -1,6 +1,7 @@
 #include "qvctl/tuning_options.h"
 
 #include "core/tuning/key_names.h"
+#include "qvctl/text_contexts.h"
 
 #include <QCommandLineParser>
 
@@ -8,17 +9,9 @@ namespace qv::ctl {
 
 namespace {
 
-const QCommandLineOption tonicOption(QStringLiteral("tonic"),
-                                     QStringLiteral("import: the key of the scale's 1/1, as C, C#, Db ... B or 0 "
-                                                    "to 11; C without it."),
-                                     QStringLiteral("NOTE"));
-const QCommandLineOption presetOption(QStringLiteral("preset"),
-                                      QStringLiteral("Import into, or export, preset N (0 to 11) instead of the "
-                                                     "keys."),
-                                      QStringLiteral("N"));
-const QCommandLineOption dryRunOption(QStringLiteral("dry-run"),
-                                      QStringLiteral("import: print the twelve keys as they would be sent, without "
-                                                     "a controller."));
+const QString tonicName = QStringLiteral("tonic");
+const QString presetName = QStringLiteral("preset");
+const QString dryRunName = QStringLiteral("dry-run");
 
 Failure wrongArguments(const QString &why)
 {
@@ -29,7 +22,18 @@ Failure wrongArguments(const QString &why)
 
 QList<QCommandLineOption> tuningOptions()
 {
-    return {tonicOption, presetOption, dryRunOption};
+    return {
+        QCommandLineOption(tonicName,
+                           //: "key" is a key of the controller's keyboard, not a musical key
+                           QvctlCommandLine::tr("import: the key of the scale's 1/1, as C, C#, Db ... B or 0 to 11; C "
+                                                "without it."),
+                           QStringLiteral("NOTE")),
+        QCommandLineOption(presetName,
+                           QvctlCommandLine::tr("Import into, or export, preset N (0 to 11) instead of the keys."),
+                           QStringLiteral("N")),
+        QCommandLineOption(dryRunName, QvctlCommandLine::tr("import: print the twelve keys as they would be sent, "
+                                                            "without a controller.")),
+    };
 }
 
 Result<TuningOptions> readTuningArguments(const QCommandLineParser &parser)
@@ -39,37 +43,42 @@ Result<TuningOptions> readTuningArguments(const QCommandLineParser &parser)
     const QString action = given.value(1);
     if (action == QLatin1String("import")) {
         if (given.size() < 3)
-            return wrongArguments(QStringLiteral("tuning import needs FILE"));
+            return wrongArguments(QvctlCommandLine::tr("tuning import needs FILE"));
         options.file = given.at(2);
     } else if (action == QLatin1String("export")) {
         options.isExport = true;
-        if (parser.isSet(tonicOption) || parser.isSet(dryRunOption))
-            return wrongArguments(QStringLiteral("--tonic and --dry-run are for tuning import"));
+        if (parser.isSet(tonicName) || parser.isSet(dryRunName))
+            return wrongArguments(QvctlCommandLine::tr("--tonic and --dry-run are for tuning import"));
     } else {
-        return wrongArguments(action.isEmpty()
-                                  ? QStringLiteral("tuning needs import FILE or export")
-                                  : QStringLiteral("unknown tuning action '%1': import FILE or export").arg(action));
+        if (action.isEmpty())
+            return wrongArguments(QvctlCommandLine::tr("tuning needs import FILE or export"));
+        //: %1 is the word given after "tuning"
+        return wrongArguments(QvctlCommandLine::tr("unknown tuning action '%1': import FILE or export").arg(action));
     }
     const qsizetype expected = options.isExport ? 2 : 3;
     if (given.size() > expected)
-        return wrongArguments(QStringLiteral("unexpected argument '%1'").arg(given.at(expected)));
+        //: %1 is an argument given beyond those the command takes
+        return wrongArguments(QvctlCommandLine::tr("unexpected argument '%1'").arg(given.at(expected)));
 
-    if (parser.isSet(tonicOption)) {
-        const std::optional<int> tonic = readKeyName(parser.value(tonicOption));
+    if (parser.isSet(tonicName)) {
+        const std::optional<int> tonic = readKeyName(parser.value(tonicName));
         if (!tonic)
-            return wrongArguments(QStringLiteral("--tonic '%1' is no key: name one as C, C#, Db ... B, or 0 to 11")
-                                      .arg(parser.value(tonicOption)));
+            //: %1 is what was given to --tonic. "key" is a key of the keyboard, not a musical key
+            return wrongArguments(
+                QvctlCommandLine::tr("--tonic '%1' is no key: name one as C, C#, Db ... B, or 0 to 11")
+                    .arg(parser.value(tonicName)));
         options.tonic = *tonic;
     }
-    if (parser.isSet(presetOption)) {
+    if (parser.isSet(presetName)) {
         bool isNumber = false;
-        const int preset = parser.value(presetOption).toInt(&isNumber);
+        const int preset = parser.value(presetName).toInt(&isNumber);
         if (!isNumber || preset < 0 || preset > 11)
-            return wrongArguments(QStringLiteral("--preset '%1' is no preset: presets are numbered 0 to 11")
-                                      .arg(parser.value(presetOption)));
+            //: %1 is what was given to --preset
+            return wrongArguments(QvctlCommandLine::tr("--preset '%1' is no preset: presets are numbered 0 to 11")
+                                      .arg(parser.value(presetName)));
         options.preset = preset;
     }
-    options.dryRun = parser.isSet(dryRunOption);
+    options.dryRun = parser.isSet(dryRunName);
     return options;
 }
 

@@ -11,6 +11,7 @@
 #include "qvctl/device_session.h"
 #include "qvctl/output.h"
 #include "qvctl/settings_after_update.h"
+#include "qvctl/text_contexts.h"
 
 #include <QTextStream>
 
@@ -85,6 +86,7 @@ private:
 
 bool userConfirms(const QString &question)
 {
+    // The answer is typed in English whatever the language, as y or yes.
     printOut(question + QStringLiteral(" [y/N] "));
     // One stream for every question: a second one would miss what the first read ahead.
     static QTextStream input(stdin);
@@ -101,12 +103,18 @@ ExitCode failed(const UpdateSequence &sequence)
     Failure failure = sequence.failure().value_or(Failure{Failure::Kind::flash, sequence.message(), QString()});
     // The editor's words point at its connect screen; here the way back is qvctl's own.
     if (failure.kind == Failure::Kind::interruptedWrite)
-        failure.text = QStringLiteral("The update stopped while the firmware was being written.\nThe controller will "
-                                      "wait in update mode, also after you unplug it: \"qvctl update\" installs the "
-                                      "firmware again.");
-    const QString log = sequence.logPath().isEmpty() ? QStringLiteral("none could be written") : sequence.logPath();
-    printError(
-        QStringLiteral("%1\nFailed step: %2; update log: %3").arg(failure.text, Failure::kindName(failure.kind), log));
+        //: "update mode": the controller's boot loader, where it waits for new firmware
+        failure.text = QvctlUpdate::tr("The update stopped while the firmware was being written.\nThe controller will "
+                                       "wait in update mode, also after you unplug it: \"qvctl update\" installs the "
+                                       "firmware again.");
+    //: %1 is why the update failed, %2 the step's name in the update log, as "flash"
+    const QString message = sequence.logPath().isEmpty()
+                                ? QvctlUpdate::tr("%1\nFailed step: %2; update log: none could be written")
+                                      .arg(failure.text, Failure::kindName(failure.kind))
+                                //: %1 is why the update failed, %2 the step's name in the update log, %3 the log's path
+                                : QvctlUpdate::tr("%1\nFailed step: %2; update log: %3")
+                                      .arg(failure.text, Failure::kindName(failure.kind), sequence.logPath());
+    printError(message);
     return exitCodeFor(failure.kind);
 }
 
@@ -138,10 +146,11 @@ std::optional<QString> waitingBootLoader(const std::optional<QString> &portName)
 // Waits for the controller to start the written firmware, and says which version it runs.
 QCoro::Task<bool> cameBack(UpdateSequence &sequence, DeviceSession &session)
 {
-    printOut(QStringLiteral("Update successfully installed; waiting for the controller to come back.\n"));
+    printOut(QvctlUpdate::tr("Update successfully installed; waiting for the controller to come back.\n"));
     if (const Result<void> back = co_await sequence.reconnect(kComeBackTimeout); !back)
         co_return false;
-    printOut(QStringLiteral("Installed  %1 (the controller is back on %2)\n")
+    //: %1 is the firmware version, %2 the controller's port
+    printOut(QvctlUpdate::tr("Installed  %1 (the controller is back on %2)\n")
                  .arg(versionText(readVersionOf(session.appState())),
                       session.serialManager().portName().value_or(QString())));
     co_return true;
@@ -150,27 +159,36 @@ QCoro::Task<bool> cameBack(UpdateSequence &sequence, DeviceSession &session)
 QCoro::Task<ExitCode> updateInBootLoader(QString bootPort, UpdateOptions options, QByteArray image)
 {
     QString source;
+    QString shownSource;
     if (options.imageFile) {
         source = *options.imageFile;
+        shownSource = source;
     } else {
         const Result<KeptImage> kept = KeptImage::load();
         if (!kept) {
-            printError(QStringLiteral("the controller waits in update mode on %1, and no firmware image is kept (%2): "
-                                      "install one with \"qvctl update --file IMAGE\"")
+            //: %1 is the boot loader's port, %2 why no image is kept
+            printError(QvctlUpdate::tr("the controller waits in update mode on %1, and no firmware image is kept (%2): "
+                                       "install one with \"qvctl update --file IMAGE\"")
                            .arg(bootPort, kept.failure().text));
             co_return exitCodeFor(kept.failure().kind);
         }
         image = kept->image;
+        // English: the update log names the image by it.
         source = QStringLiteral("%1 %2, kept from the last download").arg(kept->model, versionText(kept->version));
+        //: %1 is the controller's model, %2 the firmware version
+        shownSource =
+            QvctlUpdate::tr("%1 %2, kept from the last download").arg(kept->model, versionText(kept->version));
     }
-    printOut(QStringLiteral("The controller waits in update mode on %1.\nImage      %2 (%3 bytes)\n")
-                 .arg(bootPort, source)
-                 .arg(image.size()));
+    //: %1 is the boot loader's port, %2 the image, %n its size
+    printOut(QvctlUpdate::tr("The controller waits in update mode on %1.\nImage      %2 (%n bytes)\n", nullptr,
+                             int(image.size()))
+                 .arg(bootPort, shownSource));
     if (options.checkOnly)
         co_return ExitCode::success;
-    if (!options.confirmed
-        && !userConfirms(QStringLiteral("Install it on the controller in update mode on %1?").arg(bootPort))) {
-        printError(QStringLiteral("not confirmed; nothing was changed"));
+    //: %1 is the boot loader's port
+    const QString question = QvctlUpdate::tr("Install it on the controller in update mode on %1?").arg(bootPort);
+    if (!options.confirmed && !userConfirms(question)) {
+        printError(QvctlUpdate::tr("not confirmed; nothing was changed"));
         co_return ExitCode::refused;
     }
 
@@ -201,7 +219,8 @@ QCoro::Task<ExitCode> runUpdate(CommandLine commandLine)
     if (options.imageFile) {
         Result<QByteArray> read = readFirmwareFile(*options.imageFile);
         if (!read) {
-            printError(QStringLiteral("cannot read ") + read.failure().cause);
+            //: %1 is the system's reason, which names the file
+            printError(QvctlUpdate::tr("cannot read %1").arg(read.failure().cause));
             co_return exitCodeFor(read.failure().kind);
         }
         image = std::move(read).value();
@@ -227,10 +246,11 @@ QCoro::Task<ExitCode> runUpdate(CommandLine commandLine)
 
     QString question;
     if (options.imageFile) {
-        printOut(QStringLiteral("Installed  %1\nImage      %2 (%3 bytes)\n")
-                     .arg(versionText(readVersionOf(session.appState())), *options.imageFile)
-                     .arg(image.size()));
-        question = QStringLiteral("Install %1 on the controller on %2?").arg(*options.imageFile, session.portName());
+        //: %1 is the installed firmware version, %2 the image file, %n its size
+        printOut(QvctlUpdate::tr("Installed  %1\nImage      %2 (%n bytes)\n", nullptr, int(image.size()))
+                     .arg(versionText(readVersionOf(session.appState())), *options.imageFile));
+        //: %1 is the firmware to install, a version or an image file, %2 the controller's port
+        question = QvctlUpdate::tr("Install %1 on the controller on %2?").arg(*options.imageFile, session.portName());
     } else {
         co_await sequence.check();
         if (sequence.phase() == Phase::checkError) {
@@ -238,21 +258,23 @@ QCoro::Task<ExitCode> runUpdate(CommandLine commandLine)
             co_await session.disconnect();
             co_return code;
         }
-        printOut(QStringLiteral("Installed  %1\nAvailable  %2\n")
+        //: %1 is the installed firmware version, %2 the newest one
+        printOut(QvctlUpdate::tr("Installed  %1\nAvailable  %2\n")
                      .arg(versionText(sequence.installedVersion()), versionText(sequence.latestVersion().value_or(0))));
         if (sequence.phase() == Phase::upToDate || options.checkOnly) {
             if (sequence.phase() == Phase::upToDate)
-                printOut(QStringLiteral("The controller runs the latest firmware.\n"));
+                printOut(QvctlUpdate::tr("The controller runs the latest firmware.\n"));
             co_await session.disconnect();
             co_return ExitCode::success;
         }
-        question = QStringLiteral("Install %1 on the controller on %2?")
+        //: %1 is the firmware to install, a version or an image file, %2 the controller's port
+        question = QvctlUpdate::tr("Install %1 on the controller on %2?")
                        .arg(versionText(sequence.availableVersion()), session.portName());
     }
 
     if (!options.confirmed && !userConfirms(question)) {
         sequence.writeLog(QStringLiteral("not confirmed; nothing was changed"));
-        printError(QStringLiteral("not confirmed; nothing was changed"));
+        printError(QvctlUpdate::tr("not confirmed; nothing was changed"));
         co_await session.disconnect();
         co_return ExitCode::refused;
     }
@@ -262,7 +284,8 @@ QCoro::Task<ExitCode> runUpdate(CommandLine commandLine)
     QObject::connect(&sequence, &UpdateSequence::progress, &sequence,
                      [&report](int percent) { report.onProgress(percent); });
     QObject::connect(&sequence, &UpdateSequence::backupSaved, &sequence, [](const QString &path) {
-        printOut(QStringLiteral("Backup of the controller's settings: %1\n").arg(path));
+        //: %1 is the backup file's path
+        printOut(QvctlUpdate::tr("Backup of the controller's settings: %1\n").arg(path));
     });
     if (options.imageFile)
         co_await sequence.installImage(image, *options.imageFile);

@@ -6,6 +6,7 @@
 #include "core/terminal_text.h"
 #include "qvctl/device_session.h"
 #include "qvctl/output.h"
+#include "qvctl/text_contexts.h"
 
 #include <QCoroSignal>
 #include <QDateTime>
@@ -36,7 +37,8 @@ QCoro::Task<ExitCode> runWatch(CommandLine commandLine)
         co_return *failed;
 
     InterruptWatcher interrupt;
-    printNote(QStringLiteral("watching \"%1\" on %2 for the lines it reports; Ctrl-C ends")
+    //: %1 is the controller's name, %2 its port
+    printNote(QvctlWatch::tr("watching \"%1\" on %2 for the lines it reports; Ctrl-C ends")
                   .arg(session.appState().deviceInfo().deviceName, session.portName()));
     // The configuration document reaches the line listeners too; it is no report.
     const QString configurationLine = session.serialManager().configurationLine().value_or(QString());
@@ -57,8 +59,7 @@ QCoro::Task<ExitCode> runWatch(CommandLine commandLine)
         if (interrupted)
             break;
         if (!session.isDevicePresent()) {
-            printError(QStringLiteral("the controller on %1 went away").arg(session.portName()));
-            result = ExitCode::deviceGone;
+            result = session.wentAway();
             break;
         }
     }

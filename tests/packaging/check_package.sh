@@ -202,15 +202,15 @@ for command in $commands; do
     "$root/usr/bin/qvctl" "$command" --help >/dev/null || fail "completion of 'qvctl ' offers '$command'"
 done
 expect_completions "send" qvctl --port /dev/ttyACM0 s
-expect_completions "--help --port --version" qvctl --
-expect_completions "--help --json --port" qvctl dump --
+expect_completions "--help --language --port --version" qvctl --
+expect_completions "--help --json --language --port" qvctl dump --
 expect_completions "/dev/ttyACM0" qvctl --port ""
 expect_completions "/dev/ttyACM0" qvctl restore --port ""
 expect_completions "$scratch/stage.json $scratch/studio.json" qvctl backup "$scratch/st"
 expect_completions "$scratch/studio.json" qvctl --port /dev/ttyACM0 restore "$scratch/stu"
 expect_completions "" qvctl send "$scratch/st"
 expect_completions "restore" qvctl history ""
-expect_completions "--dry-run --help --port" qvctl history restore --
+expect_completions "--dry-run --help --language --port" qvctl history restore --
 expect_completions "export import" qvctl tuning ""
 expect_completions "$scratch/rast.scl" qvctl tuning import "$scratch/ra"
 expect_completions "D D# Db" qvctl tuning import --tonic D

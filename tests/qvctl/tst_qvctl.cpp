@@ -71,6 +71,7 @@ private Q_SLOTS:
     void commandLine_data();
     void commandLine();
     void dumpPrintsTheSummaryOrTheDocumentAsSent();
+    void languageChangesTheMessagesNotTheDump();
     void sendMakesOneEditWithTheEditorsCommand_data();
     void sendMakesOneEditWithTheEditorsCommand();
     void noControllerToTalkTo_data();
@@ -151,6 +152,13 @@ void QvctlTest::commandLine_data()
         << QStringList{"ports"} << 0 << "\n/dev/ttyACM0 is the port that qvctl connects to by itself.\n";
 
     QTest::newRow("no command") << QStringList{} << 2 << "no command given";
+    QTest::newRow("unknown language") << QStringList{"--language", "xx", "dump"} << 2
+                                      << "unknown language 'xx'; the languages are en, ar, fa, tr (see";
+    QTest::newRow("unknown language after the command")
+        << QStringList{"send", "P 1", "--language=xx"} << 2 << "unknown language 'xx'";
+    // A global option after send's words, not one of them.
+    QTest::newRow("language among send's words")
+        << QStringList{"send", "T", "2", "--language", "en"} << 2 << "\"T 2\" is no edit: the digit must be 0 or 1";
     QTest::newRow("unknown command") << QStringList{"flash"} << 2 << "unknown command 'flash'";
     QTest::newRow("option of another command") << QStringList{"watch", "--json"} << 2 << "Unknown option 'json'";
     QTest::newRow("ports takes no port") << QStringList{"ports", "--port", "/dev/ttyACM0"} << 2
@@ -246,6 +254,32 @@ void QvctlTest::dumpPrintsTheSummaryOrTheDocumentAsSent()
              QString::fromUtf8(QJsonDocument(m_device->configDocument()).toJson(QJsonDocument::Compact) + '\n'));
     QCOMPARE(m_device->openCount(), 2);
     QTRY_COMPARE(m_device->closeCount(), 2);
+}
+
+// What people read follows --language, Qt's own words among them; what
+// scripts read does not.
+void QvctlTest::languageChangesTheMessagesNotTheDump()
+{
+    const Run english =
+        qvctl({QStringLiteral("--language"), QStringLiteral("en"), QStringLiteral("watch"), QStringLiteral("--json")});
+    const Run turkish =
+        qvctl({QStringLiteral("watch"), QStringLiteral("--json"), QStringLiteral("--language"), QStringLiteral("tr")});
+    QVERIFY2(english.exitCode == 2 && english.err.contains(QLatin1String("Unknown option 'json'")),
+             qPrintable(english.describe()));
+    QVERIFY2(turkish.exitCode == 2 && isOneErrorLine(turkish.err) && turkish.err.contains(QLatin1String("'json'"))
+                 && !turkish.err.contains(QLatin1String("Unknown option")),
+             qPrintable(turkish.describe()));
+
+    for (const QStringList &dump :
+         {QStringList{QStringLiteral("dump")}, QStringList{QStringLiteral("dump"), QStringLiteral("--json")}}) {
+        const Run plain = qvctl(dump);
+        QVERIFY2(plain.exitCode == 0 && !plain.out.isEmpty(), qPrintable(plain.describe()));
+        for (const char *code : {"tr", "ar", "fa"}) {
+            const Run other = qvctl(QStringList{QStringLiteral("--language"), QString::fromLatin1(code)} + dump);
+            QVERIFY2(other.exitCode == 0 && other.err.isEmpty(), qPrintable(other.describe()));
+            QCOMPARE(other.out.toUtf8(), plain.out.toUtf8());
+        }
+    }
 }
 
 void QvctlTest::sendMakesOneEditWithTheEditorsCommand_data()
