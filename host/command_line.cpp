@@ -76,7 +76,7 @@ CommandLine parseCommandLine(const QStringList &arguments)
         parser.isSet(updateServer) ? std::optional(parser.value(updateServer)) : std::nullopt,
         builtInUpdateServerBaseUrl());
     if (!url)
-        return refuse(url.failure().text, parser);
+        return refuse(url.failure().text.translated(), parser);
     commandLine.updateServerBaseUrl = *url;
     return commandLine;
 }

@@ -25,7 +25,7 @@ QString listing(const QString &controller, const QList<HistorySnapshot> &snapsho
         text +=
             QStringLiteral("%1  %2  %3\n")
                 .arg(i + 1, width)
-                .arg(shownTime(snapshots.at(i)), terminalSafe(historySummary(snapshots.at(i), kControllerFirstPreset)));
+                .arg(shownTime(snapshots.at(i)), terminalSafe(historySummary(snapshots.at(i), kControllerFirstPreset).translated()));
     }
     return text;
 }
@@ -66,7 +66,7 @@ QCoro::Task<ExitCode> runHistory(CommandLine commandLine)
         }
         refusal = QStringLiteral("snapshot %1 of %2 is damaged (%3): %4; nothing was written")
                       .arg(number)
-                      .arg(shownTime(snapshot), snapshot.path, snapshot.configuration.failure().text);
+                      .arg(shownTime(snapshot), snapshot.path, snapshot.configuration.failure().text.translated());
     }
     co_await session.disconnect();
     printError(terminalSafe(refusal));

@@ -17,15 +17,15 @@ ExitCode printRestoreOutcome(const Result<RestoreOutcome> &restored, const QStri
                            .arg(portName));
             return ExitCode::deviceGone;
         }
-        printError(QStringLiteral("cannot read the configuration back: ") + failure.text);
+        printError(QStringLiteral("cannot read the configuration back: ") + failure.text.translated());
         return exitCodeFor(failure.kind);
     }
-    const RestoreReport report = restoreReport(*restored, source, portName, kControllerFirstPreset);
+    const RestoreReport report = restoreReport(*restored, ShownText::verbatim(source), portName, kControllerFirstPreset);
     if (!report.allTook) {
-        printError(terminalSafe(report.text));
+        printError(terminalSafe(report.text.translated()));
         return ExitCode::refused;
     }
-    printOut(terminalSafe(report.text) + u'\n');
+    printOut(terminalSafe(report.text.translated()) + u'\n');
     return ExitCode::success;
 }
 

@@ -47,7 +47,7 @@ QCoro::Task<ExitCode> sendConfirmed(DeviceSession &session, const LineEdit &edit
         co_return ExitCode::usage;
     case Failure::Kind::refused:
         printError(QStringLiteral("the controller refused \"%1\"").arg(line)
-                   + (failure.text.isEmpty() ? QString() : QStringLiteral(": ") + failure.text));
+                   + (failure.text.isEmpty() ? QString() : QStringLiteral(": ") + failure.text.translated()));
         co_return ExitCode::refused;
     default: break;
     }

@@ -72,12 +72,12 @@ QCoro::Task<ExitCode> sendKeys(const CommandLine &commandLine, const TwelveKeys 
 
     const ButtonsSent sent = co_await sendToButtons(state, keys, import);
     const bool present = session.isDevicePresent();
-    const std::optional<QString> refusal = state.actionError();
+    const std::optional<ShownText> refusal = state.actionError();
     co_await session.disconnect();
     if (!sent.refused.isEmpty()) {
         printError(
             QStringLiteral("the controller refused the values of %1, which are left off").arg(keyNames(sent.refused))
-            + (refusal ? QStringLiteral(": ") + *refusal : QString()));
+            + (refusal ? QStringLiteral(": ") + refusal->translated() : QString()));
         co_return ExitCode::refused;
     }
     if (!present)
@@ -96,12 +96,12 @@ QCoro::Task<ExitCode> importScale(CommandLine commandLine)
     const TuningOptions &options = commandLine.tuning;
     const Result<ScalaScale> scale = readScalaFile(options.file);
     if (!scale) {
-        printError(scale.failure().text);
+        printError(scale.failure().text.translated());
         co_return exitCodeFor(scale.failure().kind);
     }
     const Result<TwelveKeys> keys = placeOnKeys(*scale, options.tonic);
     if (!keys) {
-        printError(keys.failure().text);
+        printError(keys.failure().text.translated());
         co_return exitCodeFor(keys.failure().kind);
     }
     if (options.dryRun) {

@@ -22,7 +22,7 @@ const QCommandLineOption dryRunOption(QStringLiteral("dry-run"),
 
 Failure wrongArguments(const QString &why)
 {
-    return Failure{Failure::Kind::commandLine, why, why};
+    return Failure{Failure::Kind::commandLine, ShownText::verbatim(why), why};
 }
 
 } // namespace

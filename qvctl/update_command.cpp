@@ -48,7 +48,7 @@ public:
         if (m_sequence.phase() != Phase::flashing)
             return;
         // esptool's own lines go to the update log; the status says the step.
-        const QString &status = m_sequence.status();
+        const QString status = m_sequence.status().translated();
         if (status.isEmpty() || status == m_lastStatus)
             return;
         m_lastStatus = status;
@@ -101,12 +101,14 @@ ExitCode failed(const UpdateSequence &sequence)
     Failure failure = sequence.failure().value_or(Failure{Failure::Kind::flash, sequence.message(), QString()});
     // The editor's words point at its connect screen; here the way back is qvctl's own.
     if (failure.kind == Failure::Kind::interruptedWrite)
-        failure.text = QStringLiteral("The update stopped while the firmware was being written.\nThe controller will "
-                                      "wait in update mode, also after you unplug it: \"qvctl update\" installs the "
-                                      "firmware again.");
+        failure.text = ShownText("qv::UpdateCommand",
+                                 QT_TRANSLATE_NOOP("qv::UpdateCommand",
+                                                   "The update stopped while the firmware was being written.\nThe "
+                                                   "controller will wait in update mode, also after you unplug it: "
+                                                   "\"qvctl update\" installs the firmware again."));
     const QString log = sequence.logPath().isEmpty() ? QStringLiteral("none could be written") : sequence.logPath();
     printError(
-        QStringLiteral("%1\nFailed step: %2; update log: %3").arg(failure.text, Failure::kindName(failure.kind), log));
+        QStringLiteral("%1\nFailed step: %2; update log: %3").arg(failure.text.translated(), Failure::kindName(failure.kind), log));
     return exitCodeFor(failure.kind);
 }
 
@@ -157,7 +159,7 @@ QCoro::Task<ExitCode> updateInBootLoader(QString bootPort, UpdateOptions options
         if (!kept) {
             printError(QStringLiteral("the controller waits in update mode on %1, and no firmware image is kept (%2): "
                                       "install one with \"qvctl update --file IMAGE\"")
-                           .arg(bootPort, kept.failure().text));
+                           .arg(bootPort, kept.failure().text.translated()));
             co_return exitCodeFor(kept.failure().kind);
         }
         image = kept->image;
@@ -213,7 +215,7 @@ QCoro::Task<ExitCode> runUpdate(CommandLine commandLine)
     if (!options.imageFile) {
         const Result<QUrl> url = resolveUpdateServerBaseUrl(options.updateServer, builtInUpdateServerBaseUrl());
         if (!url) {
-            printError(url.failure().text);
+            printError(url.failure().text.translated());
             co_return exitCodeFor(url.failure().kind);
         }
         serverUrl = *url;

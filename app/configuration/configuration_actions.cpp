@@ -109,7 +109,7 @@ void ConfigurationActions::saveTo(const QString &path)
     }
     if (const Result<void> written = writeConfigurationFile(path, configurationOf(m_appState)); !written)
         MessageDialog::open(m_dialogHost, QStringLiteral("The configuration was not saved"),
-                            {QDir::toNativeSeparators(path), capitalised(written.failure().text) + u'.'});
+                            {QDir::toNativeSeparators(path), capitalised(written.failure().text.translated()) + u'.'});
 }
 
 void ConfigurationActions::open(const QString &path)
@@ -124,7 +124,7 @@ void ConfigurationActions::open(const QString &path)
     Result<Configuration> read = readConfigurationFile(path);
     if (!read) {
         MessageDialog::open(m_dialogHost, QStringLiteral("This file cannot be opened"),
-                            {shownPath, capitalised(read.failure().text) + u'.',
+                            {shownPath, capitalised(read.failure().text.translated()) + u'.',
                              QStringLiteral("Nothing was sent to the controller.")});
         return;
     }

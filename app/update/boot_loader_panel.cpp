@@ -77,7 +77,7 @@ void BootLoaderPanel::installOnBootLoader()
         redraw();
         Q_EMIT failed(QStringLiteral("The kept firmware image can no longer be used (%1).\nChoose a firmware file "
                                      "instead.")
-                          .arg(kept.failure().text));
+                          .arg(kept.failure().text.translated()));
         return;
     }
     install(
@@ -97,7 +97,7 @@ void BootLoaderPanel::chooseImageFile()
             return;
         const Result<QByteArray> image = readFirmwareFile(path);
         if (!image) {
-            Q_EMIT failed(image.failure().text);
+            Q_EMIT failed(image.failure().text.translated());
             return;
         }
         install(*image, path);

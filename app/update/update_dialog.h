@@ -45,7 +45,7 @@ public:
 
     UpdateSequence &sequence() const { return *m_sequence; }
     Phase phase() const { return m_sequence->phase(); }
-    QString message() const { return m_sequence->message(); }
+    QString message() const { return m_sequence->message().translated(); }
     QString logPath() const { return m_sequence->logPath(); }
 
     UpdatePhaseView *view() const { return m_view; }
