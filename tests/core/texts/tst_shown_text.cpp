@@ -1,4 +1,5 @@
 #include "core/shown_text.h"
+#include "core/tuning/key_mapping.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -32,6 +33,8 @@ private Q_SLOTS:
     void textsInBothLanguages_data();
     void textsInBothLanguages();
     void withoutTranslatorTranslatedIsEnglish();
+    void coreFailuresTranslateWhereShown_data();
+    void coreFailuresTranslateWhereShown();
 
 private:
     BracketingTranslator m_translator;
@@ -68,8 +71,14 @@ void ShownTextTest::textsInBothLanguages_data()
         << QStringLiteral("Cannot read x.scl: too large") << QStringLiteral("⟦Cannot read x.scl: ⟦too large⟧⟧");
     QTest::newRow("not our words") << ShownText::verbatim(QStringLiteral("busy %1"))
                                    << QStringLiteral("busy %1") << QStringLiteral("busy %1");
-    QTest::newRow("count") << ShownText(context, "%n settings did not take", 3)
-                           << QStringLiteral("3 settings did not take") << QStringLiteral("⟦3 settings did not take⟧");
+    // The translation gets the text for many and picks its own form; English
+    // has the text for one as well.
+    QTest::newRow("count of many") << ShownText(context, "%n settings did not take", 3, "%n setting did not take")
+                                   << QStringLiteral("3 settings did not take")
+                                   << QStringLiteral("⟦3 settings did not take⟧");
+    QTest::newRow("count of one") << ShownText(context, "%n settings did not take", 1, "%n setting did not take")
+                                  << QStringLiteral("1 setting did not take")
+                                  << QStringLiteral("⟦1 settings did not take⟧");
     QTest::newRow("lines") << ShownText::lines({ShownText(context, "First."), ShownText::verbatim(QStringLiteral("x")),
                                                 ShownText(context, "Line %1.").arg(3)})
                            << QStringLiteral("First.\nx\nLine 3.") << QStringLiteral("⟦First.⟧\nx\n⟦Line 3.⟧");
@@ -92,8 +101,50 @@ void ShownTextTest::textsInBothLanguages()
 void ShownTextTest::withoutTranslatorTranslatedIsEnglish()
 {
     QCoreApplication::removeTranslator(&m_translator);
-    const ShownText text = ShownText("qv::ShownTextTest", "%n keys of %1", 2).arg(QStringLiteral("C"));
-    QCOMPARE(text.translated(), QStringLiteral("2 keys of C"));
+    for (int count : {1, 2}) {
+        const ShownText text = ShownText("qv::ShownTextTest", "%n keys of %1", count, "%n key of %1").arg(QStringLiteral("C"));
+        QCOMPARE(text.translated(), text.english());
+    }
+    QCOMPARE(ShownText("qv::ShownTextTest", "%n keys", 1, "%n key").translated(), QStringLiteral("1 key"));
+}
+
+void ShownTextTest::coreFailuresTranslateWhereShown_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QString>("translated");
+
+    QByteArray thirteen = "13 notes\n13\n";
+    for (int step = 1; step < 13; ++step)
+        thirteen += QByteArray::number(step * 1200.0 / 13, 'f', 3) + '\n';
+    thirteen += "2/1\n";
+    QTest::newRow("counted") << thirteen
+                             << QStringLiteral("The scale has 13 notes, its 1/1 and 12 degrees below the period; twelve "
+                                               "keys hold at most twelve.")
+                             << QStringLiteral("⟦The scale has 13 notes, its 1/1 and 12 degrees below the period; "
+                                               "twelve keys hold at most twelve.⟧");
+    QTest::newRow("sentences in a sentence")
+        << QByteArray("d\n3\n350.0\n5/4\n2/1\n")
+        << QStringLiteral("Two degrees land on one key: degree 1 (350.0, line 3) and degree 2 (5/4, line 4) on E.")
+        << QStringLiteral("⟦Two degrees land on one key: ⟦⟦⟦degree 1 (350.0, line 3)⟧ and ⟦degree 2 (5/4, line "
+                          "4)⟧⟧ on E⟧.⟧");
+}
+
+// A failure made in the core, with the translator installed all the while:
+// it reaches the translator only when shown, and the log's English stays.
+void ShownTextTest::coreFailuresTranslateWhereShown()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, english);
+    QFETCH(QString, translated);
+
+    const Result<ScalaScale> scale = readScalaText(file);
+    QVERIFY(scale);
+    const Result<TwelveKeys> keys = placeOnKeys(*scale, 0);
+    QVERIFY(!keys);
+    QCOMPARE(keys.failure().text.english(), english);
+    QCOMPARE(keys.failure().cause, english);
+    QCOMPARE(keys.failure().text.translated(), translated);
 }
 
 QTEST_GUILESS_MAIN(ShownTextTest)
