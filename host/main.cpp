@@ -40,7 +40,8 @@ int main(int argc, char *argv[])
         commandLine = qv::parseCommandLine(QCoreApplication::arguments());
         if (commandLine.action == qv::CommandLine::Action::listPorts) {
             print(qv::portListing(portBackend(commandLine.demo)->listPorts(), QStringLiteral("the editor"),
-                                  QStringLiteral("the editor's connect screen installs its firmware again")).translated(),
+                                  QStringLiteral("the editor's connect screen installs its firmware again"))
+                      .translated(),
                   stdout);
             return 0;
         }

@@ -22,10 +22,10 @@ QString listing(const QString &controller, const QList<HistorySnapshot> &snapsho
     const int width = int(QString::number(snapshots.size()).size());
     QString text = QStringLiteral("history of %1, newest first:\n").arg(terminalSafe(controller));
     for (qsizetype i = 0; i < snapshots.size(); ++i) {
-        text +=
-            QStringLiteral("%1  %2  %3\n")
-                .arg(i + 1, width)
-                .arg(shownTime(snapshots.at(i)), terminalSafe(historySummary(snapshots.at(i), kControllerFirstPreset).translated()));
+        text += QStringLiteral("%1  %2  %3\n")
+                    .arg(i + 1, width)
+                    .arg(shownTime(snapshots.at(i)),
+                         terminalSafe(historySummary(snapshots.at(i), kControllerFirstPreset).translated()));
     }
     return text;
 }

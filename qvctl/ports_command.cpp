@@ -11,7 +11,8 @@ ExitCode runPorts()
     // qvctl picks its port by the editor's rule, so the editor's listing is its own.
     SerialManager serialManager;
     printOut(portListing(serialManager.listPorts(), QStringLiteral("qvctl"),
-                         QStringLiteral("\"qvctl update\" installs its firmware again")).translated());
+                         QStringLiteral("\"qvctl update\" installs its firmware again"))
+                 .translated());
     return ExitCode::success;
 }
 

@@ -11,7 +11,8 @@ QCoro::Task<ExitCode> runRestore(CommandLine commandLine)
 {
     const Result<Configuration> read = readConfigurationFile(commandLine.argument);
     if (!read) {
-        printError(QStringLiteral("%1: %2; nothing was written").arg(commandLine.argument, read.failure().text.translated()));
+        printError(
+            QStringLiteral("%1: %2; nothing was written").arg(commandLine.argument, read.failure().text.translated()));
         co_return exitCodeFor(read.failure().kind);
     }
 

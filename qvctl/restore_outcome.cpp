@@ -20,7 +20,8 @@ ExitCode printRestoreOutcome(const Result<RestoreOutcome> &restored, const QStri
         printError(QStringLiteral("cannot read the configuration back: ") + failure.text.translated());
         return exitCodeFor(failure.kind);
     }
-    const RestoreReport report = restoreReport(*restored, ShownText::verbatim(source), portName, kControllerFirstPreset);
+    const RestoreReport report =
+        restoreReport(*restored, ShownText::verbatim(source), portName, kControllerFirstPreset);
     if (!report.allTook) {
         printError(terminalSafe(report.text.translated()));
         return ExitCode::refused;

@@ -46,7 +46,8 @@ QCoro::Task<ExitCode> checkSettingsAfterUpdate(DeviceSession &session, UpdateSeq
     QString text = QStringLiteral("The controller's settings differ from the backup taken before the update "
                                   "(now → backup):\n");
     for (const SettingComparison &setting : differences)
-        text += QStringLiteral("  ") + terminalSafe(comparisonLine(setting, kControllerFirstPreset).translated()) + u'\n';
+        text +=
+            QStringLiteral("  ") + terminalSafe(comparisonLine(setting, kControllerFirstPreset).translated()) + u'\n';
     printOut(text);
 
     if (!ask(QStringLiteral("Write the backup's settings back to the controller?"))) {

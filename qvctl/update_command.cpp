@@ -107,8 +107,8 @@ ExitCode failed(const UpdateSequence &sequence)
                                                    "controller will wait in update mode, also after you unplug it: "
                                                    "\"qvctl update\" installs the firmware again."));
     const QString log = sequence.logPath().isEmpty() ? QStringLiteral("none could be written") : sequence.logPath();
-    printError(
-        QStringLiteral("%1\nFailed step: %2; update log: %3").arg(failure.text.translated(), Failure::kindName(failure.kind), log));
+    printError(QStringLiteral("%1\nFailed step: %2; update log: %3")
+                   .arg(failure.text.translated(), Failure::kindName(failure.kind), log));
     return exitCodeFor(failure.kind);
 }
 

@@ -223,7 +223,9 @@ void ConfigurationPreviewDialog::addRow(const QString &prefix, const ShownChange
     m_grid->addWidget(was, row, 1, Qt::AlignRight);
     m_grid->addWidget(label(QStringLiteral("→"), theme::secondaryText()), row, 2);
     m_grid->addWidget(becomes, row, 3);
-    m_differences.append(QStringLiteral("%1%2: %3 → %4").arg(prefix, change.setting.translated(), change.oldValue.translated(), change.newValue.translated()));
+    m_differences.append(
+        QStringLiteral("%1%2: %3 → %4")
+            .arg(prefix, change.setting.translated(), change.oldValue.translated(), change.newValue.translated()));
 }
 
 void ConfigurationPreviewDialog::cancel()

@@ -67,13 +67,19 @@ ShownText presetSummary(const QList<SettingComparison> &settings)
     QList<ShownText> parts;
     for (const SettingComparison &setting : settings) {
         if (setting.setting == Setting::presetName)
-            parts.append(ShownText("qv::ConfigurationComparison", QT_TRANSLATE_NOOP("qv::ConfigurationComparison", "renamed")));
+            parts.append(
+                ShownText("qv::ConfigurationComparison", QT_TRANSLATE_NOOP("qv::ConfigurationComparison", "renamed")));
         else if (setting.setting == Setting::presetValues)
-            parts.append(ShownText("qv::ConfigurationComparison", QT_TRANSLATE_N_NOOP("qv::ConfigurationComparison", "%n values"), int(setting.changedEntries), "%n value"));
+            parts.append(ShownText("qv::ConfigurationComparison",
+                                   QT_TRANSLATE_N_NOOP("qv::ConfigurationComparison", "%n values"),
+                                   int(setting.changedEntries), "%n value"));
         else
-            parts.append(ShownText("qv::ConfigurationComparison", QT_TRANSLATE_N_NOOP("qv::ConfigurationComparison", "%n states"), int(setting.changedEntries), "%n state"));
+            parts.append(ShownText("qv::ConfigurationComparison",
+                                   QT_TRANSLATE_N_NOOP("qv::ConfigurationComparison", "%n states"),
+                                   int(setting.changedEntries), "%n state"));
     }
-    return ShownText::joined(parts, ShownText("qv::ConfigurationComparison", QT_TRANSLATE_NOOP("qv::ConfigurationComparison", "%1, %2")));
+    return ShownText::joined(
+        parts, ShownText("qv::ConfigurationComparison", QT_TRANSLATE_NOOP("qv::ConfigurationComparison", "%1, %2")));
 }
 
 // Beyond this many changed presets the summary counts them instead.
@@ -121,18 +127,42 @@ ShownText settingName(const SettingComparison &setting, int firstPresetNumber)
 {
     const int preset = setting.presetIndex + firstPresetNumber;
     switch (setting.setting) {
-    case Setting::deviceName: return ShownText("qv::ConfigurationComparison", QT_TRANSLATE_NOOP("qv::ConfigurationComparison", "device name"));
+    case Setting::deviceName:
+        return ShownText("qv::ConfigurationComparison",
+                         QT_TRANSLATE_NOOP("qv::ConfigurationComparison", "device name"));
     //: %1 is the preset's number
-    case Setting::presetName: return ShownText("qv::ConfigurationComparison", QT_TRANSLATE_NOOP("qv::ConfigurationComparison", "preset %1 name")).arg(preset);
-    case Setting::presetValues: return ShownText("qv::ConfigurationComparison", QT_TRANSLATE_NOOP("qv::ConfigurationComparison", "preset %1 values")).arg(preset);
-    case Setting::presetStates: return ShownText("qv::ConfigurationComparison", QT_TRANSLATE_NOOP("qv::ConfigurationComparison", "preset %1 states")).arg(preset);
-    case Setting::pitchRange: return ShownText("qv::ConfigurationComparison", QT_TRANSLATE_NOOP("qv::ConfigurationComparison", "pitch range"));
-    case Setting::harmonyMode: return ShownText("qv::ConfigurationComparison", QT_TRANSLATE_NOOP("qv::ConfigurationComparison", "harmony"));
-    case Setting::harmonyKey: return ShownText("qv::ConfigurationComparison", QT_TRANSLATE_NOOP("qv::ConfigurationComparison", "harmony key"));
-    case Setting::harmonyScale: return ShownText("qv::ConfigurationComparison", QT_TRANSLATE_NOOP("qv::ConfigurationComparison", "harmony scale"));
-    case Setting::harmonyStates: return ShownText("qv::ConfigurationComparison", QT_TRANSLATE_NOOP("qv::ConfigurationComparison", "harmony voice states"));
-    case Setting::harmonyNotes: return ShownText("qv::ConfigurationComparison", QT_TRANSLATE_NOOP("qv::ConfigurationComparison", "harmony notes"));
-    case Setting::harmonyChannels: return ShownText("qv::ConfigurationComparison", QT_TRANSLATE_NOOP("qv::ConfigurationComparison", "harmony channels"));
+    case Setting::presetName:
+        return ShownText("qv::ConfigurationComparison",
+                         QT_TRANSLATE_NOOP("qv::ConfigurationComparison", "preset %1 name"))
+            .arg(preset);
+    case Setting::presetValues:
+        return ShownText("qv::ConfigurationComparison",
+                         QT_TRANSLATE_NOOP("qv::ConfigurationComparison", "preset %1 values"))
+            .arg(preset);
+    case Setting::presetStates:
+        return ShownText("qv::ConfigurationComparison",
+                         QT_TRANSLATE_NOOP("qv::ConfigurationComparison", "preset %1 states"))
+            .arg(preset);
+    case Setting::pitchRange:
+        return ShownText("qv::ConfigurationComparison",
+                         QT_TRANSLATE_NOOP("qv::ConfigurationComparison", "pitch range"));
+    case Setting::harmonyMode:
+        return ShownText("qv::ConfigurationComparison", QT_TRANSLATE_NOOP("qv::ConfigurationComparison", "harmony"));
+    case Setting::harmonyKey:
+        return ShownText("qv::ConfigurationComparison",
+                         QT_TRANSLATE_NOOP("qv::ConfigurationComparison", "harmony key"));
+    case Setting::harmonyScale:
+        return ShownText("qv::ConfigurationComparison",
+                         QT_TRANSLATE_NOOP("qv::ConfigurationComparison", "harmony scale"));
+    case Setting::harmonyStates:
+        return ShownText("qv::ConfigurationComparison",
+                         QT_TRANSLATE_NOOP("qv::ConfigurationComparison", "harmony voice states"));
+    case Setting::harmonyNotes:
+        return ShownText("qv::ConfigurationComparison",
+                         QT_TRANSLATE_NOOP("qv::ConfigurationComparison", "harmony notes"));
+    case Setting::harmonyChannels:
+        return ShownText("qv::ConfigurationComparison",
+                         QT_TRANSLATE_NOOP("qv::ConfigurationComparison", "harmony channels"));
     default: return ShownText(); // not in a configuration
     }
 }
@@ -142,9 +172,14 @@ ShownText comparisonLine(const SettingComparison &setting, int firstPresetNumber
     const ShownText name = settingName(setting, firstPresetNumber);
     //: %1 is a setting's name, %2 its value
     if (!setting.differs())
-        return ShownText("qv::ConfigurationComparison", QT_TRANSLATE_NOOP("qv::ConfigurationComparison", "%1: %2")).arg(name).arg(setting.oldValue);
+        return ShownText("qv::ConfigurationComparison", QT_TRANSLATE_NOOP("qv::ConfigurationComparison", "%1: %2"))
+            .arg(name)
+            .arg(setting.oldValue);
     //: %1 is a setting's name, %2 the controller's value, %3 the one that replaces it
-    return ShownText("qv::ConfigurationComparison", QT_TRANSLATE_NOOP("qv::ConfigurationComparison", "%1: %2 → %3")).arg(name).arg(setting.oldValue).arg(setting.newValue);
+    return ShownText("qv::ConfigurationComparison", QT_TRANSLATE_NOOP("qv::ConfigurationComparison", "%1: %2 → %3"))
+        .arg(name)
+        .arg(setting.oldValue)
+        .arg(setting.newValue);
 }
 
 ShownText comparisonSummary(const ConfigurationComparison &comparison, int firstPresetNumber)
@@ -154,7 +189,10 @@ ShownText comparisonSummary(const ConfigurationComparison &comparison, int first
     QList<QList<SettingComparison>> presets(12);
     for (const SettingComparison &setting : comparison.differences()) {
         if (setting.setting == Setting::deviceName) {
-            deviceName.append(ShownText("qv::ConfigurationComparison", QT_TRANSLATE_NOOP("qv::ConfigurationComparison", "device name %1 → %2")).arg(setting.oldValue).arg(setting.newValue));
+            deviceName.append(ShownText("qv::ConfigurationComparison",
+                                        QT_TRANSLATE_NOOP("qv::ConfigurationComparison", "device name %1 → %2"))
+                                  .arg(setting.oldValue)
+                                  .arg(setting.newValue));
             continue;
         }
         if (setting.isPresetSetting()) {
@@ -163,19 +201,26 @@ ShownText comparisonSummary(const ConfigurationComparison &comparison, int first
         }
         switch (setting.setting) {
         case Setting::harmonyStates:
-            parts.append(ShownText("qv::ConfigurationComparison", QT_TRANSLATE_N_NOOP("qv::ConfigurationComparison", "%n harmony voice states"), int(setting.changedEntries), "%n harmony voice state"));
+            parts.append(ShownText("qv::ConfigurationComparison",
+                                   QT_TRANSLATE_N_NOOP("qv::ConfigurationComparison", "%n harmony voice states"),
+                                   int(setting.changedEntries), "%n harmony voice state"));
             break;
         case Setting::harmonyNotes:
-            parts.append(ShownText("qv::ConfigurationComparison", QT_TRANSLATE_N_NOOP("qv::ConfigurationComparison", "%n harmony notes"), int(setting.changedEntries), "%n harmony note"));
+            parts.append(ShownText("qv::ConfigurationComparison",
+                                   QT_TRANSLATE_N_NOOP("qv::ConfigurationComparison", "%n harmony notes"),
+                                   int(setting.changedEntries), "%n harmony note"));
             break;
         case Setting::harmonyChannels:
-            parts.append(ShownText("qv::ConfigurationComparison", QT_TRANSLATE_N_NOOP("qv::ConfigurationComparison", "%n harmony channels"), int(setting.changedEntries), "%n harmony channel"));
+            parts.append(ShownText("qv::ConfigurationComparison",
+                                   QT_TRANSLATE_N_NOOP("qv::ConfigurationComparison", "%n harmony channels"),
+                                   int(setting.changedEntries), "%n harmony channel"));
             break;
         default:
-            parts.append(ShownText("qv::ConfigurationComparison", QT_TRANSLATE_NOOP("qv::ConfigurationComparison", "%1 %2 → %3"))
-                             .arg(settingName(setting, firstPresetNumber))
-                             .arg(setting.oldValue)
-                             .arg(setting.newValue));
+            parts.append(
+                ShownText("qv::ConfigurationComparison", QT_TRANSLATE_NOOP("qv::ConfigurationComparison", "%1 %2 → %3"))
+                    .arg(settingName(setting, firstPresetNumber))
+                    .arg(setting.oldValue)
+                    .arg(setting.newValue));
         }
     }
 
@@ -183,18 +228,27 @@ ShownText comparisonSummary(const ConfigurationComparison &comparison, int first
     for (int i = 0; i < 12; ++i) {
         //: %1 is the preset's number, %2 what changed in it ("renamed, 2 values")
         if (!presets[i].isEmpty())
-            presetParts.append(ShownText("qv::ConfigurationComparison", QT_TRANSLATE_NOOP("qv::ConfigurationComparison", "preset %1: %2")).arg(i + firstPresetNumber).arg(presetSummary(presets[i])));
+            presetParts.append(ShownText("qv::ConfigurationComparison",
+                                         QT_TRANSLATE_NOOP("qv::ConfigurationComparison", "preset %1: %2"))
+                                   .arg(i + firstPresetNumber)
+                                   .arg(presetSummary(presets[i])));
     }
     if (presetParts.size() > kPresetsSummarisedOneByOne)
-        presetParts = {ShownText("qv::ConfigurationComparison", QT_TRANSLATE_N_NOOP("qv::ConfigurationComparison", "%n presets changed"), int(presetParts.size()), "%n preset changed")};
+        presetParts = {ShownText("qv::ConfigurationComparison",
+                                 QT_TRANSLATE_N_NOOP("qv::ConfigurationComparison", "%n presets changed"),
+                                 int(presetParts.size()), "%n preset changed")};
     parts = deviceName + presetParts + parts;
-    return parts.isEmpty() ? ShownText("qv::ConfigurationComparison", QT_TRANSLATE_NOOP("qv::ConfigurationComparison", "no change")) : ShownText::joined(parts, ShownText("qv::ConfigurationComparison", QT_TRANSLATE_NOOP("qv::ConfigurationComparison", "%1; %2")));
+    return parts.isEmpty()
+               ? ShownText("qv::ConfigurationComparison", QT_TRANSLATE_NOOP("qv::ConfigurationComparison", "no change"))
+               : ShownText::joined(parts, ShownText("qv::ConfigurationComparison",
+                                                    QT_TRANSLATE_NOOP("qv::ConfigurationComparison", "%1; %2")));
 }
 
 ShownText notTakenLine(const SettingComparison &setting, int firstPresetNumber)
 {
     //: %1 is a setting's name, %2 the value written, %3 the value the controller reads back
-    return ShownText("qv::ConfigurationComparison", QT_TRANSLATE_NOOP("qv::ConfigurationComparison", "%1: wrote %2, reads %3"))
+    return ShownText("qv::ConfigurationComparison",
+                     QT_TRANSLATE_NOOP("qv::ConfigurationComparison", "%1: wrote %2, reads %3"))
         .arg(settingName(setting, firstPresetNumber))
         .arg(setting.newValue)
         .arg(setting.oldValue);

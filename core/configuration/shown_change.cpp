@@ -38,7 +38,8 @@ ShownText wholeName(Setting setting)
     case Setting::harmonyMode: return ShownText("qv::ShownChange", QT_TRANSLATE_NOOP("qv::ShownChange", "Harmony"));
     case Setting::harmonyStates:
         return ShownText("qv::ShownChange", QT_TRANSLATE_NOOP("qv::ShownChange", "Harmony voice states"));
-    case Setting::harmonyNotes: return ShownText("qv::ShownChange", QT_TRANSLATE_NOOP("qv::ShownChange", "Harmony notes"));
+    case Setting::harmonyNotes:
+        return ShownText("qv::ShownChange", QT_TRANSLATE_NOOP("qv::ShownChange", "Harmony notes"));
     case Setting::harmonyChannels:
         return ShownText("qv::ShownChange", QT_TRANSLATE_NOOP("qv::ShownChange", "Harmony channels"));
     default: return ShownText(); // named by shownChanges itself, or not in a configuration
@@ -51,13 +52,17 @@ ShownText entryName(Setting setting, qsizetype index)
     const qsizetype voice = index + 1;
     switch (setting) {
     //: %1 is the name of a piano key (C, C#): the key's value in cents
-    case Setting::presetValues: return ShownText("qv::ShownChange", QT_TRANSLATE_NOOP("qv::ShownChange", "%1 value")).arg(key);
+    case Setting::presetValues:
+        return ShownText("qv::ShownChange", QT_TRANSLATE_NOOP("qv::ShownChange", "%1 value")).arg(key);
     //: %1 is the name of a piano key (C, C#): whether the key is on
-    case Setting::presetStates: return ShownText("qv::ShownChange", QT_TRANSLATE_NOOP("qv::ShownChange", "%1 state")).arg(key);
+    case Setting::presetStates:
+        return ShownText("qv::ShownChange", QT_TRANSLATE_NOOP("qv::ShownChange", "%1 state")).arg(key);
     //: %1 is the number of a harmony voice
-    case Setting::harmonyStates: return ShownText("qv::ShownChange", QT_TRANSLATE_NOOP("qv::ShownChange", "Harmony %1")).arg(voice);
+    case Setting::harmonyStates:
+        return ShownText("qv::ShownChange", QT_TRANSLATE_NOOP("qv::ShownChange", "Harmony %1")).arg(voice);
     //: %1 is the number of a harmony voice
-    case Setting::harmonyNotes: return ShownText("qv::ShownChange", QT_TRANSLATE_NOOP("qv::ShownChange", "Harmony %1 note")).arg(voice);
+    case Setting::harmonyNotes:
+        return ShownText("qv::ShownChange", QT_TRANSLATE_NOOP("qv::ShownChange", "Harmony %1 note")).arg(voice);
     //: %1 is the number of a harmony voice; its MIDI channel
     default: return ShownText("qv::ShownChange", QT_TRANSLATE_NOOP("qv::ShownChange", "Harmony %1 channel")).arg(voice);
     }
@@ -79,9 +84,10 @@ ShownText entryValue(Setting setting, qint64 value)
 ShownText presetPrefix(const SettingComparison &setting)
 {
     //: Before the rows of a preset's setting; %1 is the preset's number
-    return setting.isPresetSetting() ? ShownText("qv::ShownChange", QT_TRANSLATE_NOOP("qv::ShownChange", "Preset %1 · "))
-                                           .arg(setting.presetIndex + kEditorFirstPreset)
-                                     : ShownText();
+    return setting.isPresetSetting()
+               ? ShownText("qv::ShownChange", QT_TRANSLATE_NOOP("qv::ShownChange", "Preset %1 · "))
+                     .arg(setting.presetIndex + kEditorFirstPreset)
+               : ShownText();
 }
 
 QString namedEntry(const QStringList &names, const QString &index)

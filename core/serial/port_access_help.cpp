@@ -33,12 +33,20 @@ ShownText permissionHelp(const QString &portName)
 {
     const QString group = owningGroup(portName);
     if (group.isEmpty())
-        return ShownText("qv::PortAccessHelp", QT_TRANSLATE_NOOP("qv::PortAccessHelp", "Permission denied: only root may open this port. But for the QV controller, install the qv-editor package, "
-                 "whose udev rule lets the logged-in user open it, then plug it in again."));
+        return ShownText("qv::PortAccessHelp",
+                         QT_TRANSLATE_NOOP("qv::PortAccessHelp",
+                                           "Permission denied: only root may open this port. But for the QV "
+                                           "controller, install the qv-editor package, "
+                                           "whose udev rule lets the logged-in user open it, then plug it in again."));
     //: %1 is the name of a system group, such as dialout
-    return ShownText("qv::PortAccessHelp", QT_TRANSLATE_NOOP("qv::PortAccessHelp", "Permission denied: the port belongs to the group \"%1\". Join it with \"sudo usermod -aG %1 $USER\" and "
-                 "log in again, or, for the QV controller, install the qv-editor package, whose udev rule lets the "
-                 "logged-in user open it."))
+    return ShownText(
+               "qv::PortAccessHelp",
+               QT_TRANSLATE_NOOP(
+                   "qv::PortAccessHelp",
+                   "Permission denied: the port belongs to the group \"%1\". Join it with \"sudo usermod -aG %1 "
+                   "$USER\" and "
+                   "log in again, or, for the QV controller, install the qv-editor package, whose udev rule lets the "
+                   "logged-in user open it."))
         .arg(group);
 }
 
@@ -46,8 +54,11 @@ ShownText busyHelp(const QString &portName)
 {
     const QList<PortHolder> holders = findPortHolders(portName);
     if (holders.isEmpty())
-        return ShownText("qv::PortAccessHelp", QT_TRANSLATE_NOOP("qv::PortAccessHelp", "The port is busy: another program has it open, or ModemManager is still probing the new port. Close that "
-                 "program, or wait a few seconds, and try again."));
+        return ShownText("qv::PortAccessHelp",
+                         QT_TRANSLATE_NOOP("qv::PortAccessHelp",
+                                           "The port is busy: another program has it open, or ModemManager is still "
+                                           "probing the new port. Close that "
+                                           "program, or wait a few seconds, and try again."));
     QList<ShownText> names;
     bool modemManager = false;
     for (const PortHolder &holder : holders) {
@@ -61,12 +72,18 @@ ShownText busyHelp(const QString &portName)
     const ShownText held =
         ShownText("qv::PortAccessHelp", QT_TRANSLATE_N_NOOP("qv::PortAccessHelp", "The port is busy: %1 have it open."),
                   int(holders.size()), "The port is busy: %1 has it open.")
-            .arg(ShownText::joined(
-                names, ShownText("qv::PortAccessHelp", QT_TRANSLATE_NOOP("qv::PortAccessHelp", "%1, %2"))));
+            .arg(ShownText::joined(names,
+                                   ShownText("qv::PortAccessHelp", QT_TRANSLATE_NOOP("qv::PortAccessHelp", "%1, %2"))));
     if (modemManager)
-        return ShownText("qv::PortAccessHelp", QT_TRANSLATE_NOOP("qv::PortAccessHelp", "%1 ModemManager probes new ports for a few seconds: try again then, or install the qv-editor package, whose "
-                 "udev rule keeps ModemManager away from the QV controller.")).arg(held);
-    return ShownText("qv::PortAccessHelp", QT_TRANSLATE_NOOP("qv::PortAccessHelp", "%1 Close that program and try again.")).arg(held);
+        return ShownText("qv::PortAccessHelp",
+                         QT_TRANSLATE_NOOP("qv::PortAccessHelp",
+                                           "%1 ModemManager probes new ports for a few seconds: try again then, or "
+                                           "install the qv-editor package, whose "
+                                           "udev rule keeps ModemManager away from the QV controller."))
+            .arg(held);
+    return ShownText("qv::PortAccessHelp",
+                     QT_TRANSLATE_NOOP("qv::PortAccessHelp", "%1 Close that program and try again."))
+        .arg(held);
 }
 
 } // namespace
@@ -77,7 +94,10 @@ ShownText portAccessHelp(const QString &portName, const PortOpenError &error)
     case PortOpenError::Kind::permissionDenied: return permissionHelp(portName);
     case PortOpenError::Kind::busy: return busyHelp(portName);
     case PortOpenError::Kind::gone:
-        return ShownText("qv::PortAccessHelp", QT_TRANSLATE_NOOP("qv::PortAccessHelp", "The port is gone: the device was unplugged or restarted. Plug it in and try again."));
+        return ShownText(
+            "qv::PortAccessHelp",
+            QT_TRANSLATE_NOOP("qv::PortAccessHelp",
+                              "The port is gone: the device was unplugged or restarted. Plug it in and try again."));
     case PortOpenError::Kind::other: break;
     }
     //: %1 is the system's own words for the error, %2 its number

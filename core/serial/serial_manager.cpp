@@ -43,7 +43,8 @@ Failure::Kind openFailureKind(const std::optional<PortOpenError> &error)
 Failure openFailure(const QString &portName, const std::optional<PortOpenError> &error)
 {
     //: %1 is the name of a serial port, such as /dev/ttyACM0
-    ShownText text = ShownText("qv::SerialManager", QT_TRANSLATE_NOOP("qv::SerialManager", "Could not open %1")).arg(portName);
+    ShownText text =
+        ShownText("qv::SerialManager", QT_TRANSLATE_NOOP("qv::SerialManager", "Could not open %1")).arg(portName);
     qCInfo(logConnect).noquote() << text.english();
     QString cause = QStringLiteral("the system gave no reason");
     if (error) {
@@ -63,18 +64,26 @@ QString noDocument()
 
 Failure noAnswer()
 {
-    return Failure{Failure::Kind::noAnswer, ShownText("qv::SerialManager", QT_TRANSLATE_NOOP("qv::SerialManager", "Not a compatible device")), noDocument()};
+    return Failure{Failure::Kind::noAnswer,
+                   ShownText("qv::SerialManager", QT_TRANSLATE_NOOP("qv::SerialManager", "Not a compatible device")),
+                   noDocument()};
 }
 
 Failure noDocumentAgain()
 {
-    return Failure{Failure::Kind::noAnswer,
-                   ShownText("qv::SerialManager", QT_TRANSLATE_NOOP("qv::SerialManager", "The controller did not send its configuration again.")), noDocument()};
+    return Failure{
+        Failure::Kind::noAnswer,
+        ShownText("qv::SerialManager",
+                  QT_TRANSLATE_NOOP("qv::SerialManager", "The controller did not send its configuration again.")),
+        noDocument()};
 }
 
 Failure linkClosed(const QString &cause)
 {
-    return Failure{Failure::Kind::portGone, ShownText("qv::SerialManager", QT_TRANSLATE_NOOP("qv::SerialManager", "The controller is not connected.")), cause};
+    return Failure{
+        Failure::Kind::portGone,
+        ShownText("qv::SerialManager", QT_TRANSLATE_NOOP("qv::SerialManager", "The controller is not connected.")),
+        cause};
 }
 
 } // namespace

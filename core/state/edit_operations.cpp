@@ -39,10 +39,14 @@ QString singleLine(QString text)
     return text;
 }
 
-const ShownText presetRefused = ShownText("qv::AppState", QT_TRANSLATE_NOOP("qv::AppState", "Preset not compatible with current keyboard mode."));
-const ShownText valueRefused = ShownText("qv::AppState", QT_TRANSLATE_NOOP("qv::AppState", "Scale value out of range for current keyboard mode."));
-const ShownText octaveRefused = ShownText("qv::AppState", QT_TRANSLATE_NOOP("qv::AppState", "Octave limit reached for current keyboard mode."));
-const ShownText transposeRefused = ShownText("qv::AppState", QT_TRANSLATE_NOOP("qv::AppState", "Transpose limit reached for current keyboard mode."));
+const ShownText presetRefused =
+    ShownText("qv::AppState", QT_TRANSLATE_NOOP("qv::AppState", "Preset not compatible with current keyboard mode."));
+const ShownText valueRefused =
+    ShownText("qv::AppState", QT_TRANSLATE_NOOP("qv::AppState", "Scale value out of range for current keyboard mode."));
+const ShownText octaveRefused =
+    ShownText("qv::AppState", QT_TRANSLATE_NOOP("qv::AppState", "Octave limit reached for current keyboard mode."));
+const ShownText transposeRefused =
+    ShownText("qv::AppState", QT_TRANSLATE_NOOP("qv::AppState", "Transpose limit reached for current keyboard mode."));
 const ShownText notConnected = ShownText("qv::AppState", QT_TRANSLATE_NOOP("qv::AppState", "Device not connected"));
 
 // The words that send one of the four-voice harmony lists whole.
@@ -79,14 +83,17 @@ Failure refused(const ShownText &reason, const QString &command)
 
 Failure unanswered(const QString &command)
 {
-    return Failure{Failure::Kind::unanswered, ShownText("qv::AppState", QT_TRANSLATE_NOOP("qv::AppState", "The controller did not answer.")),
+    return Failure{Failure::Kind::unanswered,
+                   ShownText("qv::AppState", QT_TRANSLATE_NOOP("qv::AppState", "The controller did not answer.")),
                    QStringLiteral("no \"OK\" or \"NO\" to \"%1\" in time").arg(command)};
 }
 
 Failure outOfRange()
 {
-    return Failure{Failure::Kind::outOfRange, ShownText("qv::AppState", QT_TRANSLATE_NOOP("qv::AppState", "Nothing to send: the setting is at its limit.")),
-                   QString()};
+    return Failure{
+        Failure::Kind::outOfRange,
+        ShownText("qv::AppState", QT_TRANSLATE_NOOP("qv::AppState", "Nothing to send: the setting is at its limit.")),
+        QString()};
 }
 
 // Why a wait ended without "OK".

@@ -22,9 +22,11 @@ ShownText describe(const ScalaScale &scale, int degree)
         return ShownText("qv::KeyMapping", QT_TRANSLATE_NOOP("qv::KeyMapping", "the 1/1"));
     const ScalaDegree &pitch = scale.degrees.at(degree - 1);
     //: %1 is the degree's number, %2 the degree as the file writes it (3/2, 701.955), %3 a line number
-    return ShownText("qv::KeyMapping", QT_TRANSLATE_NOOP("qv::KeyMapping", "degree %1 (%2, line %3)")).arg(degree).arg(pitch.text).arg(pitch.line);
+    return ShownText("qv::KeyMapping", QT_TRANSLATE_NOOP("qv::KeyMapping", "degree %1 (%2, line %3)"))
+        .arg(degree)
+        .arg(pitch.text)
+        .arg(pitch.line);
 }
-
 
 } // namespace
 
@@ -40,9 +42,13 @@ Result<TwelveKeys> placeOnKeys(const ScalaScale &scale, int tonic)
     const qsizetype notes = scale.degrees.size() + 1;
     if (notes > 12) {
         //: %n counts the scale's notes; %1 is the number of its degrees, one fewer
-        const ShownText text = ShownText("qv::KeyMapping", QT_TRANSLATE_N_NOOP("qv::KeyMapping", "The scale has %n notes, its 1/1 and %1 degrees below the period; "
-                                            "twelve keys hold at most twelve."), int(notes), nullptr)
-                                 .arg(notes - 1);
+        const ShownText text =
+            ShownText("qv::KeyMapping",
+                      QT_TRANSLATE_N_NOOP("qv::KeyMapping",
+                                          "The scale has %n notes, its 1/1 and %1 degrees below the period; "
+                                          "twelve keys hold at most twelve."),
+                      int(notes), nullptr)
+                .arg(notes - 1);
         return Failure{Failure::Kind::tuningFile, text, text.english()};
     }
 
@@ -71,10 +77,16 @@ Result<TwelveKeys> placeOnKeys(const ScalaScale &scale, int tonic)
         for (int degree : degrees)
             named.append(describe(scale, degree));
         //: %1 names degrees of a scale, %2 is the name of a piano key (C, C#)
-        crowded.append(ShownText("qv::KeyMapping", QT_TRANSLATE_NOOP("qv::KeyMapping", "%1 on %2")).arg(ShownText::joined(named, ShownText("qv::KeyMapping", QT_TRANSLATE_NOOP("qv::KeyMapping", "%1 and %2")))).arg(keyName(key)));
+        crowded.append(ShownText("qv::KeyMapping", QT_TRANSLATE_NOOP("qv::KeyMapping", "%1 on %2"))
+                           .arg(ShownText::joined(
+                               named, ShownText("qv::KeyMapping", QT_TRANSLATE_NOOP("qv::KeyMapping", "%1 and %2"))))
+                           .arg(keyName(key)));
     }
     if (!crowded.isEmpty()) {
-        const ShownText text = ShownText("qv::KeyMapping", QT_TRANSLATE_NOOP("qv::KeyMapping", "Two degrees land on one key: %1.")).arg(ShownText::joined(crowded, ShownText("qv::KeyMapping", QT_TRANSLATE_NOOP("qv::KeyMapping", "%1; %2"))));
+        const ShownText text =
+            ShownText("qv::KeyMapping", QT_TRANSLATE_NOOP("qv::KeyMapping", "Two degrees land on one key: %1."))
+                .arg(ShownText::joined(crowded,
+                                       ShownText("qv::KeyMapping", QT_TRANSLATE_NOOP("qv::KeyMapping", "%1; %2"))));
         return Failure{Failure::Kind::tuningFile, text, text.english()};
     }
     return keys;

@@ -27,7 +27,8 @@ Result<QByteArray> readFirmwareFile(const QString &path)
     if (bytes.size() > kMaximumFirmwareSize)
         return Failure{
             Failure::Kind::firmwareFile,
-            ShownText("qv::FirmwareFile", QT_TRANSLATE_NOOP("qv::FirmwareFile", "%1 is larger than any firmware image."))
+            ShownText("qv::FirmwareFile",
+                      QT_TRANSLATE_NOOP("qv::FirmwareFile", "%1 is larger than any firmware image."))
                 .arg(path),
             QStringLiteral("%1: larger than any firmware image (%2 bytes)").arg(path).arg(kMaximumFirmwareSize)};
     return bytes;

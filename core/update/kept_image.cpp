@@ -63,13 +63,17 @@ Result<Record> readRecord()
     if (!file.open(QIODevice::ReadOnly))
         return keptImageFailure(ShownText::verbatim(path + QStringLiteral(": ") + file.errorString()));
     if (file.size() > kMaximumRecordSize)
-        return keptImageFailure(ShownText("qv::KeptImage", QT_TRANSLATE_NOOP("qv::KeptImage", "%1: larger than %2 bytes")).arg(path).arg(kMaximumRecordSize));
+        return keptImageFailure(
+            ShownText("qv::KeptImage", QT_TRANSLATE_NOOP("qv::KeptImage", "%1: larger than %2 bytes"))
+                .arg(path)
+                .arg(kMaximumRecordSize));
     const QJsonObject object = QJsonDocument::fromJson(readUpTo(file, kMaximumRecordSize)).object();
     const QString version = object.value(QStringLiteral("version")).toString();
     const QString sha256 = object.value(QStringLiteral("sha256")).toString();
     const double size = object.value(QStringLiteral("size")).toDouble(-1);
     if (version.isEmpty() || sha256.size() != 64 || !(size >= 0 && size <= kMaximumFirmwareSize))
-        return keptImageFailure(ShownText("qv::KeptImage", QT_TRANSLATE_NOOP("qv::KeptImage", "the kept image's record is malformed")));
+        return keptImageFailure(
+            ShownText("qv::KeptImage", QT_TRANSLATE_NOOP("qv::KeptImage", "the kept image's record is malformed")));
     return Record{object.value(QStringLiteral("model")).toString(), readVersionText(version), sha256, qsizetype(size)};
 }
 
@@ -85,7 +89,8 @@ Result<void> KeptImage::keep(const QByteArray &image, const QString &model, doub
 {
     const QString directory = folder();
     if (!QDir().mkpath(directory))
-        return keptImageFailure(ShownText("qv::KeptImage", QT_TRANSLATE_NOOP("qv::KeptImage", "cannot make %1")).arg(directory));
+        return keptImageFailure(
+            ShownText("qv::KeptImage", QT_TRANSLATE_NOOP("qv::KeptImage", "cannot make %1")).arg(directory));
     // Only this user may put an image here that is written to the controller later.
     QFile::setPermissions(directory, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
@@ -109,9 +114,11 @@ Result<KeptImage> KeptImage::load()
     if (!image)
         return keptImageFailure(ShownText::verbatim(image.failure().cause));
     if (image->size() != record->size || sha256Of(*image) != record->sha256)
-        return keptImageFailure(ShownText("qv::KeptImage", QT_TRANSLATE_NOOP("qv::KeptImage", "the kept image does not match its SHA-256")));
+        return keptImageFailure(ShownText(
+            "qv::KeptImage", QT_TRANSLATE_NOOP("qv::KeptImage", "the kept image does not match its SHA-256")));
     if (!Flasher::matchesChip(*image))
-        return keptImageFailure(ShownText("qv::KeptImage", QT_TRANSLATE_NOOP("qv::KeptImage", "the kept image is not for the ESP32-S3")));
+        return keptImageFailure(
+            ShownText("qv::KeptImage", QT_TRANSLATE_NOOP("qv::KeptImage", "the kept image is not for the ESP32-S3")));
     return KeptImage{std::move(image).value(), record->model, record->version};
 }
 

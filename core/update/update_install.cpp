@@ -19,8 +19,10 @@ namespace qv {
 
 namespace {
 
-const ShownText kRestarting = ShownText("qv::UpdateSequence", QT_TRANSLATE_NOOP("qv::UpdateSequence", "Restarting device in update mode..."));
-const ShownText kUpdating = ShownText("qv::UpdateSequence", QT_TRANSLATE_NOOP("qv::UpdateSequence", "Updating... do not disconnect your device"));
+const ShownText kRestarting =
+    ShownText("qv::UpdateSequence", QT_TRANSLATE_NOOP("qv::UpdateSequence", "Restarting device in update mode..."));
+const ShownText kUpdating = ShownText(
+    "qv::UpdateSequence", QT_TRANSLATE_NOOP("qv::UpdateSequence", "Updating... do not disconnect your device"));
 
 constexpr std::chrono::milliseconds kReconnectLookInterval{300};
 
@@ -133,8 +135,7 @@ QCoro::Task<Result<void>> UpdateInstall::handOverAndWrite(QByteArray image, QStr
         co_return unexpectedFailure(step, cause);
     co_return writeFailure(
         Failure{Failure::Kind::flash, ShownText::lines({failureText::flashFailed, failureText::replugHint}), cause},
-        bootPortName,
-        Entry::touch);
+        bootPortName, Entry::touch);
 }
 
 QCoro::Task<Result<void>> UpdateInstall::writeInBootLoader(QByteArray image, QString bootPort)
@@ -189,22 +190,23 @@ QCoro::Task<Result<void>> UpdateInstall::reconnect(std::chrono::milliseconds tim
     SerialManager &serialManager = m_serialManager;
     AppState &appState = m_appState;
     const QString waited = QString::number(timeout.count() / 1000.0);
-    const Failure notBack{Failure::Kind::reconnect,
-                          //: %1 is a number of seconds
-                          ShownText::lines({ShownText("qv::UpdateInstall",
-                                                      QT_TRANSLATE_NOOP("qv::UpdateInstall",
-                                                                        "The firmware was written, but the controller did "
-                                                                        "not come back within %1 s."))
-                                                .arg(waited),
-                                            failureText::replugHint}),
-                          QStringLiteral("the device did not come back")};
+    const Failure notBack{
+        Failure::Kind::reconnect,
+        //: %1 is a number of seconds
+        ShownText::lines(
+            {ShownText("qv::UpdateInstall",
+                       QT_TRANSLATE_NOOP("qv::UpdateInstall", "The firmware was written, but the controller did "
+                                                              "not come back within %1 s."))
+                 .arg(waited),
+             failureText::replugHint}),
+        QStringLiteral("the device did not come back")};
     m_log.write(QStringLiteral("reconnect: waiting up to %1 s for the device").arg(waited));
     // The editor's watchdog, waited on instead of ticking.
     ConnectionWatchdog watchdog(serialManager, appState);
-    QObject::connect(&watchdog, &ConnectionWatchdog::attemptFailed, this,
-                     [this](const QString &portName, const Failure &failure) {
-                         m_log.write(QStringLiteral("reconnect: %1: %2").arg(portName, oneLine(failure.text.english())));
-                     });
+    QObject::connect(
+        &watchdog, &ConnectionWatchdog::attemptFailed, this, [this](const QString &portName, const Failure &failure) {
+            m_log.write(QStringLiteral("reconnect: %1: %2").arg(portName, oneLine(failure.text.english())));
+        });
     const bool connected = co_await watchdog.waitUntilConnected(timeout, kReconnectLookInterval);
     if (!self || !connected)
         co_return notBack;

@@ -17,10 +17,14 @@ namespace qv {
 
 namespace {
 
-const ShownText kDownloading = ShownText("qv::UpdateSequence", QT_TRANSLATE_NOOP("qv::UpdateSequence", "Downloading firmware..."));
-const ShownText kUpdating = ShownText("qv::UpdateSequence", QT_TRANSLATE_NOOP("qv::UpdateSequence", "Updating... do not disconnect your device"));
+const ShownText kDownloading =
+    ShownText("qv::UpdateSequence", QT_TRANSLATE_NOOP("qv::UpdateSequence", "Downloading firmware..."));
+const ShownText kUpdating = ShownText(
+    "qv::UpdateSequence", QT_TRANSLATE_NOOP("qv::UpdateSequence", "Updating... do not disconnect your device"));
 const ShownText kSucceeded =
-    ShownText("qv::UpdateSequence", QT_TRANSLATE_NOOP("qv::UpdateSequence", "Update successfully installed.\nYour device will reconnect automatically."));
+    ShownText("qv::UpdateSequence",
+              QT_TRANSLATE_NOOP("qv::UpdateSequence",
+                                "Update successfully installed.\nYour device will reconnect automatically."));
 
 QString oneLine(const QString &text)
 {
@@ -232,8 +236,9 @@ void UpdateSequence::setPhase(Phase phase, const ShownText &message)
     m_phase = phase;
     m_status = message;
     m_esptoolLine.clear();
-    m_log.write(QStringLiteral("phase %1: %2")
-                    .arg(QString::fromLatin1(QMetaEnum::fromType<Phase>().valueToKey(int(phase))), oneLine(message.english())));
+    m_log.write(
+        QStringLiteral("phase %1: %2")
+            .arg(QString::fromLatin1(QMetaEnum::fromType<Phase>().valueToKey(int(phase))), oneLine(message.english())));
     Q_EMIT changed();
 }
 

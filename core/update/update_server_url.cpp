@@ -51,9 +51,13 @@ Result<QUrl> resolveUpdateServerBaseUrl(const std::optional<QString> &commandLin
     const QUrl url(text, QUrl::StrictMode);
     if (!isUsableBaseUrl(url)) {
         //: %1 is where the URL came from (an option, a variable, the built-in default), %2 the URL
-        const ShownText why = ShownText("qv::UpdateServerUrl", QT_TRANSLATE_NOOP("qv::UpdateServerUrl", "Update server URL from %1 must be an https URL ending in \"/\", without a "
-                                           "user name or password: %2"))
-                                .arg(source).arg(printable(text));
+        const ShownText why =
+            ShownText("qv::UpdateServerUrl",
+                      QT_TRANSLATE_NOOP("qv::UpdateServerUrl",
+                                        "Update server URL from %1 must be an https URL ending in \"/\", without a "
+                                        "user name or password: %2"))
+                .arg(source)
+                .arg(printable(text));
         return Failure{Failure::Kind::updateServerUrl, why, why.english()};
     }
     return url;

@@ -150,7 +150,8 @@ void ConfigurationFileTest::refusesFilesItCannotRead()
     huge.close();
     const Result<Configuration> tooLarge = readConfigurationFile(huge.fileName());
     QVERIFY(!tooLarge);
-    QCOMPARE(tooLarge.failure().text.english(), QStringLiteral("the file is larger than 1 MiB, far larger than a configuration"));
+    QCOMPARE(tooLarge.failure().text.english(),
+             QStringLiteral("the file is larger than 1 MiB, far larger than a configuration"));
 
     const Result<void> unwritable =
         writeConfigurationFile(folder.filePath(QStringLiteral("no-such-folder/studio.json")), fixtureConfiguration());
@@ -184,7 +185,8 @@ void ConfigurationFileTest::readsFilesUpToTheLimit()
     if (taken)
         QCOMPARE(*read, fixtureConfiguration());
     else
-        QCOMPARE(read.failure().text.english(), QStringLiteral("the file is larger than 1 MiB, far larger than a configuration"));
+        QCOMPARE(read.failure().text.english(),
+                 QStringLiteral("the file is larger than 1 MiB, far larger than a configuration"));
 }
 
 QTEST_GUILESS_MAIN(ConfigurationFileTest)

@@ -197,7 +197,8 @@ void ConfigurationRestoreTest::summaryOfManyChanges()
     wanted.harmonyNoteIndexes = {5, 5, 5, 5};
     wanted.harmonyKeyIndex = 9;
     const ConfigurationComparison comparison = compareConfigurations(current, wanted);
-    QCOMPARE(comparisonSummary(comparison, 1).english(), QStringLiteral("5 presets changed; harmony key 0 → 9; 4 harmony notes"));
+    QCOMPARE(comparisonSummary(comparison, 1).english(),
+             QStringLiteral("5 presets changed; harmony key 0 → 9; 4 harmony notes"));
     // The entries of a list, one by one, for a view that shows them so.
     const SettingComparison notes = comparison.differences().constLast();
     QCOMPARE(notes.setting, Setting::harmonyNotes);
@@ -223,8 +224,9 @@ void ConfigurationRestoreTest::controllerGoneBeforeTheReadBack()
     const Result<RestoreOutcome> restored = QCoro::waitFor(restoreConfiguration(*m_state, wanted, kSource));
     QVERIFY(!restored);
     QCOMPARE(restored.failure().kind, Failure::Kind::portGone);
-    QCOMPARE(restored.failure().text.english(), QStringLiteral("The controller went away during the restore; some settings may "
-                                                     "not have been written."));
+    QCOMPARE(restored.failure().text.english(),
+             QStringLiteral("The controller went away during the restore; some settings may "
+                            "not have been written."));
     QCOMPARE(m_device->receivedLines().count(QStringLiteral("CONFIG")), 1);
 }
 

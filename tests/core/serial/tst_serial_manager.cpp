@@ -420,7 +420,8 @@ private Q_SLOTS:
             if (reply == u"OK")
                 QCOMPARE(state.buttons()[0].value, device.presets()[index].values[0]);
             if (reply == u"NO")
-                QCOMPARE(state.actionError().value_or(ShownText()).english(), QStringLiteral("Preset not compatible with current keyboard mode."));
+                QCOMPARE(state.actionError().value_or(ShownText()).english(),
+                         QStringLiteral("Preset not compatible with current keyboard mode."));
             if (reply.isEmpty())
                 QCOMPARE(state.buttons()[0].value, buttonsBefore[0].value);
         } else {
@@ -428,7 +429,8 @@ private Q_SLOTS:
             QCOMPARE(state.buttons()[index].value, expected);
             QCOMPARE(device.buttons()[index].value, expected);
             if (reply == u"NO")
-                QCOMPARE(state.actionError().value_or(ShownText()).english(), QStringLiteral("Scale value out of range for current keyboard mode."));
+                QCOMPARE(state.actionError().value_or(ShownText()).english(),
+                         QStringLiteral("Scale value out of range for current keyboard mode."));
         }
     }
 

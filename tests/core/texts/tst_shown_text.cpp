@@ -57,20 +57,21 @@ void ShownTextTest::textsInBothLanguages_data()
     QTest::addColumn<QString>("translated");
 
     const char *context = "qv::ShownTextTest";
-    QTest::newRow("arguments in place") << ShownText(context, "Could not open %1 on %2").arg(QStringLiteral("a.json")).arg(7)
-                                        << QStringLiteral("Could not open a.json on 7")
-                                        << QStringLiteral("⟦Could not open a.json on 7⟧");
+    QTest::newRow("arguments in place")
+        << ShownText(context, "Could not open %1 on %2").arg(QStringLiteral("a.json")).arg(7)
+        << QStringLiteral("Could not open a.json on 7") << QStringLiteral("⟦Could not open a.json on 7⟧");
     // The translation may put the arguments in another order; each goes by its number.
-    QTest::newRow("numbered, not in order") << ShownText(context, "%2 before %1").arg(QStringLiteral("one")).arg(QStringLiteral("two"))
-                                            << QStringLiteral("two before one") << QStringLiteral("⟦two before one⟧");
+    QTest::newRow("numbered, not in order")
+        << ShownText(context, "%2 before %1").arg(QStringLiteral("one")).arg(QStringLiteral("two"))
+        << QStringLiteral("two before one") << QStringLiteral("⟦two before one⟧");
     QTest::newRow("argument holding a placeholder")
         << ShownText(context, "%1 and %2").arg(QStringLiteral("%2")).arg(QStringLiteral("b"))
         << QStringLiteral("%2 and b") << QStringLiteral("⟦%2 and b⟧");
     QTest::newRow("sentence in a sentence")
         << ShownText(context, "Cannot read %1: %2").arg(QStringLiteral("x.scl")).arg(ShownText(context, "too large"))
         << QStringLiteral("Cannot read x.scl: too large") << QStringLiteral("⟦Cannot read x.scl: ⟦too large⟧⟧");
-    QTest::newRow("not our words") << ShownText::verbatim(QStringLiteral("busy %1"))
-                                   << QStringLiteral("busy %1") << QStringLiteral("busy %1");
+    QTest::newRow("not our words") << ShownText::verbatim(QStringLiteral("busy %1")) << QStringLiteral("busy %1")
+                                   << QStringLiteral("busy %1");
     // The translation gets the text for many and picks its own form; English
     // has the text for one as well.
     QTest::newRow("count of many") << ShownText(context, "%n settings did not take", 3, "%n setting did not take")
@@ -79,8 +80,8 @@ void ShownTextTest::textsInBothLanguages_data()
     QTest::newRow("count of one") << ShownText(context, "%n settings did not take", 1, "%n setting did not take")
                                   << QStringLiteral("1 setting did not take")
                                   << QStringLiteral("⟦1 settings did not take⟧");
-    QTest::newRow("lines") << ShownText::lines({ShownText(context, "First."), ShownText::verbatim(QStringLiteral("x")),
-                                                ShownText(context, "Line %1.").arg(3)})
+    QTest::newRow("lines") << ShownText::lines(
+        {ShownText(context, "First."), ShownText::verbatim(QStringLiteral("x")), ShownText(context, "Line %1.").arg(3)})
                            << QStringLiteral("First.\nx\nLine 3.") << QStringLiteral("⟦First.⟧\nx\n⟦Line 3.⟧");
     QTest::newRow("empty") << ShownText() << QString() << QString();
 }
@@ -102,7 +103,8 @@ void ShownTextTest::withoutTranslatorTranslatedIsEnglish()
 {
     QCoreApplication::removeTranslator(&m_translator);
     for (int count : {1, 2}) {
-        const ShownText text = ShownText("qv::ShownTextTest", "%n keys of %1", count, "%n key of %1").arg(QStringLiteral("C"));
+        const ShownText text =
+            ShownText("qv::ShownTextTest", "%n keys of %1", count, "%n key of %1").arg(QStringLiteral("C"));
         QCOMPARE(text.translated(), text.english());
     }
     QCOMPARE(ShownText("qv::ShownTextTest", "%n keys", 1, "%n key").translated(), QStringLiteral("1 key"));
@@ -119,8 +121,9 @@ void ShownTextTest::coreFailuresTranslateWhereShown_data()
         thirteen += QByteArray::number(step * 1200.0 / 13, 'f', 3) + '\n';
     thirteen += "2/1\n";
     QTest::newRow("counted") << thirteen
-                             << QStringLiteral("The scale has 13 notes, its 1/1 and 12 degrees below the period; twelve "
-                                               "keys hold at most twelve.")
+                             << QStringLiteral(
+                                    "The scale has 13 notes, its 1/1 and 12 degrees below the period; twelve "
+                                    "keys hold at most twelve.")
                              << QStringLiteral("⟦The scale has 13 notes, its 1/1 and 12 degrees below the period; "
                                                "twelve keys hold at most twelve.⟧");
     QTest::newRow("sentences in a sentence")

@@ -371,7 +371,8 @@ void UpdateSequenceTest::failures()
         QVERIFY(QTest::qWaitFor([&install] { return install.isReady(); }, kInstallTimeoutMs));
     }
 
-    QVERIFY2(sequence.phase() == phase && sequence.message().english() == message, qPrintable(logText(sequence.logPath())));
+    QVERIFY2(sequence.phase() == phase && sequence.message().english() == message,
+             qPrintable(logText(sequence.logPath())));
     QVERIFY(sequence.failure());
     QCOMPARE(sequence.failure()->kind, step);
     QCOMPARE(sequence.failure()->text.english(), message);
@@ -410,8 +411,9 @@ void UpdateSequenceTest::backupThatCannotBeSavedStopsBeforeTheTouch()
     qputenv("XDG_DATA_HOME", sharedData);
 
     QCOMPARE(sequence.phase(), Phase::failure);
-    QCOMPARE(sequence.message().english(), QStringLiteral("Could not save a backup of your device's settings, so the update did "
-                                                "not start.\nThe update log says why."));
+    QCOMPARE(sequence.message().english(),
+             QStringLiteral("Could not save a backup of your device's settings, so the update did "
+                            "not start.\nThe update log says why."));
     QCOMPARE(sequence.failure()->kind, Step::backup);
     QVERIFY(!sequence.deviceTouched());
     QVERIFY(!sequence.backup());
@@ -512,8 +514,9 @@ void UpdateSequenceTest::cutOffs()
     if (waitsInBootLoader) {
         QCoro::waitFor(wayBack.installInBootLoader(kBootPort, kept->image, QStringLiteral("kept")));
         QVERIFY2(wayBack.phase() == Phase::success, qPrintable(logText(wayBack.logPath())));
-        QCOMPARE(wayBack.message().english(), QStringLiteral("Update successfully installed.\nYour device will reconnect "
-                                                   "automatically."));
+        QCOMPARE(wayBack.message().english(),
+                 QStringLiteral("Update successfully installed.\nYour device will reconnect "
+                                "automatically."));
     }
     const Result<void> back = QCoro::waitFor(wayBack.reconnect(15s));
     QVERIFY2(back, qPrintable(logText(wayBack.logPath())));

@@ -537,7 +537,8 @@ void UpdateServerServiceTest::baseUrlSetting()
         QVERIFY(!resolved);
         QCOMPARE(resolved.failure().kind, Failure::Kind::updateServerUrl);
         QVERIFY(!resolved.failure().text.english().isEmpty());
-        QVERIFY2(!resolved.failure().text.english().contains(QStringLiteral("s3cret")), qPrintable(resolved.failure().text.english()));
+        QVERIFY2(!resolved.failure().text.english().contains(QStringLiteral("s3cret")),
+                 qPrintable(resolved.failure().text.english()));
         QVERIFY2(!resolved.failure().cause.contains(QStringLiteral("s3cret")), qPrintable(resolved.failure().cause));
     } else {
         QVERIFY2(resolved, qPrintable(resolved ? QString() : resolved.failure().text.english()));
