@@ -297,7 +297,7 @@ int main(int argc, char *argv[])
     const Result<void> connected =
         QCoro::waitFor(editor.app->serialManager().connect(portName, &editor.app->appState()));
     if (!connected) {
-        printUnmeasured(repaintFigure, QStringLiteral("≤ 2 ms"), connected.failure().text);
+        printUnmeasured(repaintFigure, QStringLiteral("≤ 2 ms"), connected.failure().text.english());
         return 1;
     }
     runEventLoopFor(500ms);

@@ -140,7 +140,7 @@ int main(int argc, char *argv[])
     }
     const QString figure = QStringLiteral("receive step, 1 KB chunks to applied reports");
     if (!*connected) {
-        printUnmeasured(figure, QStringLiteral("≥ 20× the link"), connected->failure().text);
+        printUnmeasured(figure, QStringLiteral("≥ 20× the link"), connected->failure().text.english());
         return 1;
     }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/shown_text.h"
+
 #include <QMetaType>
 #include <QObject>
 #include <QString>
@@ -63,8 +65,8 @@ public:
     Q_ENUM(Kind)
 
     Kind kind;
-    // What the user is told, exactly as shown; may span lines.
-    QString text;
+    // What the user is told; may span lines. Shown translated, logged in English.
+    ShownText text;
     // Why, for logs: the system's, the server's or esptool's own words where
     // there are any. Never holds a credential.
     QString cause;

@@ -98,7 +98,7 @@ CommandLine parseCommandLine(const QStringList &arguments)
         parser.isSet(updateServer) ? std::optional(parser.value(updateServer)) : std::nullopt,
         builtInUpdateServerBaseUrl());
     if (!url)
-        return inAskedLanguage(refuse(url.failure().text, parser));
+        return inAskedLanguage(refuse(url.failure().text.translated(), parser));
     commandLine.updateServerBaseUrl = *url;
     return commandLine;
 }

@@ -49,7 +49,8 @@ int main(int argc, char *argv[])
         }
         if (commandLine.action == qv::CommandLine::Action::listPorts) {
             print(qv::portListing(portBackend(commandLine.demo)->listPorts(), QStringLiteral("the editor"),
-                                  QStringLiteral("the editor's connect screen installs its firmware again")),
+                                  QStringLiteral("the editor's connect screen installs its firmware again"))
+                      .translated(),
                   stdout);
             return 0;
         }

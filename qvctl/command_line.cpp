@@ -307,7 +307,7 @@ QStringList withSendLineJoined(const QStringList &arguments, qsizetype commandAt
 
 Failure wrongArguments(const QString &why)
 {
-    return Failure{Failure::Kind::commandLine, why, why};
+    return Failure{Failure::Kind::commandLine, ShownText::verbatim(why), why};
 }
 
 // history's own words: none, or "restore N". The snapshot N, or none for
@@ -382,7 +382,7 @@ CommandLine parseCommandLine(const QStringList &arguments)
             commandLine.portName = parser.value(options.port);
         const Result<TuningOptions> tuning = readTuningArguments(parser);
         if (!tuning)
-            return refuse(tuning.failure().text);
+            return refuse(tuning.failure().text.translated());
         commandLine.tuning = *tuning;
         return commandLine;
     }
@@ -392,7 +392,7 @@ CommandLine parseCommandLine(const QStringList &arguments)
     if (help->command == Command::history) {
         const Result<std::optional<qsizetype>> snapshot = historySnapshotOf(given, parser.isSet(options.dryRun));
         if (!snapshot)
-            return refuse(snapshot.failure().text);
+            return refuse(snapshot.failure().text.translated());
         historySnapshot = *snapshot;
     }
     const qsizetype expected = help->command == Command::history ? given.size() : help->argument ? 2 : 1;

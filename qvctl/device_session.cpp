@@ -21,10 +21,13 @@ QCoro::Task<Result<void>> DeviceSession::connect(std::optional<QString> portName
     } else {
         const QList<SerialPortInfo> found = m_serialManager->findQvUsbPorts();
         if (found.isEmpty())
-            co_return Failure{Failure::Kind::portNotFound,
-                              tr("no QV controller found (\"qvctl ports\" shows every port and why it is not "
-                                 "taken)"),
-                              QStringLiteral("no port looks like a QV controller")};
+            co_return Failure{
+                Failure::Kind::portNotFound,
+                ShownText("qv::DeviceSession",
+                          QT_TRANSLATE_NOOP("qv::DeviceSession",
+                                            "no QV controller found (\"qvctl ports\" shows every port and why it is "
+                                            "not taken)")),
+                QStringLiteral("no port looks like a QV controller")};
         m_portName = found.constFirst().name;
     }
 
@@ -38,21 +41,28 @@ QCoro::Task<Result<void>> DeviceSession::connect(std::optional<QString> portName
         QStringList names;
         for (const SerialPortInfo &port : ports)
             names.append(port.name);
-        if (!names.contains(m_portName)) {
-            //: %1 is the port named on the command line
-            QString text = tr("no such port: %1 (there are no serial ports)").arg(m_portName);
-            if (!names.isEmpty())
-                //: %1 is the port named on the command line, %2 the ports there are, as "/dev/ttyACM0, /dev/ttyUSB0"
-                text = tr("no such port: %1 (the ports are %2)").arg(m_portName, names.join(QStringLiteral(", ")));
-            co_return Failure{Failure::Kind::portNotFound, text, failure.cause};
-        }
+        if (!names.contains(m_portName))
+            co_return Failure{
+                Failure::Kind::portNotFound,
+                //: %1 is the port asked for; %2 says which ports there are
+                ShownText("qv::DeviceSession", QT_TRANSLATE_NOOP("qv::DeviceSession", "no such port: %1 (%2)"))
+                    .arg(m_portName)
+                    .arg(names.isEmpty() ? ShownText(
+                             "qv::DeviceSession", QT_TRANSLATE_NOOP("qv::DeviceSession", "there are no serial ports"))
+                                         : ShownText("qv::DeviceSession",
+                                                     QT_TRANSLATE_NOOP("qv::DeviceSession", "the ports are %1"))
+                                               .arg(names.join(QStringLiteral(", ")))),
+                failure.cause};
     }
     if (failure.kind == Failure::Kind::noAnswer)
-        //: %1 is the port, %2 why the controller is taken to be silent
-        co_return Failure{
-            failure.kind,
-            tr("%1: %2: no configuration came back within 5 s of \"CONFIG\"").arg(m_portName, failure.text),
-            failure.cause};
+        co_return Failure{failure.kind,
+                          //: %1 is the name of a serial port, %2 why it is not taken
+                          ShownText("qv::DeviceSession",
+                                    QT_TRANSLATE_NOOP("qv::DeviceSession",
+                                                      "%1: %2: no configuration came back within 5 s of \"CONFIG\""))
+                              .arg(m_portName)
+                              .arg(failure.text),
+                          failure.cause};
     co_return connected;
 }
 
@@ -61,7 +71,7 @@ QCoro::Task<std::optional<ExitCode>> DeviceSession::open(std::optional<QString> 
     const Result<void> connected = co_await connect(std::move(portName));
     if (connected)
         co_return std::nullopt;
-    printError(connected.failure().text);
+    printError(connected.failure().text.translated());
     co_return exitCodeFor(connected.failure().kind);
 }
 

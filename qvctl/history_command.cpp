@@ -25,10 +25,10 @@ QString listing(const QString &controller, const QList<HistorySnapshot> &snapsho
     //: %1 is the controller, as "QV Studio" (QV-12)
     QString text = QvctlHistory::tr("history of %1, newest first:\n").arg(terminalSafe(controller));
     for (qsizetype i = 0; i < snapshots.size(); ++i) {
-        text +=
-            QStringLiteral("%1  %2  %3\n")
-                .arg(i + 1, width)
-                .arg(shownTime(snapshots.at(i)), terminalSafe(historySummary(snapshots.at(i), kControllerFirstPreset)));
+        text += QStringLiteral("%1  %2  %3\n")
+                    .arg(i + 1, width)
+                    .arg(shownTime(snapshots.at(i)),
+                         terminalSafe(historySummary(snapshots.at(i), kControllerFirstPreset).translated()));
     }
     return text;
 }
@@ -73,7 +73,7 @@ QCoro::Task<ExitCode> runHistory(CommandLine commandLine)
         //: %1 is the snapshot's number, %2 its time, %3 its file, %4 what is wrong with it
         refusal = QvctlHistory::tr("snapshot %1 of %2 is damaged (%3): %4; nothing was written")
                       .arg(QString::number(number), shownTime(snapshot), snapshot.path,
-                           snapshot.configuration.failure().text);
+                           snapshot.configuration.failure().text.translated());
     }
     co_await session.disconnect();
     printError(terminalSafe(refusal));

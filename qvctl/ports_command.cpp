@@ -12,7 +12,8 @@ ExitCode runPorts()
     // qvctl picks its port by the editor's rule, so the editor's listing is its own.
     SerialManager serialManager;
     printOut(portListing(serialManager.listPorts(), QStringLiteral("qvctl"),
-                         QvctlPorts::tr("\"qvctl update\" installs its firmware again")));
+                         QvctlPorts::tr("\"qvctl update\" installs its firmware again"))
+                 .translated());
     return ExitCode::success;
 }
 

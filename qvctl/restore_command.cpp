@@ -13,7 +13,7 @@ QCoro::Task<ExitCode> runRestore(CommandLine commandLine)
     const Result<Configuration> read = readConfigurationFile(commandLine.argument);
     if (!read) {
         //: %1 is the backup file, %2 why it is refused
-        printError(QvctlRestore::tr("%1: %2; nothing was written").arg(commandLine.argument, read.failure().text));
+        printError(QvctlRestore::tr("%1: %2; nothing was written").arg(commandLine.argument, read.failure().text.translated()));
         co_return exitCodeFor(read.failure().kind);
     }
 

@@ -20,15 +20,16 @@ ExitCode printRestoreOutcome(const Result<RestoreOutcome> &restored, const QStri
             return ExitCode::deviceGone;
         }
         //: %1 is why the controller's configuration could not be read
-        printError(QvctlRestore::tr("cannot read the configuration back: %1").arg(failure.text));
+        printError(QvctlRestore::tr("cannot read the configuration back: %1").arg(failure.text.translated()));
         return exitCodeFor(failure.kind);
     }
-    const RestoreReport report = restoreReport(*restored, source, portName, kControllerFirstPreset);
+    const RestoreReport report =
+        restoreReport(*restored, ShownText::verbatim(source), portName, kControllerFirstPreset);
     if (!report.allTook) {
-        printError(terminalSafe(report.text));
+        printError(terminalSafe(report.text.translated()));
         return ExitCode::refused;
     }
-    printOut(terminalSafe(report.text) + u'\n');
+    printOut(terminalSafe(report.text.translated()) + u'\n');
     return ExitCode::success;
 }
 

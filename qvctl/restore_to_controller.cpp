@@ -20,7 +20,7 @@ QString comparisonText(const ConfigurationComparison &comparison)
     QString stays;
     for (const SettingComparison &setting : comparison.settings) {
         const QString line =
-            QStringLiteral("  ") + terminalSafe(comparisonLine(setting, kControllerFirstPreset)) + u'\n';
+            QStringLiteral("  ") + terminalSafe(comparisonLine(setting, kControllerFirstPreset).translated()) + u'\n';
         (setting.differs() ? differs : stays) += line;
     }
     //: Under a heading of the comparison when no setting belongs there

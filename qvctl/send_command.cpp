@@ -52,7 +52,7 @@ QCoro::Task<ExitCode> sendConfirmed(DeviceSession &session, const LineEdit &edit
             printError(QvctlSend::tr("the controller refused \"%1\"").arg(line));
         else
             //: %1 is the line given to send, %2 the controller's reason
-            printError(QvctlSend::tr("the controller refused \"%1\": %2").arg(line, failure.text));
+            printError(QvctlSend::tr("the controller refused \"%1\": %2").arg(line, failure.text.translated()));
         co_return ExitCode::refused;
     default: break;
     }

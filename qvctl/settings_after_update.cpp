@@ -47,7 +47,8 @@ QCoro::Task<ExitCode> checkSettingsAfterUpdate(DeviceSession &session, UpdateSeq
     QString text = QvctlUpdate::tr("The controller's settings differ from the backup taken before the update "
                                    "(now → backup):\n");
     for (const SettingComparison &setting : differences)
-        text += QStringLiteral("  ") + terminalSafe(comparisonLine(setting, kControllerFirstPreset)) + u'\n';
+        text +=
+            QStringLiteral("  ") + terminalSafe(comparisonLine(setting, kControllerFirstPreset).translated()) + u'\n';
     printOut(text);
 
     if (!ask(QvctlUpdate::tr("Write the backup's settings back to the controller?"))) {

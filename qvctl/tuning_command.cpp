@@ -70,13 +70,13 @@ QCoro::Task<ExitCode> sendKeys(const CommandLine &commandLine, const TwelveKeys 
 
     const ButtonsSent sent = co_await sendToButtons(state, keys, import);
     const bool present = session.isDevicePresent();
-    const std::optional<QString> refusal = state.actionError();
+    const std::optional<ShownText> refusal = state.actionError();
     co_await session.disconnect();
     if (!sent.refused.isEmpty()) {
         if (refusal)
             //: %1 names keys of the keyboard, as "C, D#", %2 is the controller's reason
             printError(QvctlTuning::tr("the controller refused the values of %1, which are left off: %2")
-                           .arg(keyNames(sent.refused), *refusal));
+                           .arg(keyNames(sent.refused), refusal->translated()));
         else
             //: %1 names keys of the keyboard, as "C, D#"
             printError(QvctlTuning::tr("the controller refused the values of %1, which are left off")
@@ -101,12 +101,12 @@ QCoro::Task<ExitCode> importScale(CommandLine commandLine)
     const TuningOptions &options = commandLine.tuning;
     const Result<ScalaScale> scale = readScalaFile(options.file);
     if (!scale) {
-        printError(scale.failure().text);
+        printError(scale.failure().text.translated());
         co_return exitCodeFor(scale.failure().kind);
     }
     const Result<TwelveKeys> keys = placeOnKeys(*scale, options.tonic);
     if (!keys) {
-        printError(keys.failure().text);
+        printError(keys.failure().text.translated());
         co_return exitCodeFor(keys.failure().kind);
     }
     if (options.dryRun) {

@@ -15,7 +15,7 @@ const QString dryRunName = QStringLiteral("dry-run");
 
 Failure wrongArguments(const QString &why)
 {
-    return Failure{Failure::Kind::commandLine, why, why};
+    return Failure{Failure::Kind::commandLine, ShownText::verbatim(why), why};
 }
 
 } // namespace

@@ -49,7 +49,7 @@ public:
         if (m_sequence.phase() != Phase::flashing)
             return;
         // esptool's own lines go to the update log; the status says the step.
-        const QString &status = m_sequence.status();
+        const QString status = m_sequence.status().translated();
         if (status.isEmpty() || status == m_lastStatus)
             return;
         m_lastStatus = status;
@@ -104,16 +104,18 @@ ExitCode failed(const UpdateSequence &sequence)
     // The editor's words point at its connect screen; here the way back is qvctl's own.
     if (failure.kind == Failure::Kind::interruptedWrite)
         //: "update mode": the controller's boot loader, where it waits for new firmware
-        failure.text = QvctlUpdate::tr("The update stopped while the firmware was being written.\nThe controller will "
-                                       "wait in update mode, also after you unplug it: \"qvctl update\" installs the "
-                                       "firmware again.");
+        failure.text = ShownText("qv::UpdateCommand",
+                                 QT_TRANSLATE_NOOP("qv::UpdateCommand",
+                                                   "The update stopped while the firmware was being written.\nThe "
+                                                   "controller will wait in update mode, also after you unplug it: "
+                                                   "\"qvctl update\" installs the firmware again."));
     //: %1 is why the update failed, %2 the step's name in the update log, as "flash"
     const QString message = sequence.logPath().isEmpty()
                                 ? QvctlUpdate::tr("%1\nFailed step: %2; update log: none could be written")
-                                      .arg(failure.text, Failure::kindName(failure.kind))
+                                      .arg(failure.text.translated(), Failure::kindName(failure.kind))
                                 //: %1 is why the update failed, %2 the step's name in the update log, %3 the log's path
                                 : QvctlUpdate::tr("%1\nFailed step: %2; update log: %3")
-                                      .arg(failure.text, Failure::kindName(failure.kind), sequence.logPath());
+                                      .arg(failure.text.translated(), Failure::kindName(failure.kind), sequence.logPath());
     printError(message);
     return exitCodeFor(failure.kind);
 }
@@ -169,7 +171,7 @@ QCoro::Task<ExitCode> updateInBootLoader(QString bootPort, UpdateOptions options
             //: %1 is the boot loader's port, %2 why no image is kept
             printError(QvctlUpdate::tr("the controller waits in update mode on %1, and no firmware image is kept (%2): "
                                        "install one with \"qvctl update --file IMAGE\"")
-                           .arg(bootPort, kept.failure().text));
+                           .arg(bootPort, kept.failure().text.translated()));
             co_return exitCodeFor(kept.failure().kind);
         }
         image = kept->image;
@@ -232,7 +234,7 @@ QCoro::Task<ExitCode> runUpdate(CommandLine commandLine)
     if (!options.imageFile) {
         const Result<QUrl> url = resolveUpdateServerBaseUrl(options.updateServer, builtInUpdateServerBaseUrl());
         if (!url) {
-            printError(url.failure().text);
+            printError(url.failure().text.translated());
             co_return exitCodeFor(url.failure().kind);
         }
         serverUrl = *url;

@@ -133,7 +133,7 @@ void ConfigurationActions::saveTo(const QString &path)
     }
     if (const Result<void> written = writeConfigurationFile(path, configurationOf(m_appState)); !written)
         MessageDialog::open(m_dialogHost, tr("The configuration was not saved"),
-                            {QDir::toNativeSeparators(path), capitalised(written.failure().text) + u'.'});
+                            {QDir::toNativeSeparators(path), capitalised(written.failure().text.translated()) + u'.'});
 }
 
 void ConfigurationActions::open(const QString &path)
@@ -149,7 +149,7 @@ void ConfigurationActions::open(const QString &path)
     if (!read) {
         MessageDialog::open(
             m_dialogHost, tr("This file cannot be opened"),
-            {shownPath, capitalised(read.failure().text) + u'.', tr("Nothing was sent to the controller.")});
+            {shownPath, capitalised(read.failure().text.translated()) + u'.', tr("Nothing was sent to the controller.")});
         return;
     }
     ConfigurationPreviewDialog::open(m_dialogHost, m_appState, shownPath, QFileInfo(path).fileName(),

@@ -93,7 +93,7 @@ ConfigurationPreviewDialog::ConfigurationPreviewDialog(AppState &appState, const
             //: The musical scale of the harmony; %1 is its name
             m_staying.append(tr("Harmony scale: %1").arg(namedEntry(info.harmonyScales, setting.oldValue)));
         } else {
-            m_staying.append(capitalised(comparisonLine(setting, kEditorFirstPreset)));
+            m_staying.append(capitalised(comparisonLine(setting, kEditorFirstPreset).translated()));
         }
     }
     contentLayout->addSpacing(8);
@@ -217,7 +217,7 @@ void ConfigurationPreviewDialog::addDifferences(const QList<SettingComparison> &
             shownPreset = -1;
         }
         for (const ShownChange &change : shownChanges(setting, m_appState.deviceInfo()))
-            addRow(presetPrefix(setting), change);
+            addRow(presetPrefix(setting).translated(), change);
     }
 }
 
@@ -232,10 +232,10 @@ void ConfigurationPreviewDialog::addHeading(const QString &text)
 void ConfigurationPreviewDialog::addRow(const QString &prefix, const ShownChange &change)
 {
     const int row = m_grid->rowCount();
-    QLabel *name = label(change.setting, theme::dimText());
+    QLabel *name = label(change.setting.translated(), theme::dimText());
     name->setIndent(prefix.isEmpty() ? 0 : 14);
-    QLabel *was = label(change.oldValue, theme::secondaryText());
-    QLabel *becomes = label(change.newValue, QColor::fromRgb(theme::accentAmber), 13, QFont::DemiBold);
+    QLabel *was = label(change.oldValue.translated(), theme::secondaryText());
+    QLabel *becomes = label(change.newValue.translated(), QColor::fromRgb(theme::accentAmber), 13, QFont::DemiBold);
     for (QLabel *value : {was, becomes}) {
         value->setWordWrap(true);
         value->setMaximumWidth(200);
@@ -244,7 +244,9 @@ void ConfigurationPreviewDialog::addRow(const QString &prefix, const ShownChange
     m_grid->addWidget(was, row, 1, Qt::AlignRight);
     m_grid->addWidget(label(QStringLiteral("→"), theme::secondaryText()), row, 2);
     m_grid->addWidget(becomes, row, 3);
-    m_differences.append(QStringLiteral("%1%2: %3 → %4").arg(prefix, change.setting, change.oldValue, change.newValue));
+    m_differences.append(
+        QStringLiteral("%1%2: %3 → %4")
+            .arg(prefix, change.setting.translated(), change.oldValue.translated(), change.newValue.translated()));
 }
 
 void ConfigurationPreviewDialog::cancel()
@@ -267,7 +269,7 @@ QCoro::Task<void> ConfigurationPreviewDialog::confirm()
     if (!self)
         co_return;
     m_writing = false;
-    m_status->setText(report.text);
+    m_status->setText(report.text.translated());
     m_status->setStyleSheet(
         QStringLiteral("color: %1;")
             .arg((report.allTook ? theme::dimText() : QColor::fromRgb(theme::activeRed).lighter(150))

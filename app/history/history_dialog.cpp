@@ -89,7 +89,7 @@ HistoryDialog::HistoryDialog(const QString &controllerName, QList<HistorySnapsho
     const QLocale locale;
     for (const HistorySnapshot &snapshot : std::as_const(m_snapshots)) {
         auto *item = new QListWidgetItem(locale.toString(snapshot.time.toLocalTime(), QLocale::LongFormat), m_list);
-        const QString summary = historySummary(snapshot, kEditorFirstPreset);
+        const QString summary = historySummary(snapshot, kEditorFirstPreset).translated();
         item->setData(kSummaryRole, summary);
         item->setToolTip(summary);
         if (!snapshot.configuration)

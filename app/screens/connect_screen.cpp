@@ -253,7 +253,7 @@ QCoro::Task<void> ConnectScreen::connectTo(QString portName)
         co_return;
     }
     m_busy = false;
-    m_errorText = connected.failure().text;
+    m_errorText = connected.failure().text.translated();
     redraw();
 }
 

@@ -134,7 +134,7 @@ void TuningImportDialog::place()
     m_keys = keys ? std::optional<TwelveKeys>(*keys) : std::nullopt;
     m_keysView->setVisible(bool(keys));
     m_refusal->setVisible(!keys);
-    m_refusal->setText(keys ? QString() : keys.failure().text);
+    m_refusal->setText(keys ? QString() : keys.failure().text.translated());
     // A refused file has nothing to send: the dialog only closes.
     m_buttons->saveButton()->setEnabled(bool(keys));
     m_buttons->saveButton()->setVisible(bool(keys));

@@ -46,7 +46,7 @@ QWidget *differenceList(QWidget *parent, const ConfigurationComparison &comparis
     layout->setSpacing(6);
     for (const SettingComparison &setting : comparison.differences()) {
         QLabel *line = plainLabel(list, 12, QFont::Normal, Qt::white);
-        line->setText(comparisonLine(setting, kEditorFirstPreset));
+        line->setText(comparisonLine(setting, kEditorFirstPreset).translated());
         line->setTextInteractionFlags(Qt::TextSelectableByMouse);
         layout->addWidget(line);
     }
@@ -197,15 +197,17 @@ QCoro::Task<> BackupRestoreDialog::restore()
     if (!self)
         co_return;
     if (!restored) {
-        setStage(Stage::failed, tr("Restore Failed"), restored.failure().text);
+        setStage(Stage::failed, tr("Restore Failed"), restored.failure().text.translated());
         co_return;
     }
-    const RestoreReport report = restoreReport(*restored, QStringLiteral("the backup"), portName, kEditorFirstPreset);
-    qCInfo(logUpdate).noquote() << QStringLiteral("restore of %1: %2").arg(m_backup.path, report.text);
+    const RestoreReport report = restoreReport(
+        *restored, ShownText("qv::BackupRestoreDialog", QT_TRANSLATE_NOOP("qv::BackupRestoreDialog", "the backup")),
+        portName, kEditorFirstPreset);
+    qCInfo(logUpdate).noquote() << QStringLiteral("restore of %1: %2").arg(m_backup.path, report.text.english());
     if (report.allTook)
-        setStage(Stage::restored, tr("Settings Restored"), sentence(report.text));
+        setStage(Stage::restored, tr("Settings Restored"), sentence(report.text.translated()));
     else
-        setStage(Stage::notTaken, tr("Restore Incomplete"), sentence(report.text));
+        setStage(Stage::notTaken, tr("Restore Incomplete"), sentence(report.text.translated()));
 }
 
 void BackupRestoreDialog::setStage(Stage stage, const QString &title, const QString &message)

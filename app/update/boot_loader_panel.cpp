@@ -78,7 +78,7 @@ void BootLoaderPanel::installOnBootLoader()
         redraw();
         //: %1 says what is wrong with the kept image
         Q_EMIT failed(tr("The kept firmware image can no longer be used (%1).\nChoose a firmware file instead.")
-                          .arg(kept.failure().text));
+                          .arg(kept.failure().text.translated()));
         return;
     }
     install(
@@ -99,7 +99,7 @@ void BootLoaderPanel::chooseImageFile()
             return;
         const Result<QByteArray> image = readFirmwareFile(path);
         if (!image) {
-            Q_EMIT failed(image.failure().text);
+            Q_EMIT failed(image.failure().text.translated());
             return;
         }
         install(*image, path);

@@ -49,7 +49,7 @@ public:
     Phase phase() const { return m_sequence->phase(); }
     // The sequence's message, esptool's latest line included; once esptool
     // writes, the view shows the status and its own progress line instead.
-    QString message() const { return m_sequence->message(); }
+    QString message() const { return m_sequence->message().translated(); }
     QString logPath() const { return m_sequence->logPath(); }
 
     UpdatePhaseView *view() const { return m_view; }

@@ -29,7 +29,7 @@ void ActionErrorBanner::refresh()
 
 QString ActionErrorBanner::text() const
 {
-    return m_appState.actionError().value_or(QString());
+    return m_appState.actionError().value_or(ShownText()).translated();
 }
 
 void ActionErrorBanner::paintEvent(QPaintEvent *)

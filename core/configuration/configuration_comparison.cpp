@@ -61,24 +61,25 @@ QString nameToWrite(const QString &current, const QString &wanted)
     return trimmed.isEmpty() ? current : trimmed;
 }
 
-QString counted(qsizetype count, const char *one, const char *many)
-{
-    return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? one : many));
-}
-
 // "renamed, 2 values" for one preset.
-QString presetSummary(const QList<SettingComparison> &settings)
+ShownText presetSummary(const QList<SettingComparison> &settings)
 {
-    QStringList parts;
+    QList<ShownText> parts;
     for (const SettingComparison &setting : settings) {
         if (setting.setting == Setting::presetName)
-            parts.append(QStringLiteral("renamed"));
+            parts.append(
+                ShownText("qv::ConfigurationComparison", QT_TRANSLATE_NOOP("qv::ConfigurationComparison", "renamed")));
         else if (setting.setting == Setting::presetValues)
-            parts.append(counted(setting.changedEntries, "value", "values"));
+            parts.append(ShownText("qv::ConfigurationComparison",
+                                   QT_TRANSLATE_N_NOOP("qv::ConfigurationComparison", "%n values"),
+                                   int(setting.changedEntries), "%n value"));
         else
-            parts.append(counted(setting.changedEntries, "state", "states"));
+            parts.append(ShownText("qv::ConfigurationComparison",
+                                   QT_TRANSLATE_N_NOOP("qv::ConfigurationComparison", "%n states"),
+                                   int(setting.changedEntries), "%n state"));
     }
-    return parts.join(QStringLiteral(", "));
+    return ShownText::joined(
+        parts, ShownText("qv::ConfigurationComparison", QT_TRANSLATE_NOOP("qv::ConfigurationComparison", "%1, %2")));
 }
 
 // Beyond this many changed presets the summary counts them instead.
@@ -122,41 +123,76 @@ ConfigurationComparison compareConfigurations(const Configuration &current, cons
     return comparison;
 }
 
-QString settingName(const SettingComparison &setting, int firstPresetNumber)
+ShownText settingName(const SettingComparison &setting, int firstPresetNumber)
 {
-    const QString preset = QStringLiteral("preset %1 ").arg(setting.presetIndex + firstPresetNumber);
+    const int preset = setting.presetIndex + firstPresetNumber;
     switch (setting.setting) {
-    case Setting::deviceName: return QStringLiteral("device name");
-    case Setting::presetName: return preset + QStringLiteral("name");
-    case Setting::presetValues: return preset + QStringLiteral("values");
-    case Setting::presetStates: return preset + QStringLiteral("states");
-    case Setting::pitchRange: return QStringLiteral("pitch range");
-    case Setting::harmonyMode: return QStringLiteral("harmony");
-    case Setting::harmonyKey: return QStringLiteral("harmony key");
-    case Setting::harmonyScale: return QStringLiteral("harmony scale");
-    case Setting::harmonyStates: return QStringLiteral("harmony voice states");
-    case Setting::harmonyNotes: return QStringLiteral("harmony notes");
-    case Setting::harmonyChannels: return QStringLiteral("harmony channels");
-    default: return QString(); // not in a configuration
+    case Setting::deviceName:
+        return ShownText("qv::ConfigurationComparison",
+                         QT_TRANSLATE_NOOP("qv::ConfigurationComparison", "device name"));
+    //: %1 is the preset's number
+    case Setting::presetName:
+        return ShownText("qv::ConfigurationComparison",
+                         QT_TRANSLATE_NOOP("qv::ConfigurationComparison", "preset %1 name"))
+            .arg(preset);
+    case Setting::presetValues:
+        return ShownText("qv::ConfigurationComparison",
+                         QT_TRANSLATE_NOOP("qv::ConfigurationComparison", "preset %1 values"))
+            .arg(preset);
+    case Setting::presetStates:
+        return ShownText("qv::ConfigurationComparison",
+                         QT_TRANSLATE_NOOP("qv::ConfigurationComparison", "preset %1 states"))
+            .arg(preset);
+    case Setting::pitchRange:
+        return ShownText("qv::ConfigurationComparison",
+                         QT_TRANSLATE_NOOP("qv::ConfigurationComparison", "pitch range"));
+    case Setting::harmonyMode:
+        return ShownText("qv::ConfigurationComparison", QT_TRANSLATE_NOOP("qv::ConfigurationComparison", "harmony"));
+    case Setting::harmonyKey:
+        return ShownText("qv::ConfigurationComparison",
+                         QT_TRANSLATE_NOOP("qv::ConfigurationComparison", "harmony key"));
+    case Setting::harmonyScale:
+        return ShownText("qv::ConfigurationComparison",
+                         QT_TRANSLATE_NOOP("qv::ConfigurationComparison", "harmony scale"));
+    case Setting::harmonyStates:
+        return ShownText("qv::ConfigurationComparison",
+                         QT_TRANSLATE_NOOP("qv::ConfigurationComparison", "harmony voice states"));
+    case Setting::harmonyNotes:
+        return ShownText("qv::ConfigurationComparison",
+                         QT_TRANSLATE_NOOP("qv::ConfigurationComparison", "harmony notes"));
+    case Setting::harmonyChannels:
+        return ShownText("qv::ConfigurationComparison",
+                         QT_TRANSLATE_NOOP("qv::ConfigurationComparison", "harmony channels"));
+    default: return ShownText(); // not in a configuration
     }
 }
 
-QString comparisonLine(const SettingComparison &setting, int firstPresetNumber)
+ShownText comparisonLine(const SettingComparison &setting, int firstPresetNumber)
 {
-    const QString name = settingName(setting, firstPresetNumber);
+    const ShownText name = settingName(setting, firstPresetNumber);
+    //: %1 is a setting's name, %2 its value
     if (!setting.differs())
-        return QStringLiteral("%1: %2").arg(name, setting.oldValue);
-    return QStringLiteral("%1: %2 → %3").arg(name, setting.oldValue, setting.newValue);
+        return ShownText("qv::ConfigurationComparison", QT_TRANSLATE_NOOP("qv::ConfigurationComparison", "%1: %2"))
+            .arg(name)
+            .arg(setting.oldValue);
+    //: %1 is a setting's name, %2 the controller's value, %3 the one that replaces it
+    return ShownText("qv::ConfigurationComparison", QT_TRANSLATE_NOOP("qv::ConfigurationComparison", "%1: %2 → %3"))
+        .arg(name)
+        .arg(setting.oldValue)
+        .arg(setting.newValue);
 }
 
-QString comparisonSummary(const ConfigurationComparison &comparison, int firstPresetNumber)
+ShownText comparisonSummary(const ConfigurationComparison &comparison, int firstPresetNumber)
 {
-    QStringList deviceName;
-    QStringList parts;
+    QList<ShownText> deviceName;
+    QList<ShownText> parts;
     QList<QList<SettingComparison>> presets(12);
     for (const SettingComparison &setting : comparison.differences()) {
         if (setting.setting == Setting::deviceName) {
-            deviceName.append(QStringLiteral("device name %1 → %2").arg(setting.oldValue, setting.newValue));
+            deviceName.append(ShownText("qv::ConfigurationComparison",
+                                        QT_TRANSLATE_NOOP("qv::ConfigurationComparison", "device name %1 → %2"))
+                                  .arg(setting.oldValue)
+                                  .arg(setting.newValue));
             continue;
         }
         if (setting.isPresetSetting()) {
@@ -165,36 +201,57 @@ QString comparisonSummary(const ConfigurationComparison &comparison, int firstPr
         }
         switch (setting.setting) {
         case Setting::harmonyStates:
-            parts.append(counted(setting.changedEntries, "harmony voice state", "harmony voice states"));
+            parts.append(ShownText("qv::ConfigurationComparison",
+                                   QT_TRANSLATE_N_NOOP("qv::ConfigurationComparison", "%n harmony voice states"),
+                                   int(setting.changedEntries), "%n harmony voice state"));
             break;
         case Setting::harmonyNotes:
-            parts.append(counted(setting.changedEntries, "harmony note", "harmony notes"));
+            parts.append(ShownText("qv::ConfigurationComparison",
+                                   QT_TRANSLATE_N_NOOP("qv::ConfigurationComparison", "%n harmony notes"),
+                                   int(setting.changedEntries), "%n harmony note"));
             break;
         case Setting::harmonyChannels:
-            parts.append(counted(setting.changedEntries, "harmony channel", "harmony channels"));
+            parts.append(ShownText("qv::ConfigurationComparison",
+                                   QT_TRANSLATE_N_NOOP("qv::ConfigurationComparison", "%n harmony channels"),
+                                   int(setting.changedEntries), "%n harmony channel"));
             break;
         default:
-            parts.append(QStringLiteral("%1 %2 → %3")
-                             .arg(settingName(setting, firstPresetNumber), setting.oldValue, setting.newValue));
+            parts.append(
+                ShownText("qv::ConfigurationComparison", QT_TRANSLATE_NOOP("qv::ConfigurationComparison", "%1 %2 → %3"))
+                    .arg(settingName(setting, firstPresetNumber))
+                    .arg(setting.oldValue)
+                    .arg(setting.newValue));
         }
     }
 
-    QStringList presetParts;
+    QList<ShownText> presetParts;
     for (int i = 0; i < 12; ++i) {
+        //: %1 is the preset's number, %2 what changed in it ("renamed, 2 values")
         if (!presets[i].isEmpty())
-            presetParts.append(
-                QStringLiteral("preset %1: %2").arg(i + firstPresetNumber).arg(presetSummary(presets[i])));
+            presetParts.append(ShownText("qv::ConfigurationComparison",
+                                         QT_TRANSLATE_NOOP("qv::ConfigurationComparison", "preset %1: %2"))
+                                   .arg(i + firstPresetNumber)
+                                   .arg(presetSummary(presets[i])));
     }
     if (presetParts.size() > kPresetsSummarisedOneByOne)
-        presetParts = {counted(presetParts.size(), "preset", "presets") + QStringLiteral(" changed")};
+        presetParts = {ShownText("qv::ConfigurationComparison",
+                                 QT_TRANSLATE_N_NOOP("qv::ConfigurationComparison", "%n presets changed"),
+                                 int(presetParts.size()), "%n preset changed")};
     parts = deviceName + presetParts + parts;
-    return parts.isEmpty() ? QStringLiteral("no change") : parts.join(QStringLiteral("; "));
+    return parts.isEmpty()
+               ? ShownText("qv::ConfigurationComparison", QT_TRANSLATE_NOOP("qv::ConfigurationComparison", "no change"))
+               : ShownText::joined(parts, ShownText("qv::ConfigurationComparison",
+                                                    QT_TRANSLATE_NOOP("qv::ConfigurationComparison", "%1; %2")));
 }
 
-QString notTakenLine(const SettingComparison &setting, int firstPresetNumber)
+ShownText notTakenLine(const SettingComparison &setting, int firstPresetNumber)
 {
-    return QStringLiteral("%1: wrote %2, reads %3")
-        .arg(settingName(setting, firstPresetNumber), setting.newValue, setting.oldValue);
+    //: %1 is a setting's name, %2 the value written, %3 the value the controller reads back
+    return ShownText("qv::ConfigurationComparison",
+                     QT_TRANSLATE_NOOP("qv::ConfigurationComparison", "%1: wrote %2, reads %3"))
+        .arg(settingName(setting, firstPresetNumber))
+        .arg(setting.newValue)
+        .arg(setting.oldValue);
 }
 
 } // namespace qv

@@ -2,6 +2,7 @@
 
 #include "core/configuration/configuration.h"
 #include "core/models/setting.h"
+#include "core/shown_text.h"
 
 #include <QList>
 #include <QString>
@@ -50,17 +51,17 @@ ConfigurationComparison compareConfigurations(const Configuration &current, cons
 // controller does, the editor from 1 as its preset buttons do.
 
 // "device name", "preset 3 values", "harmony channels".
-QString settingName(const SettingComparison &setting, int firstPresetNumber);
+ShownText settingName(const SettingComparison &setting, int firstPresetNumber);
 
 // One line: "pitch range: 3 → 7", or "pitch range: 3" for one that stays.
-QString comparisonLine(const SettingComparison &setting, int firstPresetNumber);
+ShownText comparisonLine(const SettingComparison &setting, int firstPresetNumber);
 
 // The whole comparison in one short line, for a list of many:
 // "preset 3: renamed, 2 values; pitch range 3 → 7", or "no change".
-QString comparisonSummary(const ConfigurationComparison &comparison, int firstPresetNumber);
+ShownText comparisonSummary(const ConfigurationComparison &comparison, int firstPresetNumber);
 
 // A setting that did not take, from the comparison of what the controller
 // reads back (old) with what was written (new): "pitch range: wrote 7, reads 3".
-QString notTakenLine(const SettingComparison &setting, int firstPresetNumber);
+ShownText notTakenLine(const SettingComparison &setting, int firstPresetNumber);
 
 } // namespace qv

@@ -28,9 +28,9 @@ QJsonArray toArray(const QList<qint64> &numbers)
     return array;
 }
 
-Failure fileFailure(const QString &text, const QString &cause = QString())
+Failure fileFailure(const ShownText &text, const QString &cause = QString())
 {
-    return Failure{Failure::Kind::configurationFile, text, cause.isEmpty() ? text : cause};
+    return Failure{Failure::Kind::configurationFile, text, cause.isEmpty() ? text.english() : cause};
 }
 
 QString pathText(const QList<JsonPathStep> &path)
@@ -51,7 +51,7 @@ class FieldReader {
 public:
     struct Error {
         QList<JsonPathStep> path;
-        QString expected;
+        ShownText expected;
     };
 
     FieldReader(const QJsonObject &object, QList<JsonPathStep> path, std::optional<Error> &error)
@@ -65,7 +65,7 @@ public:
     {
         const QJsonValue value = m_object.value(key);
         if (!value.isString())
-            fail(key, QStringLiteral("a text"));
+            fail(key, ShownText("qv::ConfigurationFile", QT_TRANSLATE_NOOP("qv::ConfigurationFile", "a text")));
         return value.toString();
     }
 
@@ -73,7 +73,7 @@ public:
     {
         const QJsonValue value = m_object.value(key);
         if (!value.isBool())
-            fail(key, QStringLiteral("true or false"));
+            fail(key, ShownText("qv::ConfigurationFile", QT_TRANSLATE_NOOP("qv::ConfigurationFile", "true or false")));
         return value.toBool();
     }
 
@@ -81,7 +81,7 @@ public:
     {
         const std::optional<qint64> number = wholeNumber(m_object.value(key));
         if (!number)
-            fail(key, QStringLiteral("a whole number"));
+            fail(key, ShownText("qv::ConfigurationFile", QT_TRANSLATE_NOOP("qv::ConfigurationFile", "a whole number")));
         return number.value_or(0);
     }
 
@@ -96,7 +96,9 @@ public:
             }
         }
         if (numbers.size() != count)
-            fail(key, QStringLiteral("a list of %1 whole numbers").arg(count));
+            fail(key, ShownText("qv::ConfigurationFile",
+                                QT_TRANSLATE_N_NOOP("qv::ConfigurationFile", "a list of %n whole numbers"), int(count),
+                                "a list of %n whole number"));
         return numbers;
     }
 
@@ -107,7 +109,9 @@ public:
         for (const QJsonValue &element : value.toArray())
             ok = ok && element.isObject();
         if (!ok)
-            fail(key, QStringLiteral("a list of %1 objects").arg(count));
+            fail(key, ShownText("qv::ConfigurationFile",
+                                QT_TRANSLATE_N_NOOP("qv::ConfigurationFile", "a list of %n objects"), int(count),
+                                "a list of %n object"));
         return ok ? value.toArray() : QJsonArray();
     }
 
@@ -115,7 +119,7 @@ public:
     {
         const QJsonValue value = m_object.value(key);
         if (!value.isObject())
-            fail(key, QStringLiteral("an object"));
+            fail(key, ShownText("qv::ConfigurationFile", QT_TRANSLATE_NOOP("qv::ConfigurationFile", "an object")));
         return value.toObject();
     }
 
@@ -134,7 +138,7 @@ private:
         return qint64(number);
     }
 
-    void fail(const QString &key, const QString &expected)
+    void fail(const QString &key, const ShownText &expected)
     {
         if (!m_error)
             m_error = Error{path(key), expected};
@@ -148,10 +152,12 @@ private:
 Failure fieldFailure(const QByteArray &contents, const FieldReader::Error &error)
 {
     const TextPosition at = jsonValuePosition(contents, error.path);
-    return fileFailure(QStringLiteral("line %1, column %2: \"%3\" must be %4")
+    return fileFailure(ShownText("qv::ConfigurationFile",
+                                 QT_TRANSLATE_NOOP("qv::ConfigurationFile", "line %1, column %2: \"%3\" must be %4"))
                            .arg(at.line)
                            .arg(at.column)
-                           .arg(pathText(error.path), error.expected));
+                           .arg(pathText(error.path))
+                           .arg(error.expected));
 }
 
 } // namespace
@@ -194,14 +200,19 @@ Result<Configuration> readConfigurationFile(const QByteArray &contents)
     if (parseError.error != QJsonParseError::NoError) {
         // The parser stops just after the character it could not take.
         const TextPosition at = textPositionAt(contents, parseError.offset - 1);
-        return fileFailure(QStringLiteral("not a JSON document: %1 at line %2, column %3")
-                               .arg(parseError.errorString())
-                               .arg(at.line)
-                               .arg(at.column));
+        return fileFailure(
+            ShownText("qv::ConfigurationFile",
+                      QT_TRANSLATE_NOOP("qv::ConfigurationFile", "not a JSON document: %1 at line %2, column %3"))
+                .arg(ShownText::verbatim(parseError.errorString()))
+                .arg(at.line)
+                .arg(at.column));
     }
     const QJsonObject file = document.object();
     if (!document.isObject() || file.value(QStringLiteral("format")) != formatName)
-        return fileFailure(QStringLiteral("not a QV controller backup (no \"format\": \"%1\")").arg(formatName));
+        return fileFailure(
+            ShownText("qv::ConfigurationFile",
+                      QT_TRANSLATE_NOOP("qv::ConfigurationFile", "not a QV controller backup (no \"format\": \"%1\")"))
+                .arg(formatName));
 
     std::optional<FieldReader::Error> error;
     FieldReader top(file, {}, error);
@@ -209,9 +220,11 @@ Result<Configuration> readConfigurationFile(const QByteArray &contents)
     if (error)
         return fieldFailure(contents, *error);
     if (version != kConfigurationFormatVersion)
-        return fileFailure(QStringLiteral("format version %1, but only version %2 can be read")
-                               .arg(version)
-                               .arg(kConfigurationFormatVersion));
+        return fileFailure(
+            ShownText("qv::ConfigurationFile",
+                      QT_TRANSLATE_NOOP("qv::ConfigurationFile", "format version %1, but only version %2 can be read"))
+                .arg(version)
+                .arg(kConfigurationFormatVersion));
 
     Configuration configuration;
     configuration.deviceModel = top.text(QStringLiteral("deviceModel"));
@@ -241,13 +254,19 @@ Result<Configuration> readConfigurationFile(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return fileFailure(QStringLiteral("cannot read the file: %1").arg(file.errorString()), file.errorString());
+        return fileFailure(
+            ShownText("qv::ConfigurationFile", QT_TRANSLATE_NOOP("qv::ConfigurationFile", "cannot read the file: %1"))
+                .arg(ShownText::verbatim(file.errorString())),
+            file.errorString());
     // Read one byte past the limit, so that a file that grows, or a device
     // that never ends, is still refused without reading it all. The history
     // reads a file at every connection.
     const QByteArray contents = readUpTo(file, kLargestFile + 1);
     if (contents.size() > kLargestFile)
-        return fileFailure(QStringLiteral("the file is larger than 1 MiB, far larger than a configuration"));
+        return fileFailure(
+            ShownText("qv::ConfigurationFile",
+                      QT_TRANSLATE_NOOP("qv::ConfigurationFile",
+                                        "the file is larger than 1 MiB, far larger than a configuration")));
     return readConfigurationFile(contents);
 }
 
@@ -255,7 +274,10 @@ Result<void> writeConfigurationFile(const QString &path, const Configuration &co
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(configurationFileContents(configuration)) < 0 || !file.commit())
-        return fileFailure(QStringLiteral("cannot write the file: %1").arg(file.errorString()), file.errorString());
+        return fileFailure(
+            ShownText("qv::ConfigurationFile", QT_TRANSLATE_NOOP("qv::ConfigurationFile", "cannot write the file: %1"))
+                .arg(ShownText::verbatim(file.errorString())),
+            file.errorString());
     return {};
 }
 

@@ -64,19 +64,22 @@ QString slug(const QString &text, const QString &whenEmpty)
     return safeFileNamePart(text, FileNameCharacters::plainAscii, kLongestSlug, whenEmpty);
 }
 
-Failure historyFailure(const QString &text, const QString &cause = QString())
+Failure historyFailure(const ShownText &text, const QString &cause = QString())
 {
-    return Failure{Failure::Kind::configurationFile, text, cause.isEmpty() ? text : cause};
+    return Failure{Failure::Kind::configurationFile, text, cause.isEmpty() ? text.english() : cause};
 }
 
 } // namespace
 
-QString historySummary(const HistorySnapshot &snapshot, int firstPresetNumber)
+ShownText historySummary(const HistorySnapshot &snapshot, int firstPresetNumber)
 {
     if (!snapshot.configuration)
-        return QStringLiteral("damaged, cannot be restored: ") + snapshot.configuration.failure().text;
+        return ShownText("qv::ConfigurationHistory",
+                         QT_TRANSLATE_NOOP("qv::ConfigurationHistory", "damaged, cannot be restored: %1"))
+            .arg(snapshot.configuration.failure().text);
     if (!snapshot.changes)
-        return QStringLiteral("earliest snapshot kept");
+        return ShownText("qv::ConfigurationHistory",
+                         QT_TRANSLATE_NOOP("qv::ConfigurationHistory", "earliest snapshot kept"));
     return comparisonSummary(*snapshot.changes, firstPresetNumber);
 }
 
@@ -90,7 +93,9 @@ ConfigurationHistory::ConfigurationHistory(const QString &deviceName, const QStr
 Result<bool> ConfigurationHistory::keep(const Configuration &configuration, const QDateTime &time) const
 {
     if (m_directory.isEmpty())
-        return historyFailure(QStringLiteral("the system names no data folder to keep the history in"));
+        return historyFailure(ShownText(
+            "qv::ConfigurationHistory",
+            QT_TRANSLATE_NOOP("qv::ConfigurationHistory", "the system names no data folder to keep the history in")));
     const QList<SnapshotFile> files = snapshotFiles(m_directory);
     if (!files.isEmpty()) {
         // A damaged newest snapshot cannot be compared: the new one is kept.
@@ -99,12 +104,19 @@ Result<bool> ConfigurationHistory::keep(const Configuration &configuration, cons
             return false;
     }
     if (!QDir().mkpath(m_directory))
-        return historyFailure(QStringLiteral("cannot make the history folder %1").arg(m_directory));
+        return historyFailure(
+            ShownText("qv::ConfigurationHistory",
+                      QT_TRANSLATE_NOOP("qv::ConfigurationHistory", "cannot make the history folder %1"))
+                .arg(m_directory));
 
     const qint64 sequence = files.isEmpty() ? 1 : files.constLast().sequence + 1;
     const QString path = QDir(m_directory).filePath(snapshotName(sequence, time));
     if (const Result<void> written = writeConfigurationFile(path, configuration); !written)
-        return historyFailure(QStringLiteral("%1: %2").arg(path, written.failure().text), written.failure().cause);
+        return historyFailure(
+            ShownText("qv::ConfigurationHistory", QT_TRANSLATE_NOOP("qv::ConfigurationHistory", "%1: %2"))
+                .arg(path)
+                .arg(written.failure().text),
+            written.failure().cause);
 
     QStringList paths;
     for (const SnapshotFile &file : files)

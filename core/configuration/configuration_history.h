@@ -25,7 +25,7 @@ struct HistorySnapshot {
 
 // What a snapshot is to the user in one line: the comparisonSummary of its
 // changes, "earliest snapshot kept", or for a damaged one a mark and why.
-QString historySummary(const HistorySnapshot &snapshot, int firstPresetNumber);
+ShownText historySummary(const HistorySnapshot &snapshot, int firstPresetNumber);
 
 // The snapshots of one controller's configuration, known by its device name
 // and model, each in the configuration file format, in a folder of its own

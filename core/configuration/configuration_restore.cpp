@@ -51,8 +51,10 @@ bool wasWritten(const ConfigurationComparison &comparison, const SettingComparis
 Failure wentAway(const QString &cause)
 {
     return Failure{Failure::Kind::portGone,
-                   QStringLiteral("The controller went away during the restore; some settings may not have been "
-                                  "written."),
+                   ShownText("qv::ConfigurationRestore",
+                             QT_TRANSLATE_NOOP("qv::ConfigurationRestore",
+                                               "The controller went away during the restore; some settings may not "
+                                               "have been written.")),
                    cause};
 }
 

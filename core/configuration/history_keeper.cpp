@@ -51,7 +51,7 @@ void HistoryKeeper::keepSnapshot()
     const ConfigurationHistory history(configuration.deviceName, configuration.deviceModel, m_historyDirectory);
     const Result<bool> kept = history.keep(configuration);
     if (!kept)
-        qCInfo(logHistory).noquote() << QStringLiteral("cannot keep a snapshot: ") + kept.failure().text;
+        qCInfo(logHistory).noquote() << QStringLiteral("cannot keep a snapshot: ") + kept.failure().text.english();
     else if (*kept)
         qCInfo(logHistory).noquote() << QStringLiteral("kept a snapshot in ") + history.directory();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/configuration/configuration_restore.h"
+#include "core/shown_text.h"
 
 #include <QString>
 
@@ -13,7 +14,7 @@ struct RestoreReport {
     // False when a written setting does not read back as written.
     bool allTook = true;
     // See the functions below.
-    QString text;
+    ShownText text;
 };
 
 // In the words that `qvctl restore` prints and the editor shows after an
@@ -21,7 +22,7 @@ struct RestoreReport {
 // controller reads them back as written", "<source> matches the controller
 // on <port>; nothing was written", or "2 of the settings did not take: pitch
 // range: wrote 7, reads 3; …".
-RestoreReport restoreReport(const RestoreOutcome &outcome, const QString &source, const QString &portName,
+RestoreReport restoreReport(const RestoreOutcome &outcome, const ShownText &source, const QString &portName,
                             int firstPresetNumber);
 
 // In the words of the editor's preview of a file or snapshot, row by row as

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/shown_text.h"
+
 #include <QList>
 #include <QString>
 
@@ -11,9 +13,9 @@ struct SettingComparison;
 // One change as the editor words it: what ("C# value", "Harmony 3
 // channel"), the controller's value and the other one.
 struct ShownChange {
-    QString setting;
-    QString oldValue;
-    QString newValue;
+    ShownText setting;
+    ShownText oldValue;
+    ShownText newValue;
 };
 
 // The rows of a setting that differs: a list entry by entry, as the
@@ -25,7 +27,7 @@ QList<ShownChange> shownChanges(const SettingComparison &setting, const DeviceIn
 // "Preset 4 · " before the rows of a preset's setting where they stand
 // alone, counted from 1 as the editor's preset buttons are; empty for the
 // other settings.
-QString presetPrefix(const SettingComparison &setting);
+ShownText presetPrefix(const SettingComparison &setting);
 
 // An index into one of the controller's lists, by the entry's name where it has one.
 QString namedEntry(const QStringList &names, const QString &index);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/serial/port_open_error.h"
+#include "core/shown_text.h"
 
 #include <QString>
 
@@ -10,6 +11,6 @@ namespace qv {
 // port, from the error that opening returned, and what the user can do. It
 // names the group that owns the port, or the programs that hold it, when the
 // system tells.
-QString portAccessHelp(const QString &portName, const PortOpenError &error);
+ShownText portAccessHelp(const QString &portName, const PortOpenError &error);
 
 } // namespace qv

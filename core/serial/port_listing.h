@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/serial/serial_port_info.h"
+#include "core/shown_text.h"
 
 #include <QList>
 #include <QString>
@@ -12,6 +13,6 @@ namespace qv {
 // and if not, why, and ends with the port it would connect to by itself, or
 // else with a controller waiting in update mode and `bootLoaderHint`, how
 // `program` brings it back.
-QString portListing(const QList<SerialPortInfo> &ports, const QString &program, const QString &bootLoaderHint);
+ShownText portListing(const QList<SerialPortInfo> &ports, const QString &program, const QString &bootLoaderHint);
 
 } // namespace qv

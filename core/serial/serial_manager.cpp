@@ -42,13 +42,15 @@ Failure::Kind openFailureKind(const std::optional<PortOpenError> &error)
 // what that means and what to do. Both lines go to the log as well.
 Failure openFailure(const QString &portName, const std::optional<PortOpenError> &error)
 {
-    QString text = QStringLiteral("Could not open ") + portName;
-    qCInfo(logConnect).noquote() << text;
+    //: %1 is the name of a serial port, such as /dev/ttyACM0
+    ShownText text =
+        ShownText("qv::SerialManager", QT_TRANSLATE_NOOP("qv::SerialManager", "Could not open %1")).arg(portName);
+    qCInfo(logConnect).noquote() << text.english();
     QString cause = QStringLiteral("the system gave no reason");
     if (error) {
-        const QString help = portAccessHelp(portName, *error);
-        qCInfo(logConnect).noquote() << help;
-        text += u'\n' + help;
+        const ShownText help = portAccessHelp(portName, *error);
+        qCInfo(logConnect).noquote() << help.english();
+        text.addLine(help);
         cause = QStringLiteral("%1 (error %2)").arg(error->systemMessage).arg(error->systemErrorCode);
     }
     return Failure{openFailureKind(error), text, cause};
@@ -62,18 +64,26 @@ QString noDocument()
 
 Failure noAnswer()
 {
-    return Failure{Failure::Kind::noAnswer, QStringLiteral("Not a compatible device"), noDocument()};
+    return Failure{Failure::Kind::noAnswer,
+                   ShownText("qv::SerialManager", QT_TRANSLATE_NOOP("qv::SerialManager", "Not a compatible device")),
+                   noDocument()};
 }
 
 Failure noDocumentAgain()
 {
-    return Failure{Failure::Kind::noAnswer,
-                   QStringLiteral("The controller did not send its configuration again."), noDocument()};
+    return Failure{
+        Failure::Kind::noAnswer,
+        ShownText("qv::SerialManager",
+                  QT_TRANSLATE_NOOP("qv::SerialManager", "The controller did not send its configuration again.")),
+        noDocument()};
 }
 
 Failure linkClosed(const QString &cause)
 {
-    return Failure{Failure::Kind::portGone, QStringLiteral("The controller is not connected."), cause};
+    return Failure{
+        Failure::Kind::portGone,
+        ShownText("qv::SerialManager", QT_TRANSLATE_NOOP("qv::SerialManager", "The controller is not connected.")),
+        cause};
 }
 
 } // namespace
@@ -198,7 +208,7 @@ QCoro::Task<Result<void>> SerialManager::connect(QString portName, AppState *app
         co_return outcome;
     m_isConnecting = false;
     qCInfo(logConnect).noquote().nospace()
-        << "result for " << portName << ": " << (outcome ? QStringLiteral("null") : outcome.failure().text);
+        << "result for " << portName << ": " << (outcome ? QStringLiteral("null") : outcome.failure().text.english());
 
     if (!outcome) {
         co_await closeLink(connection.get());

@@ -68,7 +68,7 @@ void AppState::resetButtonsAndDeactivatePresets()
         preset.stat = 0;
 }
 
-void AppState::showActionError(const QString &message)
+void AppState::showActionError(const ShownText &message)
 {
     m_actionError = message;
     m_actionErrorTimer.start(actionErrorLifetime);

@@ -45,7 +45,7 @@ public:
     const QList<qint64> &harmonyChannels() const { return m_harmonyChannels; }
     qint64 octave() const { return m_octave; }
     qint64 pitchRange() const { return m_pitchRange; }
-    const std::optional<QString> &actionError() const { return m_actionError; }
+    const std::optional<ShownText> &actionError() const { return m_actionError; }
 
     // True when the selected keyboard mode is one that offers the octave stepper.
     bool showOctaveControl() const;
@@ -133,7 +133,7 @@ private:
     // was not active, loads it into the buttons and makes it the active one.
     // Announces nothing.
     void togglePresetActivation(int index, bool wasActive);
-    void showActionError(const QString &message);
+    void showActionError(const ShownText &message);
     void clearActionError();
     void publishPresetActivationFailure(int presetIndex);
     KeysState keys() const { return keysState(m_buttons, m_presets); }
@@ -161,7 +161,7 @@ private:
     QCoro::Task<std::optional<QString>> waitForConfirmation();
     // One confirmed octave or transpose step of +1 or -1 towards limit.
     QCoro::Task<Result<void>> confirmedStep(Setting setting, ActionName::Kind kind, qint64 AppState::*field, int step,
-                                            qint64 limit, QString command, QString refusal);
+                                            qint64 limit, QString command, ShownText refusal);
 
     SerialManager &m_serialManager;
     std::array<ButtonModel, 12> m_buttons;
@@ -176,7 +176,7 @@ private:
     QList<qint64> m_harmonyChannels{1, 1, 1, 1};
     qint64 m_octave = 0;
     qint64 m_pitchRange = 2;
-    std::optional<QString> m_actionError;
+    std::optional<ShownText> m_actionError;
     QTimer m_actionErrorTimer;
     int m_pendingConfirmations = 0;
     int m_actionsUnderWay = 0;

@@ -39,11 +39,15 @@ QString singleLine(QString text)
     return text;
 }
 
-const QString presetRefused = QStringLiteral("Preset not compatible with current keyboard mode.");
-const QString valueRefused = QStringLiteral("Scale value out of range for current keyboard mode.");
-const QString octaveRefused = QStringLiteral("Octave limit reached for current keyboard mode.");
-const QString transposeRefused = QStringLiteral("Transpose limit reached for current keyboard mode.");
-const QString notConnected = QStringLiteral("Device not connected");
+const ShownText presetRefused =
+    ShownText("qv::AppState", QT_TRANSLATE_NOOP("qv::AppState", "Preset not compatible with current keyboard mode."));
+const ShownText valueRefused =
+    ShownText("qv::AppState", QT_TRANSLATE_NOOP("qv::AppState", "Scale value out of range for current keyboard mode."));
+const ShownText octaveRefused =
+    ShownText("qv::AppState", QT_TRANSLATE_NOOP("qv::AppState", "Octave limit reached for current keyboard mode."));
+const ShownText transposeRefused =
+    ShownText("qv::AppState", QT_TRANSLATE_NOOP("qv::AppState", "Transpose limit reached for current keyboard mode."));
+const ShownText notConnected = ShownText("qv::AppState", QT_TRANSLATE_NOOP("qv::AppState", "Device not connected"));
 
 // The words that send one of the four-voice harmony lists whole.
 const QString harmonyStatsWord = QStringLiteral("HStats ");
@@ -72,25 +76,28 @@ ActionName::Kind harmonyAction(Setting setting)
     }
 }
 
-Failure refused(const QString &reason, const QString &command)
+Failure refused(const ShownText &reason, const QString &command)
 {
     return Failure{Failure::Kind::refused, reason, QStringLiteral("\"NO\" to \"%1\"").arg(command)};
 }
 
 Failure unanswered(const QString &command)
 {
-    return Failure{Failure::Kind::unanswered, QStringLiteral("The controller did not answer."),
+    return Failure{Failure::Kind::unanswered,
+                   ShownText("qv::AppState", QT_TRANSLATE_NOOP("qv::AppState", "The controller did not answer.")),
                    QStringLiteral("no \"OK\" or \"NO\" to \"%1\" in time").arg(command)};
 }
 
 Failure outOfRange()
 {
-    return Failure{Failure::Kind::outOfRange, QStringLiteral("Nothing to send: the setting is at its limit."),
-                   QString()};
+    return Failure{
+        Failure::Kind::outOfRange,
+        ShownText("qv::AppState", QT_TRANSLATE_NOOP("qv::AppState", "Nothing to send: the setting is at its limit.")),
+        QString()};
 }
 
 // Why a wait ended without "OK".
-Failure notTaken(const std::optional<QString> &reply, const QString &reason, const QString &command)
+Failure notTaken(const std::optional<QString> &reply, const ShownText &reason, const QString &command)
 {
     return reply == QLatin1String("NO") ? refused(reason, command) : unanswered(command);
 }
@@ -183,7 +190,7 @@ QCoro::Task<Result<void>> AppState::setButtonValue(int index, qint64 value)
 }
 
 QCoro::Task<Result<void>> AppState::confirmedStep(Setting setting, ActionName::Kind kind, qint64 AppState::*field,
-                                                  int step, qint64 limit, QString command, QString refusal)
+                                                  int step, qint64 limit, QString command, ShownText refusal)
 {
     if (step > 0 ? this->*field >= limit : this->*field <= limit)
         co_return outOfRange();
@@ -287,7 +294,7 @@ QCoro::Task<Result<void>> AppState::setKey1(qint64 index)
             recordEdit(origin, {Setting::keyboardMode}, before, index);
             recordEdit(origin, {Setting::transpose}, transposeBefore, m_transpose);
             recordEdit(origin, {Setting::keys}, keysBefore, keys());
-            co_return refused(QString(), command);
+            co_return refused(ShownText(), command);
         }
         if (!reply)
             outcome = unanswered(command);
@@ -302,7 +309,7 @@ QCoro::Task<Result<void>> AppState::refreshKey1()
     // "K 0" with a negative index is no line the device understands, and its
     // "NO" would reset transpose and every button.
     if (m_deviceInfo.key1Index < 0)
-        co_return Failure{Failure::Kind::notConnected, QString(), QStringLiteral("no keyboard mode to send")};
+        co_return Failure{Failure::Kind::notConnected, ShownText(), QStringLiteral("no keyboard mode to send")};
     co_return co_await setKey1(m_deviceInfo.key1Index);
 }
 

@@ -16,12 +16,16 @@ qint64 floorDivide(qint64 number, qint64 divisor)
     return number % divisor < 0 ? quotient - 1 : quotient;
 }
 
-QString describe(const ScalaScale &scale, int degree)
+ShownText describe(const ScalaScale &scale, int degree)
 {
     if (degree == 0)
-        return QStringLiteral("the 1/1");
+        return ShownText("qv::KeyMapping", QT_TRANSLATE_NOOP("qv::KeyMapping", "the 1/1"));
     const ScalaDegree &pitch = scale.degrees.at(degree - 1);
-    return QStringLiteral("degree %1 (%2, line %3)").arg(degree).arg(pitch.text).arg(pitch.line);
+    //: %1 is the degree's number, %2 the degree as the file writes it (3/2, 701.955), %3 a line number
+    return ShownText("qv::KeyMapping", QT_TRANSLATE_NOOP("qv::KeyMapping", "degree %1 (%2, line %3)"))
+        .arg(degree)
+        .arg(pitch.text)
+        .arg(pitch.line);
 }
 
 } // namespace
@@ -37,11 +41,15 @@ Result<TwelveKeys> placeOnKeys(const ScalaScale &scale, int tonic)
 {
     const qsizetype notes = scale.degrees.size() + 1;
     if (notes > 12) {
-        const QString text = QStringLiteral("The scale has %1 notes, its 1/1 and %2 degrees below the period; "
-                                            "twelve keys hold at most twelve.")
-                                 .arg(notes)
-                                 .arg(notes - 1);
-        return Failure{Failure::Kind::tuningFile, text, text};
+        //: %n counts the scale's notes; %1 is the number of its degrees, one fewer
+        const ShownText text =
+            ShownText("qv::KeyMapping",
+                      QT_TRANSLATE_N_NOOP("qv::KeyMapping",
+                                          "The scale has %n notes, its 1/1 and %1 degrees below the period; "
+                                          "twelve keys hold at most twelve."),
+                      int(notes), nullptr)
+                .arg(notes - 1);
+        return Failure{Failure::Kind::tuningFile, text, text.english()};
     }
 
     // Degree 0, the 1/1, sits on the tonic.
@@ -60,19 +68,26 @@ Result<TwelveKeys> placeOnKeys(const ScalaScale &scale, int tonic)
         keys.at(std::size_t(pitch.key)) = ButtonModel{pitch.value, pitch.value != 0 ? 1 : 0};
     }
 
-    QStringList crowded;
+    QList<ShownText> crowded;
     for (int key = 0; key < 12; ++key) {
         const QList<int> &degrees = degreesOnKey.at(key);
         if (degrees.size() < 2)
             continue;
-        QStringList named;
+        QList<ShownText> named;
         for (int degree : degrees)
             named.append(describe(scale, degree));
-        crowded.append(QStringLiteral("%1 on %2").arg(named.join(QStringLiteral(" and ")), keyName(key)));
+        //: %1 names degrees of a scale, %2 is the name of a piano key (C, C#)
+        crowded.append(ShownText("qv::KeyMapping", QT_TRANSLATE_NOOP("qv::KeyMapping", "%1 on %2"))
+                           .arg(ShownText::joined(
+                               named, ShownText("qv::KeyMapping", QT_TRANSLATE_NOOP("qv::KeyMapping", "%1 and %2"))))
+                           .arg(keyName(key)));
     }
     if (!crowded.isEmpty()) {
-        const QString text = QStringLiteral("Two degrees land on one key: %1.").arg(crowded.join(QStringLiteral("; ")));
-        return Failure{Failure::Kind::tuningFile, text, text};
+        const ShownText text =
+            ShownText("qv::KeyMapping", QT_TRANSLATE_NOOP("qv::KeyMapping", "Two degrees land on one key: %1."))
+                .arg(ShownText::joined(crowded,
+                                       ShownText("qv::KeyMapping", QT_TRANSLATE_NOOP("qv::KeyMapping", "%1; %2"))));
+        return Failure{Failure::Kind::tuningFile, text, text.english()};
     }
     return keys;
 }

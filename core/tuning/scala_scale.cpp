@@ -21,14 +21,14 @@ constexpr double kCentsLimit = 100000;
 // stretched octave, not a rounding of one.
 constexpr double kOctaveTolerance = 0.01;
 
-Failure refusal(const QString &text)
+Failure refusal(const ShownText &text)
 {
-    return Failure{Failure::Kind::tuningFile, text, text};
+    return Failure{Failure::Kind::tuningFile, text, text.english()};
 }
 
-Failure refusal(int line, const QString &what)
+Failure refusal(int line, const ShownText &what)
 {
-    return refusal(QStringLiteral("Line %1: %2").arg(line).arg(what));
+    return refusal(ShownText("qv::ScalaScale", QT_TRANSLATE_NOOP("qv::ScalaScale", "Line %1: %2")).arg(line).arg(what));
 }
 
 bool isBlank(char c)
@@ -173,11 +173,11 @@ std::optional<Value> scanValue(QByteArrayView line)
     return value;
 }
 
-QString tooLarge(QByteArrayView digits)
+ShownText tooLarge(QByteArrayView digits)
 {
-    return QStringLiteral("%1 is too large a number (at most %2)")
+    return ShownText("qv::ScalaScale", QT_TRANSLATE_NOOP("qv::ScalaScale", "%1 is too large a number (at most %2)"))
         .arg(firstWord(digits))
-        .arg(std::numeric_limits<quint64>::max());
+        .arg(QString::number(std::numeric_limits<quint64>::max()));
 }
 
 struct Pitch {
@@ -189,12 +189,20 @@ struct Pitch {
 
 Result<Pitch> readPitch(const Line &line, int degree)
 {
-    const QString expected = QStringLiteral("a degree is a ratio such as 3/2 or cents such as 701.955");
+    const ShownText expected =
+        ShownText("qv::ScalaScale",
+                  QT_TRANSLATE_NOOP("qv::ScalaScale", "a degree is a ratio such as 3/2 or cents such as 701.955"));
     if (isBlankLine(line))
-        return refusal(line.number, QStringLiteral("degree %1 is missing; %2").arg(degree).arg(expected));
+        return refusal(line.number,
+                       ShownText("qv::ScalaScale", QT_TRANSLATE_NOOP("qv::ScalaScale", "degree %1 is missing; %2"))
+                           .arg(degree)
+                           .arg(expected));
     const std::optional<Value> value = scanValue(line.text);
     if (!value)
-        return refusal(line.number, QStringLiteral("'%1' is not a degree; %2").arg(firstWord(line.text), expected));
+        return refusal(line.number,
+                       ShownText("qv::ScalaScale", QT_TRANSLATE_NOOP("qv::ScalaScale", "'%1' is not a degree; %2"))
+                           .arg(firstWord(line.text))
+                           .arg(expected));
 
     const QString written = QString::fromLatin1(value->text.first(std::min<qsizetype>(value->text.size(), 24)))
                             + (value->text.size() > 24 ? QStringLiteral("…") : QString());
@@ -205,9 +213,12 @@ Result<Pitch> readPitch(const Line &line, int degree)
         double cents = 0;
         const auto [end, error] = std::from_chars(number.begin(), number.end(), cents);
         if (error != std::errc() || end != number.end() || std::abs(cents) > kCentsLimit)
-            return refusal(line.number, QStringLiteral("%1 cents is too far from the 1/1 (at most %2 cents either way)")
+            return refusal(line.number, ShownText("qv::ScalaScale",
+                                                  QT_TRANSLATE_NOOP(
+                                                      "qv::ScalaScale",
+                                                      "%1 cents is too far from the 1/1 (at most %2 cents either way)"))
                                             .arg(written)
-                                            .arg(kCentsLimit, 0, 'f', 0));
+                                            .arg(QString::number(kCentsLimit, 'f', 0)));
         return Pitch{written, cents, false, false};
     }
 
@@ -218,11 +229,17 @@ Result<Pitch> readPitch(const Line &line, int degree)
     if (!denominator)
         return refusal(line.number, tooLarge(value->denominator));
     if (*denominator == 0)
-        return refusal(line.number, QStringLiteral("the ratio %1 divides by zero").arg(written));
+        return refusal(line.number,
+                       ShownText("qv::ScalaScale", QT_TRANSLATE_NOOP("qv::ScalaScale", "the ratio %1 divides by zero"))
+                           .arg(written));
     if (*numerator == 0)
-        return refusal(line.number, QStringLiteral("the ratio %1 is zero").arg(written));
+        return refusal(
+            line.number,
+            ShownText("qv::ScalaScale", QT_TRANSLATE_NOOP("qv::ScalaScale", "the ratio %1 is zero")).arg(written));
     if (value->negative)
-        return refusal(line.number, QStringLiteral("the ratio %1 is negative").arg(written));
+        return refusal(
+            line.number,
+            ShownText("qv::ScalaScale", QT_TRANSLATE_NOOP("qv::ScalaScale", "the ratio %1 is negative")).arg(written));
     const double cents =
         double(1200.0L
                * (std::log2(static_cast<long double>(*numerator)) - std::log2(static_cast<long double>(*denominator))));
@@ -234,14 +251,21 @@ Result<qint64> readCount(const Line &line)
 {
     const std::optional<Value> value = scanValue(line.text);
     if (!value || value->hasPoint || value->hasSlash || value->negative)
-        return refusal(line.number, QStringLiteral("'%1' is not a number of degrees").arg(firstWord(line.text)));
+        return refusal(line.number, ShownText("qv::ScalaScale",
+                                              QT_TRANSLATE_NOOP("qv::ScalaScale", "'%1' is not a number of degrees"))
+                                        .arg(firstWord(line.text)));
     const std::optional<quint64> count = readDigits(value->numerator);
     if (!count || *count > quint64(std::numeric_limits<int>::max()))
-        return refusal(line.number,
-                       QStringLiteral("%1 degrees are more than any file holds").arg(firstWord(line.text)));
+        return refusal(
+            line.number,
+            ShownText("qv::ScalaScale", QT_TRANSLATE_NOOP("qv::ScalaScale", "%1 degrees are more than any file holds"))
+                .arg(firstWord(line.text)));
     if (*count == 0)
-        return refusal(line.number, QStringLiteral("a scale of 0 degrees has no period; its last degree must be "
-                                                   "the octave, 2/1"));
+        return refusal(
+            line.number,
+            ShownText("qv::ScalaScale",
+                      QT_TRANSLATE_NOOP("qv::ScalaScale", "a scale of 0 degrees has no period; its last degree must be "
+                                                          "the octave, 2/1")));
     return qint64(*count);
 }
 
@@ -261,7 +285,8 @@ bool restIsBlank(const Line &line, LineReader &lines)
 
 Failure notUtf8(const Line &line)
 {
-    return refusal(line.number, QStringLiteral("the line is not UTF-8 text"));
+    return refusal(line.number,
+                   ShownText("qv::ScalaScale", QT_TRANSLATE_NOOP("qv::ScalaScale", "the line is not UTF-8 text")));
 }
 
 } // namespace
@@ -277,14 +302,18 @@ Result<ScalaScale> readScalaText(const QByteArray &bytes)
     ScalaScale scale;
     const std::optional<Line> description = lines.next();
     if (!description)
-        return refusal(QStringLiteral("The file holds no scale: it is empty or only comments."));
+        return refusal(
+            ShownText("qv::ScalaScale",
+                      QT_TRANSLATE_NOOP("qv::ScalaScale", "The file holds no scale: it is empty or only comments.")));
     if (!isUtf8(description->text))
         return notUtf8(*description);
     scale.description = QString::fromUtf8(description->text).trimmed();
 
     const std::optional<Line> countLine = lines.next();
     if (!countLine)
-        return refusal(lines.lastLine(), QStringLiteral("the file ends before the number of degrees"));
+        return refusal(lines.lastLine(),
+                       ShownText("qv::ScalaScale",
+                                 QT_TRANSLATE_NOOP("qv::ScalaScale", "the file ends before the number of degrees")));
     if (!isUtf8(countLine->text))
         return notUtf8(*countLine);
     const Result<qint64> count = readCount(*countLine);
@@ -295,7 +324,9 @@ Result<ScalaScale> readScalaText(const QByteArray &bytes)
         const std::optional<Line> line = lines.next();
         if (!line || restIsBlank(*line, lines))
             return refusal(lines.lastLine(),
-                           QStringLiteral("the file ends after %1 of the %2 degrees that line %3 counts")
+                           ShownText("qv::ScalaScale",
+                                     QT_TRANSLATE_NOOP("qv::ScalaScale",
+                                                       "the file ends after %1 of the %2 degrees that line %3 counts"))
                                .arg(degree - 1)
                                .arg(*count)
                                .arg(countLine->number));
@@ -308,11 +339,14 @@ Result<ScalaScale> readScalaText(const QByteArray &bytes)
             const bool isOctave =
                 pitch->isRatio ? pitch->isExactOctave : std::abs(pitch->cents - 1200) <= kOctaveTolerance;
             if (!isOctave)
-                return refusal(line->number,
-                               QStringLiteral("the period, the last degree, is %1 (%2 cents), not an octave; twelve "
-                                              "keys hold one octave, so it must be 2/1 or 1200.0")
-                                   .arg(pitch->written)
-                                   .arg(pitch->cents, 0, 'f', 1));
+                return refusal(
+                    line->number,
+                    ShownText("qv::ScalaScale",
+                              QT_TRANSLATE_NOOP("qv::ScalaScale",
+                                                "the period, the last degree, is %1 (%2 cents), not an octave; twelve "
+                                                "keys hold one octave, so it must be 2/1 or 1200.0"))
+                        .arg(pitch->written)
+                        .arg(QString::number(pitch->cents, 'f', 1)));
         } else {
             scale.degrees.append(ScalaDegree{line->number, pitch->written, pitch->cents});
         }
@@ -321,9 +355,11 @@ Result<ScalaScale> readScalaText(const QByteArray &bytes)
     // Blank lines may end a file; anything else there is a degree too many.
     while (const std::optional<Line> line = lines.next()) {
         if (!isBlankLine(*line))
-            return refusal(
-                line->number,
-                QStringLiteral("more degrees than the %1 that line %2 counts").arg(*count).arg(countLine->number));
+            return refusal(line->number, ShownText("qv::ScalaScale",
+                                                   QT_TRANSLATE_NOOP("qv::ScalaScale",
+                                                                     "more degrees than the %1 that line %2 counts"))
+                                             .arg(*count)
+                                             .arg(countLine->number));
     }
     return scale;
 }
@@ -332,12 +368,18 @@ Result<ScalaScale> readScalaFile(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return refusal(QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
+        return refusal(ShownText("qv::ScalaScale", QT_TRANSLATE_NOOP("qv::ScalaScale", "Cannot read %1: %2"))
+                           .arg(path)
+                           .arg(ShownText::verbatim(file.errorString())));
     const QByteArray bytes = readUpTo(file, kScalaFileLimit + 1);
     if (file.error() != QFileDevice::NoError)
-        return refusal(QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
+        return refusal(ShownText("qv::ScalaScale", QT_TRANSLATE_NOOP("qv::ScalaScale", "Cannot read %1: %2"))
+                           .arg(path)
+                           .arg(ShownText::verbatim(file.errorString())));
     if (bytes.size() > kScalaFileLimit)
-        return refusal(QStringLiteral("%1 is larger than 1 MB, which no scale file is.").arg(path));
+        return refusal(ShownText("qv::ScalaScale",
+                                 QT_TRANSLATE_NOOP("qv::ScalaScale", "%1 is larger than 1 MB, which no scale file is."))
+                           .arg(path));
     return readScalaText(bytes);
 }
 

@@ -11,7 +11,10 @@ Result<QByteArray> readFirmwareFile(const QString &path)
     QFile file(path);
     const auto unreadable = [&path, &file] {
         return Failure{Failure::Kind::firmwareFile,
-                       QStringLiteral("Could not read %1: %2").arg(path, file.errorString()),
+                       //: %1 is a file name, %2 the system's reason
+                       ShownText("qv::FirmwareFile", QT_TRANSLATE_NOOP("qv::FirmwareFile", "Could not read %1: %2"))
+                           .arg(path)
+                           .arg(ShownText::verbatim(file.errorString())),
                        QStringLiteral("%1: %2").arg(path, file.errorString())};
     };
     if (!file.open(QIODevice::ReadOnly))
@@ -23,7 +26,10 @@ Result<QByteArray> readFirmwareFile(const QString &path)
         return unreadable();
     if (bytes.size() > kMaximumFirmwareSize)
         return Failure{
-            Failure::Kind::firmwareFile, QStringLiteral("%1 is larger than any firmware image.").arg(path),
+            Failure::Kind::firmwareFile,
+            ShownText("qv::FirmwareFile",
+                      QT_TRANSLATE_NOOP("qv::FirmwareFile", "%1 is larger than any firmware image."))
+                .arg(path),
             QStringLiteral("%1: larger than any firmware image (%2 bytes)").arg(path).arg(kMaximumFirmwareSize)};
     return bytes;
 }

@@ -50,15 +50,17 @@ bool esptoolIsMissing()
 // how to bring it back.
 Failure writeFailed(const QString &cause)
 {
-    return Failure{Failure::Kind::flash, failureText::flashFailed + u'\n' + failureText::replugHint, cause};
+    return Failure{Failure::Kind::flash, ShownText::lines({failureText::flashFailed, failureText::replugHint}), cause};
 }
 
 // esptool could not be run at all; the user is told when that is because it is missing.
 Failure esptoolNotRun(const QString &cause)
 {
-    const QString missing = esptoolIsMissing() ? failureText::esptoolMissing + u'\n' : QString();
-    return Failure{Failure::Kind::flash, failureText::flashFailed + u'\n' + missing + failureText::replugHint,
-                   QStringLiteral("esptool: ") + cause};
+    ShownText text = failureText::flashFailed;
+    if (esptoolIsMissing())
+        text.addLine(failureText::esptoolMissing);
+    text.addLine(failureText::replugHint);
+    return Failure{Failure::Kind::flash, text, QStringLiteral("esptool: ") + cause};
 }
 
 Failure esptoolMissing(const QString &cause)

@@ -23,9 +23,9 @@ const QString kRecordFile = QStringLiteral("kept-firmware.json");
 // The record is small; anything larger is not ours.
 constexpr qint64 kMaximumRecordSize = 64 * 1024;
 
-Failure keptImageFailure(const QString &why)
+Failure keptImageFailure(const ShownText &why)
 {
-    return Failure{Failure::Kind::firmwareFile, why, why};
+    return Failure{Failure::Kind::firmwareFile, why, why.english()};
 }
 
 QString sha256Of(const QByteArray &bytes)
@@ -37,13 +37,13 @@ Result<void> saveAtomically(const QString &path, const QByteArray &bytes)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return keptImageFailure(file.errorString());
+        return keptImageFailure(ShownText::verbatim(file.errorString()));
     if (file.write(bytes) != bytes.size()) {
         file.cancelWriting();
-        return keptImageFailure(file.errorString());
+        return keptImageFailure(ShownText::verbatim(file.errorString()));
     }
     if (!file.commit())
-        return keptImageFailure(file.errorString());
+        return keptImageFailure(ShownText::verbatim(file.errorString()));
     return {};
 }
 
@@ -58,18 +58,22 @@ Result<Record> readRecord()
 {
     const QString path = KeptImage::folder() + u'/' + kRecordFile;
     if (!QFile::exists(path))
-        return keptImageFailure(QStringLiteral("no image is kept"));
+        return keptImageFailure(ShownText("qv::KeptImage", QT_TRANSLATE_NOOP("qv::KeptImage", "no image is kept")));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return keptImageFailure(QStringLiteral("%1: %2").arg(path, file.errorString()));
+        return keptImageFailure(ShownText::verbatim(path + QStringLiteral(": ") + file.errorString()));
     if (file.size() > kMaximumRecordSize)
-        return keptImageFailure(QStringLiteral("%1: larger than %2 bytes").arg(path).arg(kMaximumRecordSize));
+        return keptImageFailure(
+            ShownText("qv::KeptImage", QT_TRANSLATE_NOOP("qv::KeptImage", "%1: larger than %2 bytes"))
+                .arg(path)
+                .arg(kMaximumRecordSize));
     const QJsonObject object = QJsonDocument::fromJson(readUpTo(file, kMaximumRecordSize)).object();
     const QString version = object.value(QStringLiteral("version")).toString();
     const QString sha256 = object.value(QStringLiteral("sha256")).toString();
     const double size = object.value(QStringLiteral("size")).toDouble(-1);
     if (version.isEmpty() || sha256.size() != 64 || !(size >= 0 && size <= kMaximumFirmwareSize))
-        return keptImageFailure(QStringLiteral("the kept image's record is malformed"));
+        return keptImageFailure(
+            ShownText("qv::KeptImage", QT_TRANSLATE_NOOP("qv::KeptImage", "the kept image's record is malformed")));
     return Record{object.value(QStringLiteral("model")).toString(), readVersionText(version), sha256, qsizetype(size)};
 }
 
@@ -85,7 +89,8 @@ Result<void> KeptImage::keep(const QByteArray &image, const QString &model, doub
 {
     const QString directory = folder();
     if (!QDir().mkpath(directory))
-        return keptImageFailure(QStringLiteral("cannot make ") + directory);
+        return keptImageFailure(
+            ShownText("qv::KeptImage", QT_TRANSLATE_NOOP("qv::KeptImage", "cannot make %1")).arg(directory));
     // Only this user may put an image here that is written to the controller later.
     QFile::setPermissions(directory, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
@@ -107,11 +112,13 @@ Result<KeptImage> KeptImage::load()
         return record.failure();
     Result<QByteArray> image = readFirmwareFile(folder() + u'/' + kImageFile);
     if (!image)
-        return keptImageFailure(image.failure().cause);
+        return keptImageFailure(ShownText::verbatim(image.failure().cause));
     if (image->size() != record->size || sha256Of(*image) != record->sha256)
-        return keptImageFailure(QStringLiteral("the kept image does not match its SHA-256"));
+        return keptImageFailure(ShownText(
+            "qv::KeptImage", QT_TRANSLATE_NOOP("qv::KeptImage", "the kept image does not match its SHA-256")));
     if (!Flasher::matchesChip(*image))
-        return keptImageFailure(QStringLiteral("the kept image is not for the ESP32-S3"));
+        return keptImageFailure(
+            ShownText("qv::KeptImage", QT_TRANSLATE_NOOP("qv::KeptImage", "the kept image is not for the ESP32-S3")));
     return KeptImage{std::move(image).value(), record->model, record->version};
 }
 

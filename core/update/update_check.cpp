@@ -26,7 +26,7 @@ Failure inContext(Failure failure, const QString &context)
 // What a step answers once the update it belongs to is gone; no one reads it.
 Failure dropped(Failure::Kind kind)
 {
-    return Failure{kind, QString(), QStringLiteral("the update was dropped meanwhile")};
+    return Failure{kind, ShownText(), QStringLiteral("the update was dropped meanwhile")};
 }
 
 } // namespace

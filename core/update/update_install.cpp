@@ -19,8 +19,10 @@ namespace qv {
 
 namespace {
 
-const QString kRestarting = QStringLiteral("Restarting device in update mode...");
-const QString kUpdating = QStringLiteral("Updating... do not disconnect your device");
+const ShownText kRestarting =
+    ShownText("qv::UpdateSequence", QT_TRANSLATE_NOOP("qv::UpdateSequence", "Restarting device in update mode..."));
+const ShownText kUpdating = ShownText(
+    "qv::UpdateSequence", QT_TRANSLATE_NOOP("qv::UpdateSequence", "Updating... do not disconnect your device"));
 
 constexpr std::chrono::milliseconds kReconnectLookInterval{300};
 
@@ -51,7 +53,7 @@ Failure unexpectedFailure(Failure::Kind step, const QString &cause)
 // What a step answers once the update it belongs to is gone; no one reads it.
 Failure dropped(Failure::Kind kind)
 {
-    return Failure{kind, QString(), QStringLiteral("the update was dropped meanwhile")};
+    return Failure{kind, ShownText(), QStringLiteral("the update was dropped meanwhile")};
 }
 
 QString oneLine(const QString &text)
@@ -132,8 +134,8 @@ QCoro::Task<Result<void>> UpdateInstall::handOverAndWrite(QByteArray image, QStr
     if (bootPortName.isEmpty())
         co_return unexpectedFailure(step, cause);
     co_return writeFailure(
-        Failure{Failure::Kind::flash, failureText::flashFailed + u'\n' + failureText::replugHint, cause}, bootPortName,
-        Entry::touch);
+        Failure{Failure::Kind::flash, ShownText::lines({failureText::flashFailed, failureText::replugHint}), cause},
+        bootPortName, Entry::touch);
 }
 
 QCoro::Task<Result<void>> UpdateInstall::writeInBootLoader(QByteArray image, QString bootPort)
@@ -150,7 +152,7 @@ QCoro::Task<Result<void>> UpdateInstall::writeInBootLoader(QByteArray image, QSt
     }
     if (!self)
         co_return dropped(Failure::Kind::flash);
-    co_return writeFailure(Failure{Failure::Kind::flash, QString(), cause}, bootPort, Entry::waitingBootLoader);
+    co_return writeFailure(Failure{Failure::Kind::flash, ShownText(), cause}, bootPort, Entry::waitingBootLoader);
 }
 
 QCoro::Task<Result<void>> UpdateInstall::write(QByteArray image, QString bootPort, Entry entry)
@@ -188,19 +190,23 @@ QCoro::Task<Result<void>> UpdateInstall::reconnect(std::chrono::milliseconds tim
     SerialManager &serialManager = m_serialManager;
     AppState &appState = m_appState;
     const QString waited = QString::number(timeout.count() / 1000.0);
-    const Failure notBack{Failure::Kind::reconnect,
-                          QStringLiteral("The firmware was written, but the controller did not come back within %1 "
-                                         "s.\n")
-                                  .arg(waited)
-                              + failureText::replugHint,
-                          QStringLiteral("the device did not come back")};
+    const Failure notBack{
+        Failure::Kind::reconnect,
+        //: %1 is a number of seconds
+        ShownText::lines(
+            {ShownText("qv::UpdateInstall",
+                       QT_TRANSLATE_NOOP("qv::UpdateInstall", "The firmware was written, but the controller did "
+                                                              "not come back within %1 s."))
+                 .arg(waited),
+             failureText::replugHint}),
+        QStringLiteral("the device did not come back")};
     m_log.write(QStringLiteral("reconnect: waiting up to %1 s for the device").arg(waited));
     // The editor's watchdog, waited on instead of ticking.
     ConnectionWatchdog watchdog(serialManager, appState);
-    QObject::connect(&watchdog, &ConnectionWatchdog::attemptFailed, this,
-                     [this](const QString &portName, const Failure &failure) {
-                         m_log.write(QStringLiteral("reconnect: %1: %2").arg(portName, oneLine(failure.text)));
-                     });
+    QObject::connect(
+        &watchdog, &ConnectionWatchdog::attemptFailed, this, [this](const QString &portName, const Failure &failure) {
+            m_log.write(QStringLiteral("reconnect: %1: %2").arg(portName, oneLine(failure.text.english())));
+        });
     const bool connected = co_await watchdog.waitUntilConnected(timeout, kReconnectLookInterval);
     if (!self || !connected)
         co_return notBack;

@@ -47,7 +47,7 @@ public:
 
 Q_SIGNALS:
     // A step began that the user is told of.
-    void stepStarted(const QString &message);
+    void stepStarted(const qv::ShownText &message);
     // A line of esptool's output while it writes.
     void esptoolLine(const QString &line);
 

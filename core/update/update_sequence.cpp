@@ -17,9 +17,14 @@ namespace qv {
 
 namespace {
 
-const QString kDownloading = QStringLiteral("Downloading firmware...");
-const QString kUpdating = QStringLiteral("Updating... do not disconnect your device");
-const QString kSucceeded = QStringLiteral("Update successfully installed.\nYour device will reconnect automatically.");
+const ShownText kDownloading =
+    ShownText("qv::UpdateSequence", QT_TRANSLATE_NOOP("qv::UpdateSequence", "Downloading firmware..."));
+const ShownText kUpdating = ShownText(
+    "qv::UpdateSequence", QT_TRANSLATE_NOOP("qv::UpdateSequence", "Updating... do not disconnect your device"));
+const ShownText kSucceeded =
+    ShownText("qv::UpdateSequence",
+              QT_TRANSLATE_NOOP("qv::UpdateSequence",
+                                "Update successfully installed.\nYour device will reconnect automatically."));
 
 QString oneLine(const QString &text)
 {
@@ -45,9 +50,12 @@ UpdateSequence::UpdateSequence(SerialManager &serialManager, AppState &appState,
 
 UpdateSequence::~UpdateSequence() = default;
 
-QString UpdateSequence::message() const
+ShownText UpdateSequence::message() const
 {
-    return m_esptoolLine.isEmpty() ? m_status : m_status + u'\n' + m_esptoolLine;
+    ShownText message = m_status;
+    if (!m_esptoolLine.isEmpty())
+        message.addLine(ShownText::verbatim(m_esptoolLine));
+    return message;
 }
 
 bool UpdateSequence::deviceTouched() const
@@ -85,12 +93,12 @@ QCoro::Task<> UpdateSequence::check()
     m_latestVersion = *latest;
     // A version that is not a number on either side compares as newer.
     if (*latest <= m_installedVersion) {
-        setPhase(Phase::upToDate, QString());
+        setPhase(Phase::upToDate, ShownText());
         endLog();
         co_return;
     }
     m_availableVersion = *latest;
-    setPhase(Phase::confirm, QString());
+    setPhase(Phase::confirm, ShownText());
 }
 
 QCoro::Task<> UpdateSequence::install()
@@ -147,7 +155,7 @@ QCoro::Task<> UpdateSequence::runInstall(std::optional<QByteArray> localImage)
         fail(Failure{Failure::Kind::device, failureText::noDevice, QStringLiteral("no device port")});
         co_return;
     }
-    setPhase(Phase::flashing, localImage ? QString() : kDownloading);
+    setPhase(Phase::flashing, localImage ? ShownText() : kDownloading);
 
     // Before the download and long before the device is touched: without a
     // working esptool the device would be left in its boot loader.
@@ -223,21 +231,22 @@ void UpdateSequence::succeed()
     endLog();
 }
 
-void UpdateSequence::setPhase(Phase phase, const QString &message)
+void UpdateSequence::setPhase(Phase phase, const ShownText &message)
 {
     m_phase = phase;
     m_status = message;
     m_esptoolLine.clear();
-    m_log.write(QStringLiteral("phase %1: %2")
-                    .arg(QString::fromLatin1(QMetaEnum::fromType<Phase>().valueToKey(int(phase))), oneLine(message)));
+    m_log.write(
+        QStringLiteral("phase %1: %2")
+            .arg(QString::fromLatin1(QMetaEnum::fromType<Phase>().valueToKey(int(phase))), oneLine(message.english())));
     Q_EMIT changed();
 }
 
-void UpdateSequence::setMessage(const QString &message)
+void UpdateSequence::setMessage(const ShownText &message)
 {
     m_status = message;
     m_esptoolLine.clear();
-    m_log.write(QStringLiteral("message: ") + oneLine(message));
+    m_log.write(QStringLiteral("message: ") + oneLine(message.english()));
     Q_EMIT changed();
 }
 

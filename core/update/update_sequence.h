@@ -58,9 +58,9 @@ public:
     Phase phase() const { return m_phase; }
     // What the dialog shows: the status, and while esptool writes, its latest
     // line under it without the progress bar.
-    QString message() const;
+    ShownText message() const;
     // What the sequence is doing, or how it ended, without esptool's lines.
-    const QString &status() const { return m_status; }
+    const ShownText &status() const { return m_status; }
     double installedVersion() const { return m_installedVersion; }
     // Set when the phase becomes `confirm`.
     double availableVersion() const { return m_availableVersion; }
@@ -92,8 +92,8 @@ private:
     // The backup of the device's settings before the touch; false after a failure.
     bool saveBackup(bool localImage);
     void succeed();
-    void setPhase(Phase phase, const QString &message);
-    void setMessage(const QString &message);
+    void setPhase(Phase phase, const ShownText &message);
+    void setMessage(const ShownText &message);
     void fail(const Failure &failure);
     // Keeps the failure and writes its log line, "failed at step <kind>: <cause>".
     void recordFailure(const Failure &failure);
@@ -108,7 +108,7 @@ private:
     UpdateInstall *m_install;
 
     Phase m_phase = Phase::checking;
-    QString m_status;
+    ShownText m_status;
     // esptool's latest line while it writes.
     QString m_esptoolLine;
     double m_installedVersion = 0;

@@ -19,12 +19,12 @@ bool isUsableBaseUrl(const QUrl &url)
 }
 
 // The refused text as it may be shown: never with a password in it.
-QString printable(const QString &text)
+ShownText printable(const QString &text)
 {
     const QUrl url(text, QUrl::TolerantMode);
     if (!url.isValid())
-        return QStringLiteral("(not a URL)");
-    return url.toDisplayString(QUrl::RemovePassword);
+        return ShownText("qv::UpdateServerUrl", QT_TRANSLATE_NOOP("qv::UpdateServerUrl", "(not a URL)"));
+    return ShownText::verbatim(url.toDisplayString(QUrl::RemovePassword));
 }
 
 } // namespace
@@ -32,27 +32,33 @@ QString printable(const QString &text)
 Result<QUrl> resolveUpdateServerBaseUrl(const std::optional<QString> &commandLineValue, const QString &builtIn)
 {
     QString text;
-    QString source;
+    ShownText source;
     const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     if (commandLineValue) {
         text = *commandLineValue;
-        source = QStringLiteral("--update-server");
+        source = ShownText::verbatim(QStringLiteral("--update-server"));
     } else if (environment.contains(kEnvironmentVariable)) {
         text = environment.value(kEnvironmentVariable);
-        source = kEnvironmentVariable;
+        source = ShownText::verbatim(kEnvironmentVariable);
     } else if (!builtIn.isEmpty()) {
         text = builtIn;
-        source = QStringLiteral("the built-in default");
+        //: Where the update server's URL came from, as in "Update server URL from the built-in default must be …"
+        source = ShownText("qv::UpdateServerUrl", QT_TRANSLATE_NOOP("qv::UpdateServerUrl", "the built-in default"));
     } else {
         return QUrl();
     }
 
     const QUrl url(text, QUrl::StrictMode);
     if (!isUsableBaseUrl(url)) {
-        const QString why = QStringLiteral("Update server URL from %1 must be an https URL ending in \"/\", without a "
-                                           "user name or password: %2")
-                                .arg(source, printable(text));
-        return Failure{Failure::Kind::updateServerUrl, why, why};
+        //: %1 is where the URL came from (an option, a variable, the built-in default), %2 the URL
+        const ShownText why =
+            ShownText("qv::UpdateServerUrl",
+                      QT_TRANSLATE_NOOP("qv::UpdateServerUrl",
+                                        "Update server URL from %1 must be an https URL ending in \"/\", without a "
+                                        "user name or password: %2"))
+                .arg(source)
+                .arg(printable(text));
+        return Failure{Failure::Kind::updateServerUrl, why, why.english()};
     }
     return url;
 }

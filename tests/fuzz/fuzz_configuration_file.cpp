@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     const qv::Result<qv::Configuration> read = qv::readConfigurationFile(bytes);
     if (!read) {
-        if (read.failure().kind != qv::Failure::Kind::configurationFile || read.failure().text.isEmpty())
+        if (read.failure().kind != qv::Failure::Kind::configurationFile || read.failure().text.english().isEmpty())
             std::abort();
         return 0;
     }

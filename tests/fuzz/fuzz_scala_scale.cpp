@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     const qv::Result<qv::ScalaScale> scale = qv::readScalaText(bytes);
     if (!scale) {
-        if (scale.failure().kind != qv::Failure::Kind::tuningFile || scale.failure().text.isEmpty())
+        if (scale.failure().kind != qv::Failure::Kind::tuningFile || scale.failure().text.english().isEmpty())
             std::abort();
         return 0;
     }

@@ -48,7 +48,8 @@ bool saveBootLoaderScreenshots(QWidget *window, qv::ConnectScreen *screen, qv::s
     const QString updating = QStringLiteral("Updating... do not disconnect your device\n");
     ok &= saveWithDialog(window, screen, Phase::flashing, updating + QStringLiteral("Writing at 0x00010000... (50 %)"),
                          QStringLiteral("connect_boot_loader_installing.png"), save);
-    ok &= saveWithDialog(window, screen, Phase::failure, qv::failureText::bootLoaderSilent.arg(bootLoader.name),
+    ok &= saveWithDialog(window, screen, Phase::failure,
+                         qv::failureText::bootLoaderSilent.arg(bootLoader.name).translated(),
                          QStringLiteral("connect_boot_loader_no_answer.png"), save);
 
     qv::KeptImage::discard();

@@ -66,7 +66,7 @@ void ConfigurationFileTest::writesTheFormatByteForByte()
     QCOMPARE(configurationFileContents(fixtureConfiguration()), expected);
 
     const Result<Configuration> read = readConfigurationFile(expected);
-    QVERIFY2(read, read ? "" : qPrintable(read.failure().text));
+    QVERIFY2(read, read ? "" : qPrintable(read.failure().text.english()));
     QVERIFY(*read == fixtureConfiguration());
 
     QTemporaryDir folder;
@@ -132,7 +132,7 @@ void ConfigurationFileTest::refusesWhatIsNoConfiguration()
     const Result<Configuration> read = readConfigurationFile(contents);
     QVERIFY(!read);
     QCOMPARE(read.failure().kind, Failure::Kind::configurationFile);
-    QCOMPARE(read.failure().text, error);
+    QCOMPARE(read.failure().text.english(), error);
 }
 
 void ConfigurationFileTest::refusesFilesItCannotRead()
@@ -141,8 +141,8 @@ void ConfigurationFileTest::refusesFilesItCannotRead()
     const Result<Configuration> missing = readConfigurationFile(folder.filePath(QStringLiteral("missing.json")));
     QVERIFY(!missing);
     QCOMPARE(missing.failure().kind, Failure::Kind::configurationFile);
-    QVERIFY2(missing.failure().text.startsWith(QLatin1String("cannot read the file: ")),
-             qPrintable(missing.failure().text));
+    QVERIFY2(missing.failure().text.english().startsWith(QLatin1String("cannot read the file: ")),
+             qPrintable(missing.failure().text.english()));
 
     QFile huge(folder.filePath(QStringLiteral("huge.json")));
     QVERIFY(huge.open(QIODevice::WriteOnly));
@@ -150,7 +150,8 @@ void ConfigurationFileTest::refusesFilesItCannotRead()
     huge.close();
     const Result<Configuration> tooLarge = readConfigurationFile(huge.fileName());
     QVERIFY(!tooLarge);
-    QCOMPARE(tooLarge.failure().text, QStringLiteral("the file is larger than 1 MiB, far larger than a configuration"));
+    QCOMPARE(tooLarge.failure().text.english(),
+             QStringLiteral("the file is larger than 1 MiB, far larger than a configuration"));
 
     const Result<void> unwritable =
         writeConfigurationFile(folder.filePath(QStringLiteral("no-such-folder/studio.json")), fixtureConfiguration());
@@ -184,7 +185,8 @@ void ConfigurationFileTest::readsFilesUpToTheLimit()
     if (taken)
         QCOMPARE(*read, fixtureConfiguration());
     else
-        QCOMPARE(read.failure().text, QStringLiteral("the file is larger than 1 MiB, far larger than a configuration"));
+        QCOMPARE(read.failure().text.english(),
+                 QStringLiteral("the file is larger than 1 MiB, far larger than a configuration"));
 }
 
 QTEST_GUILESS_MAIN(ConfigurationFileTest)

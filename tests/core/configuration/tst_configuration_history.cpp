@@ -95,14 +95,14 @@ void ConfigurationHistoryTest::keptOnlyWhenItDiffersFromTheNewest()
     const ConfigurationHistory history(QStringLiteral("QV Studio"), QStringLiteral("QV-12"), m_root->path());
     for (qsizetype i = 0; i < pitchRanges.size(); ++i) {
         const Result<bool> result = history.keep(configuration(pitchRanges[i]), start.addSecs(60 * i));
-        QVERIFY2(result, qPrintable(result ? QString() : result.failure().text));
+        QVERIFY2(result, qPrintable(result ? QString() : result.failure().text.english()));
         QCOMPARE(*result, kept[i]);
     }
 
     const QList<HistorySnapshot> snapshots = history.snapshots();
     QStringList shown;
     for (const HistorySnapshot &snapshot : snapshots)
-        shown.append(historySummary(snapshot, 1));
+        shown.append(historySummary(snapshot, 1).english());
     QCOMPARE(shown, summaries);
     // The time it was kept comes back to the millisecond, newest first.
     QCOMPARE(snapshots.constFirst().time, start.addSecs(60 * kept.lastIndexOf(true)));
@@ -124,7 +124,7 @@ void ConfigurationHistoryTest::theNewestHundredAreKept()
     QCOMPARE(snapshots.size(), ConfigurationHistory::kKeptSnapshots);
     QCOMPARE(pitchRangesNewestFirst(snapshots).constFirst(), 100);
     QCOMPARE(pitchRangesNewestFirst(snapshots).constLast(), 1); // the 101st dropped the first
-    QCOMPARE(historySummary(snapshots.constLast(), 1), QStringLiteral("earliest snapshot kept"));
+    QCOMPARE(historySummary(snapshots.constLast(), 1).english(), QStringLiteral("earliest snapshot kept"));
     QCOMPARE(QDir(history.directory()).entryList(QDir::Files).size(), 100);
 
     // The next one drops the next oldest, and an unchanged one drops nothing.
@@ -203,11 +203,11 @@ void ConfigurationHistoryTest::damagedSnapshotIsMarkedAndSkipped()
     QCOMPARE(snapshots.size(), 3);
     QVERIFY(!snapshots.at(1).configuration);
     QCOMPARE(
-        historySummary(snapshots.at(1), 1),
+        historySummary(snapshots.at(1), 1).english(),
         QStringLiteral("damaged, cannot be restored: not a JSON document: unterminated object at line 3, column 19"));
     // The newest compares with the readable one before the damaged one.
-    QCOMPARE(historySummary(snapshots.at(0), 1), QStringLiteral("pitch range 2 → 4"));
-    QCOMPARE(historySummary(snapshots.at(2), 1), QStringLiteral("earliest snapshot kept"));
+    QCOMPARE(historySummary(snapshots.at(0), 1).english(), QStringLiteral("pitch range 2 → 4"));
+    QCOMPARE(historySummary(snapshots.at(2), 1).english(), QStringLiteral("earliest snapshot kept"));
 
     // A damaged newest snapshot cannot tell a change: the next one is kept.
     QFile newest(snapshots.at(0).path);
@@ -229,7 +229,7 @@ void ConfigurationHistoryTest::unwritableFolderFails()
     const Result<bool> kept = history.keep(configuration(2), start);
     QVERIFY(!kept);
     QCOMPARE(kept.failure().kind, Failure::Kind::configurationFile);
-    QCOMPARE(kept.failure().text, QStringLiteral("cannot make the history folder ") + history.directory());
+    QCOMPARE(kept.failure().text.english(), QStringLiteral("cannot make the history folder ") + history.directory());
     QVERIFY(history.snapshots().isEmpty());
 }
 

@@ -163,20 +163,20 @@ void ConfigurationRestoreTest::writesOnlyWhatDiffers()
     const ConfigurationComparison comparison = compareConfigurations(configurationOf(*m_state), wanted);
     QStringList shown;
     for (const SettingComparison &setting : comparison.differences())
-        shown.append(comparisonLine(setting, 1));
+        shown.append(comparisonLine(setting, 1).english());
     QCOMPARE(shown, c.comparison);
-    QCOMPARE(comparisonSummary(comparison, 1), c.summary);
+    QCOMPARE(comparisonSummary(comparison, 1).english(), c.summary);
     // Every setting is either shown as differing or as staying.
     QCOMPARE(comparison.settings.size(), 1 + 12 * 3 + 7);
 
     const Result<RestoreOutcome> restored = QCoro::waitFor(restoreConfiguration(*m_state, wanted, kSource));
-    QVERIFY2(restored, restored ? "" : qPrintable(restored.failure().text));
+    QVERIFY2(restored, restored ? "" : qPrintable(restored.failure().text.english()));
     QStringList received = m_device->receivedLines();
     QCOMPARE(received.takeFirst(), QStringLiteral("CONFIG"));
     QCOMPARE(received, c.linesReceived);
     QStringList notTaken;
     for (const SettingComparison &setting : restored->notTaken)
-        notTaken.append(notTakenLine(setting, 1));
+        notTaken.append(notTakenLine(setting, 1).english());
     QCOMPARE(notTaken, c.notTaken);
     QVERIFY(m_manager->isConnected());
     QVERIFY(m_state->isConnected());
@@ -197,7 +197,8 @@ void ConfigurationRestoreTest::summaryOfManyChanges()
     wanted.harmonyNoteIndexes = {5, 5, 5, 5};
     wanted.harmonyKeyIndex = 9;
     const ConfigurationComparison comparison = compareConfigurations(current, wanted);
-    QCOMPARE(comparisonSummary(comparison, 1), QStringLiteral("5 presets changed; harmony key 0 → 9; 4 harmony notes"));
+    QCOMPARE(comparisonSummary(comparison, 1).english(),
+             QStringLiteral("5 presets changed; harmony key 0 → 9; 4 harmony notes"));
     // The entries of a list, one by one, for a view that shows them so.
     const SettingComparison notes = comparison.differences().constLast();
     QCOMPARE(notes.setting, Setting::harmonyNotes);
@@ -207,7 +208,7 @@ void ConfigurationRestoreTest::summaryOfManyChanges()
     QCOMPARE(notes.entryChanges[2].newValue, 5);
     wanted.presets[4] = current.presets[4];
     wanted.presets[3] = current.presets[3];
-    QCOMPARE(comparisonSummary(compareConfigurations(current, wanted), 0),
+    QCOMPARE(comparisonSummary(compareConfigurations(current, wanted), 0).english(),
              QStringLiteral("preset 0: 1 state; preset 1: 1 state; preset 2: 1 state; harmony key 0 → 9; 4 harmony "
                             "notes"));
 }
@@ -223,8 +224,9 @@ void ConfigurationRestoreTest::controllerGoneBeforeTheReadBack()
     const Result<RestoreOutcome> restored = QCoro::waitFor(restoreConfiguration(*m_state, wanted, kSource));
     QVERIFY(!restored);
     QCOMPARE(restored.failure().kind, Failure::Kind::portGone);
-    QCOMPARE(restored.failure().text, QStringLiteral("The controller went away during the restore; some settings may "
-                                                     "not have been written."));
+    QCOMPARE(restored.failure().text.english(),
+             QStringLiteral("The controller went away during the restore; some settings may "
+                            "not have been written."));
     QCOMPARE(m_device->receivedLines().count(QStringLiteral("CONFIG")), 1);
 }
 
@@ -236,7 +238,7 @@ void ConfigurationRestoreTest::controllerSilentAtTheReadBack()
     const Result<RestoreOutcome> restored = QCoro::waitFor(restoreConfiguration(*m_state, wanted, kSource));
     QVERIFY(!restored);
     QCOMPARE(restored.failure().kind, Failure::Kind::noAnswer);
-    QCOMPARE(restored.failure().text, QStringLiteral("The controller did not send its configuration again."));
+    QCOMPARE(restored.failure().text.english(), QStringLiteral("The controller did not send its configuration again."));
     QCOMPARE(m_device->receivedLines().mid(1), (QStringList{QStringLiteral("PR 9"), QStringLiteral("CONFIG")}));
     // The link stays: the controller is still there.
     QVERIFY(m_manager->isConnected());

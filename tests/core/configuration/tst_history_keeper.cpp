@@ -97,7 +97,7 @@ void HistoryKeeperTest::eachConnectionKeepsAChangedConfiguration()
     m_device->receive("PR 11\n");
     QVERIFY(connect());
     QCOMPARE(pitchRanges(), (QList<qint64>{11, 2}));
-    QCOMPARE(historySummary(snapshots().constFirst(), 1), QStringLiteral("pitch range 2 → 11"));
+    QCOMPARE(historySummary(snapshots().constFirst(), 1).english(), QStringLiteral("pitch range 2 → 11"));
 }
 
 void HistoryKeeperTest::editsFollowedByQuietKeepOneSnapshot()
@@ -111,7 +111,8 @@ void HistoryKeeperTest::editsFollowedByQuietKeepOneSnapshot()
     // Not yet: the interval runs from the last edit.
     QCOMPARE(pitchRanges(), QList<qint64>{2});
     QTRY_COMPARE_WITH_TIMEOUT(pitchRanges(), (QList<qint64>{9, 2}), 5000);
-    QCOMPARE(historySummary(snapshots().constFirst(), 1), QStringLiteral("pitch range 2 → 9; 1 harmony channel"));
+    QCOMPARE(historySummary(snapshots().constFirst(), 1).english(),
+             QStringLiteral("pitch range 2 → 9; 1 harmony channel"));
 }
 
 QTEST_GUILESS_MAIN(HistoryKeeperTest)

@@ -398,7 +398,7 @@ void ConnectionWatchdogTest::waitingMakesTheTicksDecisions()
         QCOMPARE(failure.at(0).toString(), port->systemName());
         const auto told = failure.at(1).value<qv::Failure>();
         QCOMPARE(told.kind, qv::Failure::Kind::portBusy);
-        QVERIFY(told.text.startsWith(QStringLiteral("Could not open ") + port->systemName()));
+        QVERIFY(told.text.english().startsWith(QStringLiteral("Could not open ") + port->systemName()));
     }
     QCOMPARE(configRequests(*m_device), 1);
     QVERIFY(m_tickLog.isEmpty());

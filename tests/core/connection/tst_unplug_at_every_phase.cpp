@@ -188,7 +188,7 @@ void UnplugAtEveryPhaseTest::duringTheSettleOrTheHandshake()
         const qv::Result<void> outcome = QCoro::waitFor(*attempt);
         QVERIFY(!outcome);
         QCOMPARE(outcome.failure().kind, qv::Failure::Kind::noAnswer);
-        QCOMPARE(outcome.failure().text, notCompatible);
+        QCOMPARE(outcome.failure().text.english(), notCompatible);
     }
     QCOMPARE(m_log.count(QStringLiteral("[CONNECT] wrote CONFIG, ok=false")), 1);
     QCOMPARE(handshaking.device.receivedLines(), QStringList{QStringLiteral("CONFIG")});

@@ -81,7 +81,8 @@ private Q_SLOTS:
 
         const QString hint = QStringLiteral("the connect screen installs its firmware again");
         QCOMPARE(qv::portListing({builtIn, adapter, devBoard, otherProduct, controller, second},
-                                 QStringLiteral("the editor"), hint),
+                                 QStringLiteral("the editor"), hint)
+                     .english(),
                  QStringLiteral("/dev/ttyS0: not picked: not a USB port\n"
                                 "    description  ttyS0\n"
                                 "    USB product  none\n"
@@ -112,18 +113,22 @@ private Q_SLOTS:
         const QString noController = QStringLiteral(
             "No port looks like a QV controller, which needs USB vendor id 303a, product id 8161 or 1001, and "
             "\"QV-USB\" in its USB product or description.\n");
-        QVERIFY(
-            qv::portListing({builtIn, adapter}, QStringLiteral("the editor"), hint).endsWith("\n\n" + noController));
+        QVERIFY(qv::portListing({builtIn, adapter}, QStringLiteral("the editor"), hint)
+                    .english()
+                    .endsWith("\n\n" + noController));
         // A controller that waits in its boot loader, and no other.
         QVERIFY(qv::portListing({builtIn, devBoard}, QStringLiteral("the editor"), hint)
+                    .english()
                     .endsWith("\n\n/dev/ttyACM2 is a controller waiting in update mode; the connect screen installs "
                               "its firmware again.\n"));
         // The controller's firmware may use the boot loader's ids with its own texts: a controller, picked.
         SerialPortInfo sameIds = controller;
         sameIds.productId = 0x1001;
         QVERIFY(!qv::looksLikeBootLoader(sameIds));
-        QVERIFY(qv::portListing({sameIds}, QStringLiteral("the editor"), hint).startsWith("/dev/ttyACM0: picked\n"));
-        QCOMPARE(qv::portListing({}, QStringLiteral("the editor"), hint),
+        QVERIFY(qv::portListing({sameIds}, QStringLiteral("the editor"), hint)
+                    .english()
+                    .startsWith("/dev/ttyACM0: picked\n"));
+        QCOMPARE(qv::portListing({}, QStringLiteral("the editor"), hint).english(),
                  QStringLiteral("No serial ports found. A QV controller shows up with USB vendor id 303a, product id "
                                 "8161 or 1001, and \"QV-USB\" in its USB product or description.\n"));
     }

@@ -26,6 +26,7 @@
 using namespace std::chrono_literals;
 using qv::AppState;
 using qv::SerialManager;
+using qv::ShownText;
 using qv::sim::SimulatedDevice;
 using qv::sim::SimulatedPortBackend;
 
@@ -37,7 +38,7 @@ const QString kNotCompatible = QStringLiteral("Not a compatible device");
 // The failure's text, or none once connected: what most cases compare.
 std::optional<QString> failureText(const qv::Result<void> &outcome)
 {
-    return outcome ? std::nullopt : std::optional<QString>(outcome.failure().text);
+    return outcome ? std::nullopt : std::optional<QString>(outcome.failure().text.english());
 }
 
 QByteArray documentLine(const QJsonObject &document)
@@ -419,7 +420,8 @@ private Q_SLOTS:
             if (reply == u"OK")
                 QCOMPARE(state.buttons()[0].value, device.presets()[index].values[0]);
             if (reply == u"NO")
-                QCOMPARE(state.actionError(), QStringLiteral("Preset not compatible with current keyboard mode."));
+                QCOMPARE(state.actionError().value_or(ShownText()).english(),
+                         QStringLiteral("Preset not compatible with current keyboard mode."));
             if (reply.isEmpty())
                 QCOMPARE(state.buttons()[0].value, buttonsBefore[0].value);
         } else {
@@ -427,7 +429,8 @@ private Q_SLOTS:
             QCOMPARE(state.buttons()[index].value, expected);
             QCOMPARE(device.buttons()[index].value, expected);
             if (reply == u"NO")
-                QCOMPARE(state.actionError(), QStringLiteral("Scale value out of range for current keyboard mode."));
+                QCOMPARE(state.actionError().value_or(ShownText()).english(),
+                         QStringLiteral("Scale value out of range for current keyboard mode."));
         }
     }
 

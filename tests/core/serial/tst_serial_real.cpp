@@ -401,7 +401,7 @@ void RealLibSerialPortTest::failedOpenSaysWhyAndLeavesNothingOpen()
     QVERIFY(outcome && !*outcome);
     QCOMPARE(outcome->failure().kind, failure);
     // The failure text stays; the reason is a line of its own under it.
-    QCOMPARE(outcome->failure().text, QStringLiteral("Could not open /dev/ttyACM0\n") + reason);
+    QCOMPARE(outcome->failure().text.english(), QStringLiteral("Could not open /dev/ttyACM0\n") + reason);
     QVERIFY2(log.contains(QStringLiteral("[CONNECT] Could not open /dev/ttyACM0")), qPrintable(log.join('\n')));
     QVERIFY2(log.contains(QStringLiteral("[CONNECT] ") + reason), qPrintable(log.join('\n')));
     QVERIFY(!manager.isConnecting() && !manager.isConnected());

@@ -84,7 +84,8 @@ QString outcomeText(const Result<void> &outcome)
     if (outcome)
         return QStringLiteral("taken");
     const Failure &failure = outcome.failure();
-    return Failure::kindName(failure.kind) + (failure.text.isEmpty() ? QString() : QStringLiteral(": ") + failure.text);
+    return Failure::kindName(failure.kind)
+           + (failure.text.english().isEmpty() ? QString() : QStringLiteral(": ") + failure.text.english());
 }
 
 // Runs an operation to its end and tells its outcome and how many preset
@@ -488,7 +489,8 @@ private Q_SLOTS:
         QCOMPARE(QCoro::waitFor(octave).failure().kind, Failure::Kind::refused);
         QElapsedTimer sinceSecond;
         sinceSecond.start();
-        QCOMPARE(state->actionError(), QStringLiteral("Octave limit reached for current keyboard mode."));
+        QCOMPARE(state->actionError().value_or(ShownText()).english(),
+                 QStringLiteral("Octave limit reached for current keyboard mode."));
 
         QSignalSpy changed(state, &AppState::changed);
         QTRY_VERIFY_WITH_TIMEOUT(!state->actionError(), 5000);
@@ -504,7 +506,7 @@ private:
         fixture->device()->receive("NO\n");
         static_cast<void>(QCoro::waitFor(task)); // the callers look at the message
         fixture->takeSentLines();
-        return state->actionError().value_or(QString());
+        return state->actionError().value_or(ShownText()).english();
     }
 
     std::optional<test::StateFixture> fixture;

@@ -88,7 +88,7 @@ void TuningEditsTest::leavesRefusedKeysOff()
     const ButtonsSent sent = QCoro::waitFor(sendToButtons(*fixture.appState, keysOf(rast), imported));
     QCOMPARE(sent.refused, QList<int>({4, 11}));
     QVERIFY(sent.unanswered.isEmpty());
-    QCOMPARE(fixture.appState->actionError(),
+    QCOMPARE(fixture.appState->actionError().value_or(ShownText()).english(),
              std::optional<QString>(QStringLiteral("Scale value out of range for current keyboard mode.")));
     // E was on with -14: it goes off rather than sound with a value that is
     // not the scale's.

@@ -107,9 +107,9 @@ void TuningFilesTest::placesScalesOnKeys()
     QFETCH(QString, expected);
 
     const Result<ScalaScale> scale = readScalaText(file);
-    QVERIFY2(scale, scale ? "" : qPrintable(scale.failure().text));
+    QVERIFY2(scale, scale ? "" : qPrintable(scale.failure().text.english()));
     const Result<TwelveKeys> keys = placeOnKeys(*scale, tonic);
-    QVERIFY2(keys, keys ? "" : qPrintable(keys.failure().text));
+    QVERIFY2(keys, keys ? "" : qPrintable(keys.failure().text.english()));
     QCOMPARE(onKeys(*keys), expected);
 }
 
@@ -126,7 +126,7 @@ void TuningFilesTest::readsTheFileAsWritten()
     // An empty description, a byte order mark, and bytes that are not UTF-8
     // in a comment, which matters to nobody.
     const Result<ScalaScale> bare = readScalaText("\xEF\xBB\xBF! caf\xE9\n\n1\n1200.000\n");
-    QVERIFY2(bare, bare ? "" : qPrintable(bare.failure().text));
+    QVERIFY2(bare, bare ? "" : qPrintable(bare.failure().text.english()));
     QCOMPARE(bare->description, QString());
     QVERIFY(bare->degrees.isEmpty());
 }
@@ -199,7 +199,7 @@ void TuningFilesTest::refusesMalformedFiles()
     const Result<ScalaScale> scale = readScalaText(file);
     QVERIFY(!scale);
     QCOMPARE(scale.failure().kind, Failure::Kind::tuningFile);
-    QCOMPARE(scale.failure().text, message);
+    QCOMPARE(scale.failure().text.english(), message);
 }
 
 void TuningFilesTest::refusesScalesTheKeysCannotHold_data()
@@ -230,11 +230,11 @@ void TuningFilesTest::refusesScalesTheKeysCannotHold()
     QFETCH(QString, message);
 
     const Result<ScalaScale> scale = readScalaText(file);
-    QVERIFY2(scale, scale ? "" : qPrintable(scale.failure().text));
+    QVERIFY2(scale, scale ? "" : qPrintable(scale.failure().text.english()));
     const Result<TwelveKeys> keys = placeOnKeys(*scale, tonic);
     QVERIFY(!keys);
     QCOMPARE(keys.failure().kind, Failure::Kind::tuningFile);
-    QCOMPARE(keys.failure().text, message);
+    QCOMPARE(keys.failure().text.english(), message);
 }
 
 void TuningFilesTest::refusesFilesBeyondOneMegabyte()
@@ -262,11 +262,11 @@ void TuningFilesTest::refusesFilesBeyondOneMegabyte()
     file.close();
     const Result<ScalaScale> tooBig = readScalaFile(path);
     QVERIFY(!tooBig);
-    QCOMPARE(tooBig.failure().text, path + QStringLiteral(" is larger than 1 MB, which no scale file is."));
+    QCOMPARE(tooBig.failure().text.english(), path + QStringLiteral(" is larger than 1 MB, which no scale file is."));
 
     const Result<ScalaScale> missing = readScalaFile(dir.filePath(QStringLiteral("none.scl")));
     QVERIFY(!missing);
-    QVERIFY(missing.failure().text.startsWith(QStringLiteral("Cannot read ")));
+    QVERIFY(missing.failure().text.english().startsWith(QStringLiteral("Cannot read ")));
 }
 
 void TuningFilesTest::readsKeyNames_data()
@@ -322,10 +322,10 @@ void TuningFilesTest::exportReadsBackAsTheSameKeys()
     QVERIFY(written.notes.isEmpty());
 
     const Result<ScalaScale> scale = readScalaText(written.text.toUtf8());
-    QVERIFY2(scale, scale ? "" : qPrintable(scale.failure().text));
+    QVERIFY2(scale, scale ? "" : qPrintable(scale.failure().text.english()));
     QCOMPARE(scale->description, QStringLiteral("Studio: Rast"));
     const Result<TwelveKeys> back = placeOnKeys(*scale, 0);
-    QVERIFY2(back, back ? "" : qPrintable(back.failure().text));
+    QVERIFY2(back, back ? "" : qPrintable(back.failure().text.english()));
     QCOMPARE(onKeys(*back), QStringLiteral("C# -50, E -14, G 49, A# -1, B -50"));
 }
 

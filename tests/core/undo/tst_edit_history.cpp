@@ -101,7 +101,7 @@ void EditHistoryTest::init()
     m_state = std::make_unique<AppState>(*m_manager);
     m_history = std::make_unique<EditHistory>(*m_state);
     const Result<void> connected = QCoro::waitFor(m_manager->connect(qvPort, m_state.get()));
-    QVERIFY2(connected, connected ? "" : qPrintable(connected.failure().text));
+    QVERIFY2(connected, connected ? "" : qPrintable(connected.failure().text.english()));
     QVERIFY(m_state->isConnected());
     m_linesSeen = m_device->receivedLines().size();
 }
@@ -441,7 +441,7 @@ void EditHistoryTest::aRefusalInTheMiddleOfAGroupKeepsTheStep()
     act(QStringLiteral("mode=6"));
     act(QStringLiteral("undo"));
     QCOMPARE(newLines(), rastSent + QStringList({"BV 11 16", "B 11", "BV 10 -50"}));
-    QCOMPARE(m_state->actionError(),
+    QCOMPARE(m_state->actionError().value_or(ShownText()).english(),
              std::optional(QStringLiteral("Scale value out of range for current keyboard mode.")));
     QCOMPARE(m_state->buttons()[11].value, 16);
     QCOMPARE(nextSteps(), QString::number(int(ActionName::Kind::import)) + QStringLiteral(" rast.scl / -"));

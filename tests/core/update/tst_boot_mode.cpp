@@ -133,8 +133,9 @@ void BootModeTest::unchangedPortGivesUpAfterThreeTouches()
     const Result<QString> found = QCoro::waitFor(BootMode::enterBootMode("ttyACM0", kBefore, &ports, kFast));
     QVERIFY(!found);
     QCOMPARE(found.failure().kind, Failure::Kind::bootMode);
-    QCOMPARE(found.failure().text, QStringLiteral("Could not switch the device to update mode.\nUnplug it, plug it "
-                                                  "back in and try again."));
+    QCOMPARE(found.failure().text.english(),
+             QStringLiteral("Could not switch the device to update mode.\nUnplug it, plug it "
+                            "back in and try again."));
     QCOMPARE(found.failure().cause, QStringLiteral("boot port: none after 3 attempts; ttyACM0 was touched 3 times"));
     QCOMPARE(ports.touched, QStringList({"ttyACM0", "ttyACM0", "ttyACM0"}));
     QVERIFY2(clock.elapsed() >= 3 * kFast.wait.count(), "each attempt waits its full time");

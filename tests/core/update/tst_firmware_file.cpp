@@ -59,7 +59,7 @@ void FirmwareFileTest::readWholeUpToTheLimit()
     }
     QVERIFY(!read);
     QCOMPARE(read.failure().kind, Failure::Kind::firmwareFile);
-    QVERIFY2(read.failure().text.startsWith(text), qPrintable(read.failure().text));
+    QVERIFY2(read.failure().text.english().startsWith(text), qPrintable(read.failure().text.english()));
     QVERIFY2(read.failure().cause.startsWith(path + ": "), qPrintable(read.failure().cause));
 }
 

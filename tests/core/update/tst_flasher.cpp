@@ -308,7 +308,7 @@ void FlasherTest::checkEsptool()
 
     const Result<Flasher::Esptool> check = QCoro::waitFor(Flasher::checkEsptool());
     const QString said = check ? check->description : check.failure().cause;
-    QCOMPARE(check ? QString() : check.failure().text, failure);
+    QCOMPARE(check ? QString() : check.failure().text.english(), failure);
     if (check)
         QCOMPARE(check->majorVersion, major < 0 ? std::nullopt : std::optional<int>(major));
     else
@@ -443,7 +443,7 @@ void FlasherTest::missingEsptoolFailsAfterRemovingTheImage()
     QVERIFY2(result.failure().cause.startsWith("esptool: could not start esptool at "),
              qPrintable(result.failure().cause));
     // The device waits in its boot loader: the user learns why and how to bring it back.
-    QCOMPARE(result.failure().text,
+    QCOMPARE(result.failure().text.english(),
              QStringLiteral("Could not connect to the device.\nPlease make sure you follow the steps correctly and "
                             "try again.\nesptool was not found: see \"esptool\" in the README.\nTo bring the device "
                             "back, unplug it and plug it in again."));

@@ -50,13 +50,13 @@ void KeptImageTest::keptWholeInTheCacheFolder()
     const qv::Result<KeptImage> none = KeptImage::load();
     QVERIFY(!none);
     QCOMPARE(none.failure().kind, qv::Failure::Kind::firmwareFile);
-    QCOMPARE(none.failure().text, QStringLiteral("no image is kept"));
+    QCOMPARE(none.failure().text.english(), QStringLiteral("no image is kept"));
 
     QVERIFY(KeptImage::keep(qv::sim::firmwareImage("1.2"), "QV-12", 1.2));
     const qv::Result<void> keptAgain = KeptImage::keep(m_image, "QV-12", 1.3);
     QVERIFY2(keptAgain, qPrintable(keptAgain ? QString() : keptAgain.failure().cause));
     const qv::Result<KeptImage> kept = KeptImage::load();
-    QVERIFY2(kept, qPrintable(kept ? QString() : kept.failure().text));
+    QVERIFY2(kept, qPrintable(kept ? QString() : kept.failure().text.english()));
     QCOMPARE(kept->image, m_image); // the last one kept replaces the one before
     QCOMPARE(kept->model, QStringLiteral("QV-12"));
     QCOMPARE(kept->version, 1.3);
@@ -121,7 +121,7 @@ void KeptImageTest::notOfferedOnceItsFilesChange()
     const qv::Result<KeptImage> refused = KeptImage::load();
     QVERIFY(!refused);
     QCOMPARE(refused.failure().kind, qv::Failure::Kind::firmwareFile);
-    const QString said = refused.failure().text;
+    const QString said = refused.failure().text.english();
     if (why.isEmpty())
         QVERIFY2(said.startsWith(imagePath() + ": "), qPrintable(said));
     else

@@ -173,8 +173,9 @@ void UpdateBackupTest::failureWhenTheFolderCannotBeMade()
 
     QVERIFY(!saved);
     QCOMPARE(saved.failure().kind, Failure::Kind::backup);
-    QCOMPARE(saved.failure().text, QStringLiteral("Could not save a backup of your device's settings, so the update "
-                                                  "did not start.\nThe update log says why."));
+    QCOMPARE(saved.failure().text.english(),
+             QStringLiteral("Could not save a backup of your device's settings, so the update "
+                            "did not start.\nThe update log says why."));
     QVERIFY2(saved.failure().cause.contains(data.filePath("QV_Editor/update-backups")),
              qPrintable(saved.failure().cause));
 }

@@ -165,7 +165,7 @@ void UpdateSequenceTest::connectController()
 {
     const Result<void> connected = QCoro::waitFor(m_serialManager->connect(
         QString::fromLatin1("/dev/") + SimulatedController::kApplicationNode, m_appState.get()));
-    QVERIFY2(connected, qPrintable(connected ? QString() : connected.failure().text));
+    QVERIFY2(connected, qPrintable(connected ? QString() : connected.failure().text.english()));
     m_appState->setConnected(true);
 }
 
@@ -213,8 +213,8 @@ void UpdateSequenceTest::installsAndTheDeviceComesBack()
     UpdateSequence sequence(*m_serialManager, *m_appState, m_https.url("/api/"));
     QStringList messages;
     connect(&sequence, &UpdateSequence::changed, this, [&messages, &sequence] {
-        if (messages.value(messages.size() - 1) != sequence.message())
-            messages.append(sequence.message());
+        if (messages.value(messages.size() - 1) != sequence.message().english())
+            messages.append(sequence.message().english());
     });
     QSignalSpy progress(&sequence, &UpdateSequence::progress);
     // The settings as the editor shows them, saved while the device still runs its firmware.
@@ -235,7 +235,7 @@ void UpdateSequenceTest::installsAndTheDeviceComesBack()
     QCoro::waitFor(sequence.install()); // a second press while flashing does nothing
     QCoro::waitFor(install);
     QVERIFY2(sequence.phase() == Phase::success, qPrintable(logText(sequence.logPath())));
-    QCOMPARE(sequence.message(),
+    QCOMPARE(sequence.message().english(),
              QStringLiteral("Update successfully installed.\nYour device will reconnect automatically."));
     QVERIFY(!sequence.failure());
     QVERIFY(!m_serialManager->updateInProgress());
@@ -371,10 +371,11 @@ void UpdateSequenceTest::failures()
         QVERIFY(QTest::qWaitFor([&install] { return install.isReady(); }, kInstallTimeoutMs));
     }
 
-    QVERIFY2(sequence.phase() == phase && sequence.message() == message, qPrintable(logText(sequence.logPath())));
+    QVERIFY2(sequence.phase() == phase && sequence.message().english() == message,
+             qPrintable(logText(sequence.logPath())));
     QVERIFY(sequence.failure());
     QCOMPARE(sequence.failure()->kind, step);
-    QCOMPARE(sequence.failure()->text, message);
+    QCOMPARE(sequence.failure()->text.english(), message);
     QCOMPARE(sequence.deviceTouched(), touched);
     QVERIFY(!m_serialManager->updateInProgress());
     QCOMPARE(temporaryImages(), QStringList());
@@ -410,8 +411,9 @@ void UpdateSequenceTest::backupThatCannotBeSavedStopsBeforeTheTouch()
     qputenv("XDG_DATA_HOME", sharedData);
 
     QCOMPARE(sequence.phase(), Phase::failure);
-    QCOMPARE(sequence.message(), QStringLiteral("Could not save a backup of your device's settings, so the update did "
-                                                "not start.\nThe update log says why."));
+    QCOMPARE(sequence.message().english(),
+             QStringLiteral("Could not save a backup of your device's settings, so the update did "
+                            "not start.\nThe update log says why."));
     QCOMPARE(sequence.failure()->kind, Step::backup);
     QVERIFY(!sequence.deviceTouched());
     QVERIFY(!sequence.backup());
@@ -435,7 +437,7 @@ void UpdateSequenceTest::localImageIsCheckedLikeADownload()
     QCoro::waitFor(refused.installImage(otherChip, QStringLiteral("other.bin")));
     QCOMPARE(refused.phase(), Phase::failure);
     QCOMPARE(
-        refused.message(),
+        refused.message().english(),
         QStringLiteral("This file is not firmware for this device.\nChoose the firmware image (.bin) made for it."));
     QCOMPARE(refused.failure()->kind, Step::chipCheck);
     QVERIFY(m_serialManager->isConnected());
@@ -491,7 +493,7 @@ void UpdateSequenceTest::cutOffs()
     qunsetenv("FAKE_ESPTOOL_CUT");
     qunsetenv("FAKE_ESPTOOL_PAUSE_MS");
 
-    QVERIFY2(sequence.phase() == Phase::failure && sequence.message() == message,
+    QVERIFY2(sequence.phase() == Phase::failure && sequence.message().english() == message,
              qPrintable(logText(sequence.logPath())));
     QCOMPARE(sequence.failure()->kind, step);
     QVERIFY(!m_serialManager->updateInProgress());
@@ -512,8 +514,9 @@ void UpdateSequenceTest::cutOffs()
     if (waitsInBootLoader) {
         QCoro::waitFor(wayBack.installInBootLoader(kBootPort, kept->image, QStringLiteral("kept")));
         QVERIFY2(wayBack.phase() == Phase::success, qPrintable(logText(wayBack.logPath())));
-        QCOMPARE(wayBack.message(), QStringLiteral("Update successfully installed.\nYour device will reconnect "
-                                                   "automatically."));
+        QCOMPARE(wayBack.message().english(),
+                 QStringLiteral("Update successfully installed.\nYour device will reconnect "
+                                "automatically."));
     }
     const Result<void> back = QCoro::waitFor(wayBack.reconnect(15s));
     QVERIFY2(back, qPrintable(logText(wayBack.logPath())));
@@ -540,7 +543,7 @@ void UpdateSequenceTest::bootLoaderThatDoesNotAnswerIsSaidPlainly()
     UpdateSequence wayBack(*m_serialManager, *m_appState, QUrl());
     QCoro::waitFor(wayBack.installInBootLoader(kBootPort, m_image, QStringLiteral("kept")));
     QCOMPARE(wayBack.phase(), Phase::failure);
-    QCOMPARE(wayBack.message(),
+    QCOMPARE(wayBack.message().english(),
              QStringLiteral("The device did not answer in update mode on /dev/ttyACM1.\nUnplug it, plug it in again "
                             "and install again. If it still does not answer, hold its BOOT button while you plug it "
                             "in."));
@@ -561,7 +564,7 @@ void UpdateSequenceTest::reconnectGivesUpWhenTheDeviceStaysAway()
 
     QVERIFY(!back);
     QCOMPARE(back.failure().kind, Step::reconnect);
-    QCOMPARE(back.failure().text,
+    QCOMPARE(back.failure().text.english(),
              "The firmware was written, but the controller did not come back within 1 s.\n" + kReplug);
     QCOMPARE(sequence.failure()->kind, Step::reconnect);
     QVERIFY(sequence.deviceTouched());
@@ -600,7 +603,7 @@ void UpdateSequenceTest::failedCheckLogsItsCause()
     setLogObserver({});
 
     QCOMPARE(sequence.phase(), Phase::checkError);
-    QCOMPARE(sequence.message(), kServerMessage);
+    QCOMPARE(sequence.message().english(), kServerMessage);
     const QString log = logText(sequence.logPath());
     QVERIFY2(log.contains(cause), qPrintable(log));
     QVERIFY2(logLines.filter("[UPDATE] " + cause).size() == 1, qPrintable(logLines.join('\n')));

@@ -386,7 +386,7 @@ void UpdateServerServiceTest::failedCheckSaysWhy()
     QVERIFY(!version);
     // Either way the user hears that the server cannot be reached; the kind says which step failed.
     QCOMPARE(version.failure().kind, loaded ? Failure::Kind::version : Failure::Kind::credentials);
-    QCOMPARE(version.failure().text,
+    QCOMPARE(version.failure().text.english(),
              QStringLiteral("Could not reach the update server.\nCheck your internet connection and try again."));
     const QString failure = version.failure().cause;
     for (const QString &part : cause)
@@ -536,11 +536,12 @@ void UpdateServerServiceTest::baseUrlSetting()
     if (url.isNull()) {
         QVERIFY(!resolved);
         QCOMPARE(resolved.failure().kind, Failure::Kind::updateServerUrl);
-        QVERIFY(!resolved.failure().text.isEmpty());
-        QVERIFY2(!resolved.failure().text.contains(QStringLiteral("s3cret")), qPrintable(resolved.failure().text));
+        QVERIFY(!resolved.failure().text.english().isEmpty());
+        QVERIFY2(!resolved.failure().text.english().contains(QStringLiteral("s3cret")),
+                 qPrintable(resolved.failure().text.english()));
         QVERIFY2(!resolved.failure().cause.contains(QStringLiteral("s3cret")), qPrintable(resolved.failure().cause));
     } else {
-        QVERIFY2(resolved, qPrintable(resolved ? QString() : resolved.failure().text));
+        QVERIFY2(resolved, qPrintable(resolved ? QString() : resolved.failure().text.english()));
         QCOMPARE(*resolved, QUrl(url));
     }
 }
