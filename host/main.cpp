@@ -34,6 +34,7 @@ std::unique_ptr<qv::SerialPortBackend> portBackend(bool demo)
 int main(int argc, char *argv[])
 {
     qv::CommandLine commandLine;
+    QString noDisplayLine;
     {
         // The command line is read, and the ports listed, before any window
         // system is needed: --help, --version and --list-ports work without
@@ -48,12 +49,14 @@ int main(int argc, char *argv[])
             commandLine = qv::parseCommandLine(QCoreApplication::arguments());
         }
         if (commandLine.action == qv::CommandLine::Action::listPorts) {
-            print(qv::portListing(portBackend(commandLine.demo)->listPorts(), QStringLiteral("the editor"),
-                                  QStringLiteral("the editor's connect screen installs its firmware again"))
-                      .translated(),
-                  stdout);
+            //: Fills the port listing's sentences, such as "%1 is the port that %2 connects to by itself."
+            const QString editor = qv::CommandLine::tr("the editor");
+            //: Said of a controller left in update mode, in the port listing
+            const QString wayBack = qv::CommandLine::tr("the editor's connect screen installs its firmware again");
+            print(qv::portListing(portBackend(commandLine.demo)->listPorts(), editor, wayBack).translated(), stdout);
             return 0;
         }
+        noDisplayLine = qv::StartMessageHold::noDisplayLine();
         if (commandLine.action == qv::CommandLine::Action::exit) {
             print(commandLine.output, stdout);
             print(commandLine.errorOutput, stderr);
@@ -61,7 +64,7 @@ int main(int argc, char *argv[])
         }
     }
 
-    auto messageHold = std::make_unique<qv::StartMessageHold>();
+    auto messageHold = std::make_unique<qv::StartMessageHold>(noDisplayLine);
     QApplication application(argc, argv);
     messageHold.reset();
     qv::languageChoice::apply(qv::languageChoice::startLanguage(commandLine.language));

@@ -22,11 +22,12 @@ struct HeldMessage {
 
 // Only one hold at a time: a message handler is process-wide.
 QList<HeldMessage> *g_held = nullptr;
+QByteArray g_noDisplayLine;
 
 void hold(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (type == QtFatalMsg) {
-        std::fprintf(stderr, "%s\n", StartMessageHold::kNoDisplayLine);
+        std::fprintf(stderr, "%s\n", g_noDisplayLine.constData());
         std::fflush(stderr);
         std::_Exit(1);
     }
@@ -35,11 +36,12 @@ void hold(QtMsgType type, const QMessageLogContext &context, const QString &mess
 
 } // namespace
 
-StartMessageHold::StartMessageHold()
+StartMessageHold::StartMessageHold(const QString &noDisplayLine)
     : m_previous(qInstallMessageHandler(&hold))
 {
     Q_ASSERT(!g_held);
     g_held = new QList<HeldMessage>;
+    g_noDisplayLine = noDisplayLine.toLocal8Bit();
 }
 
 StartMessageHold::~StartMessageHold()

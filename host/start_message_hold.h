@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QCoreApplication>
+#include <QString>
+
 #include <QtGlobal>
 
 namespace qv {
@@ -11,14 +14,22 @@ namespace qv {
 // with one line that says what is missing, and status 1. Once the hold ends,
 // the messages held go to the handler that was in place before.
 class StartMessageHold {
+    Q_DECLARE_TR_FUNCTIONS(qv::StartMessageHold)
+
 public:
-    StartMessageHold();
+    // noDisplayLine: the line said when no window system can be reached, in
+    // the user's language, made while translations can still be read.
+    explicit StartMessageHold(const QString &noDisplayLine);
     ~StartMessageHold();
     StartMessageHold(const StartMessageHold &) = delete;
     StartMessageHold &operator=(const StartMessageHold &) = delete;
 
-    static constexpr const char *kNoDisplayLine =
-        "QV_Editor: no display could be opened; the editor needs a graphical session (qvctl works without one).";
+    // In the installed language.
+    static QString noDisplayLine()
+    {
+        return tr("QV_Editor: no display could be opened; the editor needs a graphical session (qvctl works "
+                  "without one).");
+    }
 
 private:
     QtMessageHandler m_previous;

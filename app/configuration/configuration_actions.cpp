@@ -2,6 +2,7 @@
 
 #include "app/configuration/configuration_file_name.h"
 #include "app/configuration/configuration_preview_dialog.h"
+#include "app/language/sentence_start.h"
 #include "app/widgets/message_dialog.h"
 #include "app/widgets/modal_overlay.h"
 #include "core/configuration/configuration_file.h"
@@ -18,13 +19,6 @@
 namespace qv {
 
 namespace {
-
-QString capitalised(QString text)
-{
-    if (!text.isEmpty())
-        text[0] = text[0].toUpper();
-    return text;
-}
 
 // The shortcuts work wherever the focus is in the window, but not past a
 // dialog that is open over it.
@@ -132,8 +126,9 @@ void ConfigurationActions::saveTo(const QString &path)
         return;
     }
     if (const Result<void> written = writeConfigurationFile(path, configurationOf(m_appState)); !written)
-        MessageDialog::open(m_dialogHost, tr("The configuration was not saved"),
-                            {QDir::toNativeSeparators(path), capitalised(written.failure().text.translated()) + u'.'});
+        MessageDialog::open(
+            m_dialogHost, tr("The configuration was not saved"),
+            {QDir::toNativeSeparators(path), asSentenceStart(written.failure().text.translated()) + u'.'});
 }
 
 void ConfigurationActions::open(const QString &path)
@@ -147,9 +142,9 @@ void ConfigurationActions::open(const QString &path)
     m_folder = QFileInfo(path).absolutePath();
     Result<Configuration> read = readConfigurationFile(path);
     if (!read) {
-        MessageDialog::open(
-            m_dialogHost, tr("This file cannot be opened"),
-            {shownPath, capitalised(read.failure().text.translated()) + u'.', tr("Nothing was sent to the controller.")});
+        MessageDialog::open(m_dialogHost, tr("This file cannot be opened"),
+                            {shownPath, asSentenceStart(read.failure().text.translated()) + u'.',
+                             tr("Nothing was sent to the controller.")});
         return;
     }
     ConfigurationPreviewDialog::open(m_dialogHost, m_appState, shownPath, QFileInfo(path).fileName(),

@@ -1,6 +1,7 @@
 #include "app/configuration/configuration_preview_dialog.h"
 
 #include "app/configuration/preview_restore.h"
+#include "app/language/sentence_start.h"
 #include "app/theme.h"
 #include "app/widgets/dialog_button_row.h"
 #include "app/widgets/modal_overlay.h"
@@ -18,13 +19,6 @@
 namespace qv {
 
 namespace {
-
-QString capitalised(QString text)
-{
-    if (!text.isEmpty())
-        text[0] = text[0].toUpper();
-    return text;
-}
 
 QLabel *label(const QString &text, const QColor &colour, int size = 13, QFont::Weight weight = QFont::Normal)
 {
@@ -93,7 +87,7 @@ ConfigurationPreviewDialog::ConfigurationPreviewDialog(AppState &appState, const
             //: The musical scale of the harmony; %1 is its name
             m_staying.append(tr("Harmony scale: %1").arg(namedEntry(info.harmonyScales, setting.oldValue)));
         } else {
-            m_staying.append(capitalised(comparisonLine(setting, kEditorFirstPreset).translated()));
+            m_staying.append(asSentenceStart(comparisonLine(setting, kEditorFirstPreset).translated()));
         }
     }
     contentLayout->addSpacing(8);

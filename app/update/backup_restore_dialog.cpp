@@ -1,5 +1,6 @@
 #include "app/update/backup_restore_dialog.h"
 
+#include "app/language/sentence_start.h"
 #include "app/theme.h"
 #include "app/widgets/dialog_button_row.h"
 #include "app/widgets/modal_overlay.h"
@@ -54,11 +55,9 @@ QWidget *differenceList(QWidget *parent, const ConfigurationComparison &comparis
     return list;
 }
 
-QString sentence(QString text)
+QString sentence(const QString &text)
 {
-    if (!text.isEmpty())
-        text[0] = text[0].toUpper();
-    return text.endsWith(u'.') ? text : text + u'.';
+    return text.endsWith(u'.') ? asSentenceStart(text) : asSentenceStart(text) + u'.';
 }
 
 } // namespace
