@@ -54,10 +54,13 @@ Q_SIGNALS:
     void closeRequested();
 
 protected:
+    void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The back arrow points the way the screen reads.
+    void pointBackArrow();
     QCoro::Task<void> connectTo(QString portName);
     void setShowAll(bool on);
     void close();

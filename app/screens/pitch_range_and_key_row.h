@@ -35,9 +35,12 @@ public:
     double sliderPosition() const { return m_sliderPosition; }
 
 protected:
+    void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // Mirrored in a right-to-left layout; the slider itself runs left to right.
+    void placeParts();
     void refresh();
     void redrawSlider();
     void onDragged(double position);

@@ -33,10 +33,12 @@ public:
     bool showsOctave() const { return m_showsOctave; }
 
 protected:
+    void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
     void refresh();
+    // Mirrored in a right-to-left layout; each stepper runs left to right.
     void layoutParts();
 
     AppState &m_appState;

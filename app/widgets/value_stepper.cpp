@@ -13,6 +13,8 @@ ValueStepper::ValueStepper(const QString &decreaseLabel, const QString &increase
     , m_decrease(new TransposeButton(decreaseLabel, theme::seedColour, this))
     , m_increase(new TransposeButton(increaseLabel, theme::seedColour, this))
 {
+    // A number scale: down stays on the left in every language.
+    setLayoutDirection(Qt::LeftToRight);
 }
 
 void ValueStepper::setValue(qint64 value)

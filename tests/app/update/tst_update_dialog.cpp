@@ -13,6 +13,7 @@
 #include "app/theme.h"
 #include "app/update/backup_restore_dialog.h"
 #include "app/widgets/dialog_button_row.h"
+#include "app/widgets/isolated_text.h"
 #include "app/widgets/modal_overlay.h"
 #include "app/widgets/spinner.h"
 #include "app/update/update_dialog.h"
@@ -321,7 +322,7 @@ void UpdateDialogTest::updateEndToEnd()
     QCOMPARE(m_app->appState().deviceInfo().deviceVersion, QStringLiteral("1.3"));
     QCOMPARE(m_controller->device().deviceInfo().deviceVersion, QStringLiteral("1.3"));
     QVERIFY(m_controller->device().openCount() > opensBefore);
-    QCOMPARE(m_app->shell().toolbar()->deviceLabel()->text(), QStringLiteral("QV Studio"));
+    QCOMPARE(m_app->shell().toolbar()->deviceLabel()->text(), isolated(QStringLiteral("QV Studio")));
     QVERIFY(m_app->shell().toolbar()->checkUpdateButton()->isEnabled());
     QCOMPARE(dialog->phase(), UpdateDialog::Phase::success); // stays until closed
 
@@ -603,7 +604,7 @@ void UpdateDialogTest::wayBackWithTheKeptImage()
     QTRY_VERIFY(!screen);
     QTRY_VERIFY_WITH_TIMEOUT(m_app->appState().isConnected(), kConnectTimeoutMs);
     QCOMPARE(m_app->appState().deviceInfo().deviceVersion, QStringLiteral("1.3"));
-    QCOMPARE(m_app->shell().toolbar()->deviceLabel()->text(), QStringLiteral("QV Studio"));
+    QCOMPARE(m_app->shell().toolbar()->deviceLabel()->text(), isolated(QStringLiteral("QV Studio")));
     QVERIFY(!KeptImage::load()); // running its version, the controller needs it no more
 }
 
