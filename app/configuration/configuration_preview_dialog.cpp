@@ -236,7 +236,8 @@ void ConfigurationPreviewDialog::addRow(const QString &prefix, const ShownChange
     }
     m_grid->addWidget(name, row, 0);
     m_grid->addWidget(was, row, 1, Qt::AlignRight);
-    m_grid->addWidget(label(QStringLiteral("→"), theme::secondaryText()), row, 2);
+    // The arrow points from the old value to the new one, as the row reads.
+    m_grid->addWidget(label(isRightToLeft() ? QStringLiteral("←") : QStringLiteral("→"), theme::secondaryText()), row, 2);
     m_grid->addWidget(becomes, row, 3);
     m_differences.append(
         QStringLiteral("%1%2: %3 → %4")

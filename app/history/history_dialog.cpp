@@ -2,6 +2,7 @@
 
 #include "app/theme.h"
 #include "app/widgets/dialog_button_row.h"
+#include "app/widgets/isolated_text.h"
 #include "app/widgets/modal_overlay.h"
 #include "core/models/preset_model.h"
 
@@ -44,14 +45,15 @@ public:
 
         painter->setFont(theme::font(13, QFont::DemiBold));
         painter->setPen(usable ? QColor(Qt::white) : theme::disabledText());
-        painter->drawText(top, Qt::AlignLeft | Qt::AlignVCenter, index.data(Qt::DisplayRole).toString());
+        // Each line in its own direction, so that a cut line ends in its own "…".
+        painter->drawText(top, Qt::AlignLeft | Qt::AlignVCenter, isolated(index.data(Qt::DisplayRole).toString()));
 
         const QFont summaryFont = theme::font(12);
         painter->setFont(summaryFont);
         painter->setPen(usable ? theme::dimText() : QColor::fromRgb(theme::activeRed).lighter(150));
         const QString summary =
             QFontMetrics(summaryFont).elidedText(index.data(kSummaryRole).toString(), Qt::ElideRight, bottom.width());
-        painter->drawText(bottom, Qt::AlignLeft | Qt::AlignVCenter, summary);
+        painter->drawText(bottom, Qt::AlignLeft | Qt::AlignVCenter, isolated(summary));
         painter->restore();
     }
 };

@@ -54,7 +54,7 @@ ConnectScreen::ConnectScreen(SerialManager &serialManager, AppState &appState, Q
     : QWidget(parent)
     , m_serialManager(serialManager)
     , m_appState(appState)
-    , m_backButton(iconButton(icons::back(Qt::white, 24), this))
+    , m_backButton(iconButton(QIcon(), this))
     , m_refreshButton(iconButton(icons::refresh(Qt::white, QColor::fromRgb(theme::mutedGrey), 24), this))
     , m_switch(new SwitchButton(this))
     , m_title(new QLabel(this))
@@ -74,6 +74,7 @@ ConnectScreen::ConnectScreen(SerialManager &serialManager, AppState &appState, Q
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, QColor::fromRgb(theme::pageBackground));
     setPalette(palette);
+    pointBackArrow();
 
     // Title bar.
     m_title->setFont(theme::font(20));
@@ -215,6 +216,18 @@ void ConnectScreen::refreshPorts()
         m_rowsLayout->insertWidget(i, row);
     }
     redraw();
+}
+
+void ConnectScreen::pointBackArrow()
+{
+    m_backButton->setIcon(icons::back(Qt::white, 24, layoutDirection()));
+}
+
+void ConnectScreen::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange)
+        pointBackArrow();
 }
 
 void ConnectScreen::showEvent(QShowEvent *event)

@@ -60,6 +60,8 @@ protected:
 
 private:
     void retranslate();
+    // The back arrow points the way the screen reads.
+    void pointBackArrow();
     QCoro::Task<void> connectTo(QString portName);
     void setShowAll(bool on);
     void close();

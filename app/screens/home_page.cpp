@@ -19,6 +19,7 @@
 #include "app/tuning/tuning_import_dialog.h"
 #include "app/screens/value_edit_dialog.h"
 #include "app/widgets/value_stepper.h"
+#include "app/widgets/visual_geometry.h"
 #include "core/state/app_state.h"
 
 #include <QEvent>
@@ -152,6 +153,13 @@ void HomePage::chooseScaleFile(bool forExport)
     dialog->open();
 }
 
+void HomePage::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange)
+        placeParts();
+}
+
 void HomePage::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
@@ -163,36 +171,37 @@ void HomePage::placeParts()
     const int left = marginX;
     const int contentWidth = width() - 2 * marginX;
     int y = marginTop;
-    m_banner->setGeometry(left, y, contentWidth, bannerHeight);
+    setVisualGeometry(m_banner, QRect(left, y, contentWidth, bannerHeight));
     y += bannerHeight;
     // The tuning file buttons end the row, each as wide as its label.
     int buttonsLeft = left + contentWidth;
     for (TransposeButton *button : {m_exportButton, m_importButton}) {
         const int width = button->sizeHint().width();
         buttonsLeft -= width;
-        button->setGeometry(buttonsLeft, y, width, PitchRangeAndKeyRow::rowHeight);
+        setVisualGeometry(button, QRect(buttonsLeft, y, width, PitchRangeAndKeyRow::rowHeight));
         buttonsLeft -= tuningButtonGap;
     }
-    m_pitchRow->setGeometry(left, y, buttonsLeft - left - rowGap + tuningButtonGap, PitchRangeAndKeyRow::rowHeight);
+    setVisualGeometry(m_pitchRow,
+                      QRect(left, y, buttonsLeft - left - rowGap + tuningButtonGap, PitchRangeAndKeyRow::rowHeight));
     y += PitchRangeAndKeyRow::rowHeight + rowGap;
 
     // The rest is shared 5 : 6 by the preset block and the keyboard.
     const qreal rest = height() - marginBottom - y - keyboardGap;
     const qreal presetBlock = rest * 5.0 / 11.0;
     const int keyboardTop = int(std::lround(y + presetBlock + keyboardGap));
-    m_keyboard->setGeometry(left, keyboardTop, contentWidth, height() - marginBottom - keyboardTop);
+    setVisualGeometry(m_keyboard, QRect(left, keyboardTop, contentWidth, height() - marginBottom - keyboardTop));
 
     // Preset block: arrow, middle column, arrow. The column holds the
     // transpose control and the two rows, a third each after the gaps.
-    m_leftArrow->setGeometry(left, y, PageArrow::boxWidth, int(std::lround(presetBlock)));
-    m_rightArrow->setGeometry(left + contentWidth - PageArrow::boxWidth, y, PageArrow::boxWidth,
-                              int(std::lround(presetBlock)));
+    const int blockHeight = int(std::lround(presetBlock));
+    setVisualGeometry(m_leftArrow, QRect(left, y, PageArrow::boxWidth, blockHeight));
+    setVisualGeometry(m_rightArrow, QRect(left + contentWidth - PageArrow::boxWidth, y, PageArrow::boxWidth, blockHeight));
     const int columnLeft = left + PageArrow::boxWidth;
     const int columnWidth = contentWidth - 2 * PageArrow::boxWidth;
     const qreal third = (presetBlock - transposeGap - presetRowGap) / 3.0;
     const auto place = [&](QWidget *widget, qreal top) {
         const int t = int(std::lround(top));
-        widget->setGeometry(columnLeft, t, columnWidth, int(std::lround(top + third)) - t);
+        setVisualGeometry(widget, QRect(columnLeft, t, columnWidth, int(std::lround(top + third)) - t));
     };
     place(m_transpose, y);
     place(m_upperRow, y + third + transposeGap);

@@ -37,6 +37,8 @@ public:
     ActionErrorBanner *banner() const { return m_banner; }
     PitchRangeAndKeyRow *pitchRangeAndKeyRow() const { return m_pitchRow; }
     TransposeControl *transposeControl() const { return m_transpose; }
+    // Left and right as a left-to-right layout places them: the left arrow
+    // turns back to page 0 and sits on the right in a right-to-left layout.
     PageArrow *leftArrow() const { return m_leftArrow; }
     PageArrow *rightArrow() const { return m_rightArrow; }
     // 0: the upper row, 1: the lower row.
@@ -55,6 +57,8 @@ private:
     void retranslate();
     void placeParts();
     void refresh();
+    // Places every part, mirrored in a right-to-left layout.
+    void placeParts();
     void setReadingTabOrder();
     void openValueEditDialog(int buttonIndex);
     void openPresetSaveDialog(int presetIndex);

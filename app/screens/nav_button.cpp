@@ -3,6 +3,7 @@
 #include "app/theme.h"
 
 #include <QPainter>
+#include <QStyle>
 
 namespace qv {
 
@@ -63,17 +64,20 @@ void NavButton::paintEvent(QPaintEvent *)
         painter.drawRoundedRect(QRectF(rect()), kRadius, kRadius);
     }
 
+    // The icon leads the text: on its right in a right-to-left layout.
     int x = (width() - contentWidth()) / 2;
     if (m_iconMaker) {
         QIcon &icon = m_icons[m_marked ? 1 : 0];
         if (icon.isNull())
             icon = m_iconMaker(foreground(), kIconSize);
-        icon.paint(&painter, QRect(x, (height() - kIconSize) / 2, kIconSize, kIconSize));
+        icon.paint(&painter, QStyle::visualRect(layoutDirection(), rect(),
+                                                QRect(x, (height() - kIconSize) / 2, kIconSize, kIconSize)));
         x += kIconSize + kIconGap;
     }
     painter.setPen(foreground());
     painter.setFont(font());
-    painter.drawText(QRect(x, 0, width() - x, height()), Qt::AlignLeft | Qt::AlignVCenter, text());
+    painter.drawText(QStyle::visualRect(layoutDirection(), rect(), QRect(x, 0, width() - x, height())),
+                     Qt::AlignLeft | Qt::AlignVCenter, text());
 }
 
 } // namespace qv

@@ -20,6 +20,11 @@ PageArrow::PageArrow(icons::Glyph glyph, std::function<void()> action, QWidget *
     });
 }
 
+icons::Glyph PageArrow::shownGlyph() const
+{
+    return isRightToLeft() ? icons::mirrored(m_glyph) : m_glyph;
+}
+
 QColor PageArrow::iconColour() const
 {
     return isEnabled() ? QColor(Qt::white) : QColor::fromRgb(theme::mutedGrey);
@@ -36,7 +41,7 @@ void PageArrow::paintEvent(QPaintEvent *)
         const qreal radius = boxWidth / 2.0;
         painter.drawEllipse(icon.center(), radius, radius);
     }
-    icons::paint(painter, m_glyph, icon, iconColour());
+    icons::paint(painter, shownGlyph(), icon, iconColour());
 }
 
 } // namespace qv

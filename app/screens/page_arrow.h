@@ -10,7 +10,8 @@ namespace qv {
 
 // The arrow beside the preset rows that turns the preset page: a chevron of
 // 22 in a box 32 wide, white and clickable while enabled, muted grey and
-// inert while disabled.
+// inert while disabled. The glyph is the one of a left-to-right layout; in a
+// right-to-left layout the arrow sits mirrored and points the other way.
 class PageArrow : public QAbstractButton {
     Q_OBJECT
 
@@ -21,6 +22,8 @@ public:
     PageArrow(icons::Glyph glyph, std::function<void()> action, QWidget *parent = nullptr);
 
     icons::Glyph glyph() const { return m_glyph; }
+    // The glyph as drawn in the arrow's layout direction.
+    icons::Glyph shownGlyph() const;
     QColor iconColour() const;
 
 protected:

@@ -4,6 +4,7 @@
 #include "app/widgets/dropdown.h"
 #include "app/widgets/fitted_label.h"
 #include "app/widgets/step_slider.h"
+#include "app/widgets/visual_geometry.h"
 #include "core/state/app_state.h"
 
 #include <QEvent>
@@ -111,21 +112,33 @@ void PitchRangeAndKeyRow::onDragEnded(double position)
     m_appState.setPitchRange(rounded);
 }
 
+void PitchRangeAndKeyRow::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange)
+        placeParts();
+}
+
 void PitchRangeAndKeyRow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    placeParts();
+}
+
+void PitchRangeAndKeyRow::placeParts()
+{
     const int h = height();
     // Three parts of the width for the pitch range, two for Key 1.
     const int pitchWidth = int(std::lround((width() - partGap) * 3.0 / 5.0));
     const int keyLeft = pitchWidth + partGap;
 
-    m_pitchLabel->setGeometry(0, 0, pitchLabelWidth, h);
-    m_slider->setGeometry(pitchLabelWidth, 0, pitchWidth - pitchLabelWidth - valueWidth, h);
-    m_value->setGeometry(pitchWidth - valueWidth, 0, valueWidth, h);
+    setVisualGeometry(m_pitchLabel, QRect(0, 0, pitchLabelWidth, h));
+    setVisualGeometry(m_slider, QRect(pitchLabelWidth, 0, pitchWidth - pitchLabelWidth - valueWidth, h));
+    setVisualGeometry(m_value, QRect(pitchWidth - valueWidth, 0, valueWidth, h));
 
-    m_keyLabel->setGeometry(keyLeft, 0, keyLabelWidth, h);
+    setVisualGeometry(m_keyLabel, QRect(keyLeft, 0, keyLabelWidth, h));
     const int listLeft = keyLeft + keyLabelWidth + keyLabelGap;
-    m_key1Box->setGeometry(listLeft, 0, width() - listLeft, h);
+    setVisualGeometry(m_key1Box, QRect(listLeft, 0, width() - listLeft, h));
 }
 
 } // namespace qv

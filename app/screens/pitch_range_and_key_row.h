@@ -42,6 +42,8 @@ protected:
 
 private:
     void retranslate();
+    // Mirrored in a right-to-left layout; the slider itself runs left to right.
+    void placeParts();
     void refresh();
     void redrawSlider();
     void onDragged(double position);

@@ -1,7 +1,10 @@
 #include "app/screens/preset_row.h"
 
 #include "app/widgets/preset_button.h"
+#include "app/widgets/visual_geometry.h"
 #include "core/state/app_state.h"
+
+#include <QEvent>
 
 #include <cmath>
 
@@ -33,15 +36,27 @@ void PresetRow::setFirstPreset(int firstPreset)
         m_buttons[position]->setPresetIndex(firstPreset + m_rowOffset + position);
 }
 
+void PresetRow::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange)
+        placeButtons();
+}
+
 void PresetRow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    placeButtons();
+}
+
+void PresetRow::placeButtons()
+{
     // Three equal widths with two gaps between them.
     const qreal width = (this->width() - 2.0 * gap) / 3.0;
     for (int position = 0; position < 3; ++position) {
         const int left = int(std::lround(position * (width + gap)));
         const int right = int(std::lround(position * (width + gap) + width));
-        m_buttons[position]->setGeometry(left, 0, right - left, height());
+        setVisualGeometry(m_buttons[position], QRect(left, 0, right - left, height()));
     }
 }
 

@@ -30,9 +30,13 @@ public:
     PresetButton *button(int position) const { return m_buttons.at(position); }
 
 protected:
+    void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // Mirrored in a right-to-left layout: the first preset leads the row.
+    void placeButtons();
+
     AppState &m_appState;
     int m_rowOffset;
     int m_firstPreset = 0;

@@ -60,9 +60,11 @@ void ToolbarMenuButton::styleMenu(QMenu *menu)
 
 void ToolbarMenuButton::openMenu()
 {
-    // Below the button, its right edge on the button's right edge.
+    // Below the button, its outer edge on the button's: the right edges in a
+    // left-to-right layout, where the button ends the row, the left ones in
+    // a right-to-left layout.
     const QSize size = m_menu->sizeHint();
-    m_menu->popup(mapToGlobal(QPoint(width() - size.width(), height())));
+    m_menu->popup(mapToGlobal(QPoint(isRightToLeft() ? 0 : width() - size.width(), height())));
     if (QAction *first = m_menu->actions().value(0); first && first->isEnabled())
         m_menu->setActiveAction(first);
 }

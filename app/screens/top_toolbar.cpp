@@ -5,6 +5,7 @@
 #include "app/screens/toolbar_menu_button.h"
 #include "app/theme.h"
 #include "app/widgets/icons.h"
+#include "app/widgets/isolated_text.h"
 #include "core/serial/serial_manager.h"
 #include "core/state/app_state.h"
 
@@ -200,11 +201,12 @@ void TopToolbar::refresh()
     if (linkChanged)
         showLink(linked);
 
-    // A button takes "&" for a shortcut marker; the device's name is shown as it is.
+    // A button takes "&" for a shortcut marker; the device's name is shown as
+    // it is, in its own direction.
     const QString name = QString(m_appState.deviceInfo().deviceName).replace(u'&', QStringLiteral("&&"));
     const QString deviceText = !linked          ? tr("Not Connected")
                                : name.isEmpty() ? tr("Connected")
-                                                : name;
+                                                : isolated(name);
     const bool deviceTextChanged = m_deviceLabel->text() != deviceText;
     m_deviceLabel->setText(deviceText);
 

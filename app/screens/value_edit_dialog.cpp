@@ -95,19 +95,24 @@ ValueEditDialog::ValueEditDialog(AppState &appState, int buttonIndex, qint64 sta
     m_display->setStyleSheet(QStringLiteral("color: white; background: rgba(0,0,0,0.22); border-radius: 8px;"));
     m_display->setFixedHeight(48);
 
+    // The number and its keypad read left to right in every language, as on
+    // a calculator; the clear button stays at the number's end.
     auto *displayArea = new QWidget(this);
+    displayArea->setLayoutDirection(Qt::LeftToRight);
     auto *displayLayout = new QGridLayout(displayArea);
     displayLayout->setContentsMargins(0, 0, 0, 0);
     displayLayout->addWidget(m_display, 0, 0);
     displayLayout->addWidget(m_clear, 0, 0, Qt::AlignTop | Qt::AlignRight);
     m_clear->raise();
 
-    auto *keypad = new QGridLayout;
+    auto *keypadArea = new QWidget(this);
+    keypadArea->setLayoutDirection(Qt::LeftToRight);
+    auto *keypad = new QGridLayout(keypadArea);
     keypad->setContentsMargins(0, 0, 0, 0);
     keypad->setHorizontalSpacing(keyGap);
     keypad->setVerticalSpacing(keyGap);
     for (int i = 0; i < int(keyLabels.size()); ++i) {
-        auto *button = new QPushButton(keyLabels[i], this);
+        auto *button = new QPushButton(keyLabels[i], keypadArea);
         button->setFixedSize(keyWidth, keyHeight);
         button->setFont(theme::font(14, QFont::DemiBold));
         button->setCursor(Qt::PointingHandCursor);
@@ -138,7 +143,7 @@ ValueEditDialog::ValueEditDialog(AppState &appState, int buttonIndex, qint64 sta
     layout->setContentsMargins(20, 18, 20, 16);
     layout->setSpacing(14);
     layout->addWidget(displayArea);
-    layout->addLayout(keypad);
+    layout->addWidget(keypadArea);
     layout->addWidget(m_buttons);
 
     connect(m_clear, &QAbstractButton::clicked, this, &ValueEditDialog::clear);

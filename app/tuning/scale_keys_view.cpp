@@ -9,6 +9,8 @@ ScaleKeysView::ScaleKeysView(QWidget *parent)
     : QWidget(parent)
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // The keyboard's keys: C stays on the left in every language.
+    setLayoutDirection(Qt::LeftToRight);
     setMinimumHeight(sizeHint().height());
     // White keys first, so that the black keys lie above them.
     for (const bool white : {true, false}) {

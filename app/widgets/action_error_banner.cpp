@@ -1,6 +1,7 @@
 #include "app/widgets/action_error_banner.h"
 
 #include "app/theme.h"
+#include "app/widgets/isolated_text.h"
 #include "core/state/app_state.h"
 
 #include <QPainter>
@@ -40,7 +41,8 @@ void ActionErrorBanner::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setFont(theme::font(14, QFont::DemiBold));
     painter.setPen(QColor::fromRgb(theme::activeRed));
-    painter.drawText(rect(), Qt::AlignCenter, message);
+    // In its own direction: a refusal that names a port reads right in either layout.
+    painter.drawText(rect(), Qt::AlignCenter, isolated(message));
 }
 
 } // namespace qv

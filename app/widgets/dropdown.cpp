@@ -2,6 +2,7 @@
 
 #include "app/theme.h"
 #include "app/widgets/dropdown_item_delegate.h"
+#include "app/widgets/isolated_text.h"
 
 #include <QAbstractItemView>
 #include <QCursor>
@@ -9,6 +10,7 @@
 #include <QGraphicsScene>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyle>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -198,15 +200,18 @@ void Dropdown::paintEvent(QPaintEvent *)
     if (showsPlaceholder || !isEnabled())
         textColour = theme::disabledText();
 
-    const QRect textRect(kSideMargin, 0, width() - 2 * kSideMargin - kArrowGap - kArrowWidth, height());
+    // The text starts where the box starts reading, the arrow ends it; an
+    // item keeps its own direction, so "-5" stays "-5".
+    const QRect textRect = QStyle::visualRect(
+        layoutDirection(), rect(), QRect(kSideMargin, 0, width() - 2 * kSideMargin - kArrowGap - kArrowWidth, height()));
     const QString text = showsPlaceholder ? m_placeholder : currentText();
     painter.setPen(textColour);
     painter.setFont(font());
     // Plain drawText: no mnemonic processing, so "&" stays literal.
     painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter,
-                     fontMetrics().elidedText(text, Qt::ElideRight, textRect.width()));
+                     isolated(fontMetrics().elidedText(text, Qt::ElideRight, textRect.width())));
 
-    const qreal arrowLeft = width() - kSideMargin - kArrowWidth;
+    const qreal arrowLeft = isRightToLeft() ? kSideMargin : width() - kSideMargin - kArrowWidth;
     const qreal centreY = height() / 2.0;
     QPainterPath arrow;
     arrow.moveTo(arrowLeft, centreY - kArrowWidth / 4.0);

@@ -1,6 +1,7 @@
 #include "app/widgets/dropdown_item_delegate.h"
 
 #include "app/theme.h"
+#include "app/widgets/isolated_text.h"
 
 #include <QComboBox>
 #include <QPainter>
@@ -33,7 +34,7 @@ void DropdownItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
     const QRect textRect = option.rect.adjusted(kSideMargin, 0, -kSideMargin, 0);
     const QString text = index.data(Qt::DisplayRole).toString();
     painter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter,
-                      m_comboBox->fontMetrics().elidedText(text, Qt::ElideRight, textRect.width()));
+                      isolated(m_comboBox->fontMetrics().elidedText(text, Qt::ElideRight, textRect.width())));
     painter->restore();
 }
 

@@ -1,7 +1,10 @@
 #include "app/widgets/fitted_text.h"
 
+#include "app/widgets/isolated_text.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -36,22 +39,24 @@ void drawFittedText(QPainter &painter, const QRectF &rect, const QString &text, 
 {
     const QString line = oneLine(text);
     const qreal scale = fitScale(line, font, rect.width());
+    // Resolved here, since the anchor of the scaling depends on it.
+    const Qt::Alignment visual = QStyle::visualAlignment(painter.layoutDirection(), alignment);
     painter.save();
     painter.setFont(font);
     // No mnemonic flag: QPainter shows "&" as it is.
-    const int flags = int(alignment) | Qt::TextSingleLine | Qt::TextDontClip;
+    const int flags = int(visual) | Qt::AlignAbsolute | Qt::TextSingleLine | Qt::TextDontClip;
     if (scale >= 1.0) {
-        painter.drawText(rect, flags, line);
+        painter.drawText(rect, flags, isolated(line));
     } else {
         // Scale about the anchor point that the alignment keeps in place.
         QPointF anchor = rect.center();
-        if (alignment & Qt::AlignLeft)
+        if (visual & Qt::AlignLeft)
             anchor.setX(rect.left());
-        else if (alignment & Qt::AlignRight)
+        else if (visual & Qt::AlignRight)
             anchor.setX(rect.right());
-        if (alignment & Qt::AlignTop)
+        if (visual & Qt::AlignTop)
             anchor.setY(rect.top());
-        else if (alignment & Qt::AlignBottom)
+        else if (visual & Qt::AlignBottom)
             anchor.setY(rect.bottom());
         painter.translate(anchor);
         painter.scale(scale, scale);
@@ -59,7 +64,7 @@ void drawFittedText(QPainter &painter, const QRectF &rect, const QString &text, 
         const QRectF widened(anchor.x() - (anchor.x() - rect.left()) / scale,
                              anchor.y() - (anchor.y() - rect.top()) / scale, rect.width() / scale,
                              rect.height() / scale);
-        painter.drawText(widened, flags, line);
+        painter.drawText(widened, flags, isolated(line));
     }
     painter.restore();
 }

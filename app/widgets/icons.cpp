@@ -56,6 +56,25 @@ void circularArrow(QPainter &painter, const QColor &colour)
     painter.drawPath(head);
 }
 
+void backArrow(QPainter &painter, const QColor &colour)
+{
+    painter.setPen(stroke(colour));
+    painter.drawLine(QPointF(4.5, 12), QPointF(20, 12));
+    QPainterPath head;
+    head.moveTo(11, 5.5);
+    head.lineTo(4.5, 12);
+    head.lineTo(11, 18.5);
+    painter.drawPath(head);
+}
+
+// Points right: back in a right-to-left layout.
+void mirroredBackArrow(QPainter &painter, const QColor &colour)
+{
+    painter.translate(24, 0);
+    painter.scale(-1, 1);
+    backArrow(painter, colour);
+}
+
 } // namespace
 
 QIcon home(const QColor &colour, int size)
@@ -169,20 +188,20 @@ QIcon usb(const QColor &colour, int size)
         colour, colour);
 }
 
-QIcon back(const QColor &colour, int size)
+QIcon back(const QColor &colour, int size, Qt::LayoutDirection direction)
 {
-    return drawn(
-        size,
-        [](QPainter &painter, const QColor &colour) {
-            painter.setPen(stroke(colour));
-            painter.drawLine(QPointF(4.5, 12), QPointF(20, 12));
-            QPainterPath head;
-            head.moveTo(11, 5.5);
-            head.lineTo(4.5, 12);
-            head.lineTo(11, 18.5);
-            painter.drawPath(head);
-        },
-        colour, colour);
+    return drawn(size, direction == Qt::RightToLeft ? mirroredBackArrow : backArrow, colour, colour);
+}
+
+Glyph mirrored(Glyph glyph)
+{
+    switch (glyph) {
+    case Glyph::chevronLeft: return Glyph::chevronRight;
+    case Glyph::chevronRight: return Glyph::chevronLeft;
+    case Glyph::check:
+    case Glyph::backspace: return glyph;
+    }
+    return glyph;
 }
 
 void paint(QPainter &painter, Glyph glyph, const QRectF &box, const QColor &colour)

@@ -18,13 +18,16 @@ QIcon musicNote(const QColor &colour, int size);
 QIcon update(const QColor &colour, const QColor &disabledColour, int size);
 QIcon refresh(const QColor &colour, const QColor &disabledColour, int size);
 QIcon usb(const QColor &colour, int size);
-QIcon back(const QColor &colour, int size);
+// Points to the left, or to the right in a right-to-left layout.
+QIcon back(const QColor &colour, int size, Qt::LayoutDirection direction);
 // Three bars: a menu.
 QIcon menu(const QColor &colour, int size);
 
 // Glyphs of the Home page and its dialogs, painted as vectors so that they
 // stay sharp on the stretched canvas.
 enum class Glyph { chevronLeft, chevronRight, check, backspace };
+// The glyph that points the other way; glyphs with no direction stay.
+Glyph mirrored(Glyph glyph);
 // Draws glyph centred in the largest square inside box.
 void paint(QPainter &painter, Glyph glyph, const QRectF &box, const QColor &colour);
 

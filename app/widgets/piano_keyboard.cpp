@@ -25,6 +25,8 @@ PianoKeyboard::PianoKeyboard(AppState &appState, KeyAction clickAction, KeyActio
     : QWidget(parent)
     , m_appState(appState)
 {
+    // An instrument: C stays on the left and B on the right in every language.
+    setLayoutDirection(Qt::LeftToRight);
     // White keys first, so that the black keys lie above them.
     for (const bool white : {true, false}) {
         for (int i = 0; i < 12; ++i) {

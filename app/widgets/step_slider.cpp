@@ -75,6 +75,8 @@ StepSlider::StepSlider(int minimum, int maximum, QWidget *parent)
     setFocusPolicy(Qt::TabFocus);
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // A number scale: the lowest step stays on the left in every language.
+    setLayoutDirection(Qt::LeftToRight);
 }
 
 // The value label belongs to the window; it goes with the slider.

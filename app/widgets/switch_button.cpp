@@ -32,7 +32,9 @@ void SwitchButton::paintEvent(QPaintEvent *)
     painter.drawRoundedRect(track, radius, radius);
 
     const qreal thumb = isChecked() ? track.height() - 6 : track.height() - 10;
-    const qreal centreX = isChecked() ? track.right() - radius : track.left() + radius;
+    // On is the end of the track: its left end in a right-to-left layout.
+    const bool atRight = isChecked() != isRightToLeft();
+    const qreal centreX = atRight ? track.right() - radius : track.left() + radius;
     painter.setPen(Qt::NoPen);
     painter.setBrush(isChecked() ? QColor::fromRgb(theme::pageBackground) : theme::dimText());
     painter.drawEllipse(QPointF(centreX, track.center().y()), thumb / 2, thumb / 2);

@@ -4,6 +4,7 @@
 #include "app/widgets/fitted_text.h"
 #include "app/widgets/transpose_button.h"
 #include "app/widgets/value_stepper.h"
+#include "app/widgets/visual_geometry.h"
 #include "core/models/step_limits.h"
 #include "core/state/app_state.h"
 
@@ -108,6 +109,13 @@ void TransposeControl::refresh()
     }
 }
 
+void TransposeControl::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange)
+        layoutParts();
+}
+
 void TransposeControl::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
@@ -118,8 +126,8 @@ void TransposeControl::layoutParts()
 {
     const int h = height();
     const int cancelWidth = measureCancelButtonWidth();
-    m_transposeCancel->setGeometry(0, 0, cancelWidth, h);
-    m_scaleCancel->setGeometry(width() - cancelWidth, 0, cancelWidth, h);
+    setVisualGeometry(m_transposeCancel, QRect(0, 0, cancelWidth, h));
+    setVisualGeometry(m_scaleCancel, QRect(width() - cancelWidth, 0, cancelWidth, h));
 
     // The middle: what is left after "TRP CANCEL" and its gap, up to "SCALE CANCEL".
     const int middleLeft = cancelWidth + cancelGap;
@@ -128,11 +136,11 @@ void TransposeControl::layoutParts()
     const int transposeWidth = m_transpose->sizeHint().width();
     const int octavePartWidth = showOctave ? dividerGap + 1 + dividerGap + m_octave->sizeHint().width() : 0;
     const int left = middleLeft + (middleWidth - transposeWidth - octavePartWidth) / 2;
-    m_transpose->setGeometry(left, 0, transposeWidth, h);
+    setVisualGeometry(m_transpose, QRect(left, 0, transposeWidth, h));
     if (showOctave) {
         const int dividerX = left + transposeWidth + dividerGap;
-        m_divider->setGeometry(dividerX, 0, 1, h);
-        m_octave->setGeometry(dividerX + 1 + dividerGap, 0, m_octave->sizeHint().width(), h);
+        setVisualGeometry(m_divider, QRect(dividerX, 0, 1, h));
+        setVisualGeometry(m_octave, QRect(dividerX + 1 + dividerGap, 0, m_octave->sizeHint().width(), h));
     }
 }
 

@@ -42,6 +42,7 @@ private:
     static QString scaleCancelText();
     void retranslate();
     void refresh();
+    // Mirrored in a right-to-left layout; each stepper runs left to right.
     void layoutParts();
 
     AppState &m_appState;

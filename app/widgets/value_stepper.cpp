@@ -13,6 +13,8 @@ ValueStepper::ValueStepper(QWidget *parent)
     , m_decrease(new TransposeButton(theme::seedColour, this))
     , m_increase(new TransposeButton(theme::seedColour, this))
 {
+    // A number scale: down stays on the left in every language.
+    setLayoutDirection(Qt::LeftToRight);
 }
 
 void ValueStepper::setLabels(const QString &decreaseLabel, const QString &increaseLabel)

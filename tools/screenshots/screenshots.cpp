@@ -8,7 +8,8 @@
 // (tuning_screenshots.cpp), the keyboard focus ring on each kind of control
 // (focus_screenshots.cpp), and the configuration files' menu, preview and
 // refusals (configuration_screenshots.cpp).
-// Usage: qv_screenshots OUTPUT_DIR   (runs on any platform, e.g. offscreen)
+// Usage: qv_screenshots [--right-to-left] OUTPUT_DIR   (runs on any platform,
+// e.g. offscreen); --right-to-left mirrors the window as Arabic or Persian do.
 
 #include "app/main.h"
 #include "app/screens/connect_screen.h"
@@ -69,11 +70,15 @@ qv::SerialPortInfo otherPort(const QString &name, const QString &description)
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT_DIR\n", argv[0]);
+    QStringList arguments = application.arguments().mid(1);
+    const bool rightToLeft = arguments.removeAll(QStringLiteral("--right-to-left")) > 0;
+    if (arguments.size() != 1) {
+        std::fprintf(stderr, "usage: %s [--right-to-left] OUTPUT_DIR\n", argv[0]);
         return 2;
     }
-    QDir dir(QString::fromLocal8Bit(argv[1]));
+    if (rightToLeft)
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    QDir dir(arguments.first());
     if (!dir.mkpath(QStringLiteral(".")))
         return 1;
     // The simulated controllers' history goes here, not into the user's data folder.

@@ -10,6 +10,7 @@
 #include "app/screens/screen_stack.h"
 #include "app/screens/top_toolbar.h"
 #include "app/screens/device_name_dialog.h"
+#include "app/widgets/isolated_text.h"
 #include "app/widgets/switch_button.h"
 #include "channel/message_endpoint.h"
 #include "channel/window_control_channel.h"
@@ -163,7 +164,7 @@ void MainWindowTest::toolbarConnectedThenDisconnectedThenReconnectedByTheWatchdo
     AppState *const state = &m_editor.state();
     plugDevice();
     QTRY_COMPARE_WITH_TIMEOUT(toolbar().connectButton()->text(), QStringLiteral("Disconnect"), watchdogConnectMs);
-    QCOMPARE(toolbar().deviceLabel()->text(), QStringLiteral("QV Studio"));
+    QCOMPARE(toolbar().deviceLabel()->text(), isolated(QStringLiteral("QV Studio")));
     QVERIFY(toolbar().checkUpdateButton()->isEnabled());
     QVERIFY(toolbar().refreshButton()->isEnabled());
 
@@ -275,7 +276,7 @@ void MainWindowTest::deviceNameIsShownAsItIsAndTheToolbarMakesRoomForIt()
     QTRY_COMPARE(m_editor.state().deviceInfo().deviceName, name);
 
     const QString text = toolbar().deviceLabel()->text();
-    QCOMPARE(drawnButtonText(text), name);
+    QCOMPARE(drawnButtonText(text), isolated(name));
     QCOMPARE(QKeySequence::mnemonic(text), QKeySequence());
 
     // The longer name makes the row scroll: the scroll bar gets room of its

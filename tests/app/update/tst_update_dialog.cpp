@@ -14,6 +14,7 @@
 #include "app/update/boot_loader_panel.h"
 #include "app/update/update_dialog.h"
 #include "app/widgets/dialog_button_row.h"
+#include "app/widgets/isolated_text.h"
 #include "app/widgets/modal_overlay.h"
 #include "app/widgets/spinner.h"
 #include "core/configuration/configuration.h"
@@ -340,7 +341,7 @@ void UpdateDialogTest::updateEndToEnd()
     QCOMPARE(m_app->appState().deviceInfo().deviceVersion, QStringLiteral("1.3"));
     QCOMPARE(m_controller->device().deviceInfo().deviceVersion, QStringLiteral("1.3"));
     QVERIFY(m_controller->device().openCount() > opensBefore);
-    QCOMPARE(m_app->shell().toolbar()->deviceLabel()->text(), QStringLiteral("QV Studio"));
+    QCOMPARE(m_app->shell().toolbar()->deviceLabel()->text(), isolated(QStringLiteral("QV Studio")));
     QVERIFY(m_app->shell().toolbar()->checkUpdateButton()->isEnabled());
     QCOMPARE(dialog->phase(), UpdateDialog::Phase::success); // stays until closed
 
@@ -629,7 +630,7 @@ void UpdateDialogTest::wayBackWithTheKeptImage()
     QTRY_VERIFY(!screen);
     QTRY_VERIFY_WITH_TIMEOUT(m_app->appState().isConnected(), kConnectTimeoutMs);
     QCOMPARE(m_app->appState().deviceInfo().deviceVersion, QStringLiteral("1.3"));
-    QCOMPARE(m_app->shell().toolbar()->deviceLabel()->text(), QStringLiteral("QV Studio"));
+    QCOMPARE(m_app->shell().toolbar()->deviceLabel()->text(), isolated(QStringLiteral("QV Studio")));
     QVERIFY(!KeptImage::load()); // running its version, the controller needs it no more
 }
 
