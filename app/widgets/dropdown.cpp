@@ -181,6 +181,16 @@ bool Dropdown::eventFilter(QObject *watched, QEvent *event)
     return QComboBox::eventFilter(watched, event);
 }
 
+QString Dropdown::shownText() const
+{
+    return value() ? currentText() : m_placeholder;
+}
+
+QRect Dropdown::textRect() const
+{
+    return QRect(kSideMargin, 0, width() - 2 * kSideMargin - kArrowGap - kArrowWidth, height());
+}
+
 void Dropdown::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -192,19 +202,16 @@ void Dropdown::paintEvent(QPaintEvent *)
     painter.setBrush(QColor::fromRgb(theme::panelGrey));
     painter.drawRoundedRect(box, kRadius, kRadius);
 
-    const std::optional<int> selected = value();
-    const bool showsPlaceholder = !selected.has_value();
     QColor textColour = QColor(Qt::white);
-    if (showsPlaceholder || !isEnabled())
+    if (!value() || !isEnabled())
         textColour = theme::disabledText();
 
-    const QRect textRect(kSideMargin, 0, width() - 2 * kSideMargin - kArrowGap - kArrowWidth, height());
-    const QString text = showsPlaceholder ? m_placeholder : currentText();
+    const QRect shownRect = textRect();
     painter.setPen(textColour);
     painter.setFont(font());
     // Plain drawText: no mnemonic processing, so "&" stays literal.
-    painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter,
-                     fontMetrics().elidedText(text, Qt::ElideRight, textRect.width()));
+    painter.drawText(shownRect, Qt::AlignLeft | Qt::AlignVCenter,
+                     fontMetrics().elidedText(shownText(), Qt::ElideRight, shownRect.width()));
 
     const qreal arrowLeft = width() - kSideMargin - kArrowWidth;
     const qreal centreY = height() / 2.0;

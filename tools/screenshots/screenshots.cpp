@@ -8,7 +8,10 @@
 // (tuning_screenshots.cpp), the keyboard focus ring on each kind of control
 // (focus_screenshots.cpp), and the configuration files' menu, preview and
 // refusals (configuration_screenshots.cpp).
-// Usage: qv_screenshots OUTPUT_DIR   (runs on any platform, e.g. offscreen)
+// Usage: qv_screenshots [--check-texts PSEUDO.qm] OUTPUT_DIR   (runs on any
+// platform, e.g. offscreen). With --check-texts, the pictures are taken in
+// the pseudo-translation and every text shown is checked (text_check.h):
+// the status is 1 when one escaped translation or does not fit.
 
 #include "app/main.h"
 #include "app/screens/connect_screen.h"
@@ -30,10 +33,12 @@
 #include "tools/screenshots/harmony_screenshots.h"
 #include "tools/screenshots/history_screenshots.h"
 #include "tools/screenshots/home_screenshots.h"
+#include "tools/screenshots/text_check.h"
 #include "tools/screenshots/tuning_screenshots.h"
 #include "tools/screenshots/update_screenshots.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QPushButton>
@@ -50,6 +55,7 @@ namespace {
 bool save(QWidget *window, const QDir &dir, const QString &name)
 {
     settle();
+    qv::screenshots::textCheck::checkPicture(name);
     const QString path = dir.filePath(name);
     const bool ok = window->grab().save(path);
     std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
@@ -69,11 +75,24 @@ qv::SerialPortInfo otherPort(const QString &name, const QString &description)
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT_DIR\n", argv[0]);
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    parser.addPositionalArgument(QStringLiteral("OUTPUT_DIR"), QStringLiteral("Where the pictures go."));
+    const QCommandLineOption checkTexts(
+        QStringLiteral("check-texts"),
+        QStringLiteral("Shows the pseudo-translation and fails on a text without its markers or that does not fit."),
+        QStringLiteral("PSEUDO.qm"));
+    parser.addOption(checkTexts);
+    parser.process(application);
+    if (parser.positionalArguments().size() != 1) {
+        std::fprintf(stderr, "%s\n", qPrintable(parser.helpText()));
         return 2;
     }
-    QDir dir(QString::fromLocal8Bit(argv[1]));
+    if (parser.isSet(checkTexts) && !qv::screenshots::textCheck::start(parser.value(checkTexts))) {
+        std::fprintf(stderr, "%s cannot be loaded as a translation\n", qPrintable(parser.value(checkTexts)));
+        return 2;
+    }
+    QDir dir(parser.positionalArguments().constFirst());
     if (!dir.mkpath(QStringLiteral(".")))
         return 1;
     // The simulated controllers' history goes here, not into the user's data folder.
@@ -157,5 +176,6 @@ int main(int argc, char *argv[])
     ok &= qv::screenshots::saveFocusShots(dir);
     ok &= qv::screenshots::saveConfigurationShots(dir);
 
+    ok &= qv::screenshots::textCheck::finish();
     return ok ? 0 : 1;
 }
