@@ -154,8 +154,8 @@ QList<ShownText> shownTexts(const QWidget *widget)
     addPainted(texts, widget);
     if (const auto *label = qobject_cast<const QLabel *>(widget))
         addLabel(texts, label);
-    else if (qobject_cast<const PortRow *>(widget) == nullptr && qobject_cast<const QAbstractButton *>(widget))
-        addButton(texts, static_cast<const QAbstractButton *>(widget));
+    else if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+        addButton(texts, button);
     else if (const auto *group = qobject_cast<const QGroupBox *>(widget))
         texts.append({group->title()});
     else if (const auto *line = qobject_cast<const QLineEdit *>(widget))
