@@ -64,26 +64,31 @@ CommandLine parseCommandLine(const QStringList &arguments)
                                                        "why not, and end."));
     parser.addOptions({demo, language, updateServer, listPorts});
 
-    if (!parser.parse(arguments))
-        return refuse(parser.errorText(), parser);
+    const bool parsed = parser.parse(arguments);
+    // Read before anything else, so that the help and the refusals below
+    // can be given again in the language asked for.
+    const QString asked = parser.isSet(language) ? parser.value(language) : QString();
+    if (!asked.isEmpty() && !isShippedLanguage(asked))
+        //: %1 is the code given, %2 the list of language codes, such as "en, ar, fa, tr"
+        return refuse(CommandLine::tr("Unknown language '%1'. The languages are: %2.")
+                          .arg(asked, shippedLanguageCodes().join(QStringLiteral(", "))),
+                      parser);
+    const auto inAskedLanguage = [&asked](CommandLine commandLine) {
+        commandLine.language = asked;
+        return commandLine;
+    };
+    if (!parsed)
+        return inAskedLanguage(refuse(parser.errorText(), parser));
     if (parser.isSet(help))
-        return endWith(0, parser.helpText());
+        return inAskedLanguage(endWith(0, parser.helpText()));
     if (parser.isSet(version))
         return endWith(0, programName + u' ' + QStringLiteral(QV_EDITOR_VERSION) + u'\n');
     if (!parser.positionalArguments().isEmpty())
-        return refuse(CommandLine::tr("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst()),
-                      parser);
+        return inAskedLanguage(refuse(
+            CommandLine::tr("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst()), parser));
 
-    CommandLine commandLine;
+    CommandLine commandLine = inAskedLanguage(CommandLine());
     commandLine.demo = parser.isSet(demo);
-    if (parser.isSet(language)) {
-        commandLine.language = parser.value(language);
-        if (!isShippedLanguage(commandLine.language))
-            //: %1 is the code given, %2 the list of language codes, such as "en, ar, fa, tr"
-            return refuse(CommandLine::tr("Unknown language '%1'. The languages are: %2.")
-                              .arg(commandLine.language, shippedLanguageCodes().join(QStringLiteral(", "))),
-                          parser);
-    }
     if (parser.isSet(listPorts)) {
         // The ports are listed whatever the update server setting says.
         commandLine.action = CommandLine::Action::listPorts;
@@ -93,7 +98,7 @@ CommandLine parseCommandLine(const QStringList &arguments)
         parser.isSet(updateServer) ? std::optional(parser.value(updateServer)) : std::nullopt,
         builtInUpdateServerBaseUrl());
     if (!url)
-        return refuse(url.failure().text, parser);
+        return inAskedLanguage(refuse(url.failure().text, parser));
     commandLine.updateServerBaseUrl = *url;
     return commandLine;
 }

@@ -37,18 +37,21 @@ void CommandLineTest::runsTheEditor_data()
     QTest::addColumn<QString>("environment"); // null: QV_UPDATE_SERVER_URL unset
     QTest::addColumn<bool>("demo");
     QTest::addColumn<QString>("updateServer");
+    QTest::addColumn<QString>("language"); // empty: none asked for
 
-    QTest::newRow("no options") << QStringList{} << QString() << false << builtIn;
-    QTest::newRow("demo") << QStringList{"--demo"} << QString() << true << builtIn;
-    QTest::newRow("update server") << QStringList{"--update-server", fromOption} << QString() << false << fromOption;
+    QTest::newRow("no options") << QStringList{} << QString() << false << builtIn << QString();
+    QTest::newRow("demo") << QStringList{"--demo"} << QString() << true << builtIn << QString();
+    QTest::newRow("update server") << QStringList{"--update-server", fromOption} << QString() << false << fromOption
+                                   << QString();
     QTest::newRow("update server with =")
-        << QStringList{"--update-server=" + fromOption} << QString() << false << fromOption;
+        << QStringList{"--update-server=" + fromOption} << QString() << false << fromOption << QString();
     QTest::newRow("option beats environment")
-        << QStringList{"--demo", "--update-server", fromOption} << fromEnvironment << true << fromOption;
-    QTest::newRow("environment beats built-in") << QStringList{} << fromEnvironment << false << fromEnvironment;
+        << QStringList{"--demo", "--update-server", fromOption} << fromEnvironment << true << fromOption << QString();
+    QTest::newRow("environment beats built-in")
+        << QStringList{} << fromEnvironment << false << fromEnvironment << QString();
     QTest::newRow("last update server counts")
         << QStringList{"--update-server", "https://first.example/", "--update-server", fromOption} << QString() << false
-        << fromOption;
+        << fromOption << QString();
 }
 
 void CommandLineTest::runsTheEditor()
@@ -57,6 +60,7 @@ void CommandLineTest::runsTheEditor()
     QFETCH(QString, environment);
     QFETCH(bool, demo);
     QFETCH(QString, updateServer);
+    QFETCH(QString, language);
     if (!environment.isNull())
         qputenv("QV_UPDATE_SERVER_URL", environment.toUtf8());
 
@@ -64,6 +68,7 @@ void CommandLineTest::runsTheEditor()
     QCOMPARE(commandLine.action, CommandLine::Action::runEditor);
     QCOMPARE(commandLine.demo, demo);
     QCOMPARE(commandLine.updateServerBaseUrl, QUrl(updateServer));
+    QCOMPARE(commandLine.language, language);
     QVERIFY(commandLine.output.isEmpty() && commandLine.errorOutput.isEmpty());
 }
 
@@ -106,6 +111,11 @@ void CommandLineTest::refuses_data()
                                    << "Missing value after '--update-server'.";
     QTest::newRow("stray argument") << QStringList{"/dev/ttyACM0"} << QString()
                                     << "Unexpected argument '/dev/ttyACM0'.";
+    QTest::newRow("unknown language") << QStringList{"--language", "de"} << QString()
+                                      << "Unknown language 'de'. The languages are: en, ar, fa, tr.";
+    QTest::newRow("a language's name, not its code") << QStringList{"--language=Arabic"} << QString()
+                                                     << "Unknown language 'Arabic'. The languages are: en, ar, fa, tr.";
+    QTest::newRow("missing language") << QStringList{"--language"} << QString() << "Missing value after '--language'.";
     QTest::newRow("refused update server") << QStringList{"--update-server", "http://option.example/"} << QString()
                                            << "Update server URL from --update-server must be an https URL ending "
                                               "in \"/\", without a user name or password: http://option.example/";
@@ -144,8 +154,8 @@ void CommandLineTest::helpNamesEveryOption()
         QCOMPARE(commandLine.exitCode, 0);
         QVERIFY(commandLine.errorOutput.isEmpty());
         QVERIFY(commandLine.output.startsWith("Usage: "));
-        for (const char *name :
-             {"--help", "--version", "--demo", "--update-server <URL>", "--list-ports", "QV_UPDATE_SERVER_URL"})
+        for (const char *name : {"--help", "--version", "--demo", "--language <CODE>", "--update-server <URL>",
+                                 "--list-ports", "QV_UPDATE_SERVER_URL"})
             QVERIFY2(commandLine.output.contains(QLatin1String(name)), name);
     }
 }

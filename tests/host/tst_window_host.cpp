@@ -160,6 +160,7 @@ void WindowHostTest::refusedCommandLineStopsStartUp_data()
     QTest::newRow("option without a value") << QStringList{"--update-server"} << QString();
     QTest::newRow("from the environment") << QStringList{} << QStringLiteral("ftp://updates.example/");
     QTest::newRow("unknown option") << QStringList{"--demo", "--bogus"} << QString();
+    QTest::newRow("unknown language") << QStringList{"--language", "xx"} << QString();
 }
 
 // A bad command line is refused before any window opens, whatever the display.
