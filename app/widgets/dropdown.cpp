@@ -183,6 +183,18 @@ bool Dropdown::eventFilter(QObject *watched, QEvent *event)
     return QComboBox::eventFilter(watched, event);
 }
 
+QString Dropdown::shownText() const
+{
+    return value() ? currentText() : m_placeholder;
+}
+
+QRect Dropdown::textRect() const
+{
+    // The text starts where the box starts reading, the arrow ends it.
+    return QStyle::visualRect(layoutDirection(), rect(),
+                              QRect(kSideMargin, 0, width() - 2 * kSideMargin - kArrowGap - kArrowWidth, height()));
+}
+
 void Dropdown::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -194,22 +206,17 @@ void Dropdown::paintEvent(QPaintEvent *)
     painter.setBrush(QColor::fromRgb(theme::panelGrey));
     painter.drawRoundedRect(box, kRadius, kRadius);
 
-    const std::optional<int> selected = value();
-    const bool showsPlaceholder = !selected.has_value();
     QColor textColour = QColor(Qt::white);
-    if (showsPlaceholder || !isEnabled())
+    if (!value() || !isEnabled())
         textColour = theme::disabledText();
 
-    // The text starts where the box starts reading, the arrow ends it; an
-    // item keeps its own direction, so "-5" stays "-5".
-    const QRect textRect = QStyle::visualRect(
-        layoutDirection(), rect(), QRect(kSideMargin, 0, width() - 2 * kSideMargin - kArrowGap - kArrowWidth, height()));
-    const QString text = showsPlaceholder ? m_placeholder : currentText();
+    const QRect shownRect = textRect();
     painter.setPen(textColour);
     painter.setFont(font());
-    // Plain drawText: no mnemonic processing, so "&" stays literal.
-    painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter,
-                     isolated(fontMetrics().elidedText(text, Qt::ElideRight, textRect.width())));
+    // Plain drawText: no mnemonic processing, so "&" stays literal; an item
+    // keeps its own direction, so "-5" stays "-5".
+    painter.drawText(shownRect, Qt::AlignLeft | Qt::AlignVCenter,
+                     isolated(fontMetrics().elidedText(shownText(), Qt::ElideRight, shownRect.width())));
 
     const qreal arrowLeft = isRightToLeft() ? kSideMargin : width() - kSideMargin - kArrowWidth;
     const qreal centreY = height() / 2.0;

@@ -42,6 +42,9 @@ public:
 
     std::optional<int> value() const;
     QList<DropdownItem> items() const;
+    // What the closed list shows, elided to textRect(): the chosen item's text, or the placeholder.
+    QString shownText() const;
+    QRect textRect() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

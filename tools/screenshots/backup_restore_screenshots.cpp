@@ -5,6 +5,7 @@
 #include "core/configuration/configuration.h"
 #include "core/state/app_state.h"
 #include "tools/screenshots/event_wait.h"
+#include "tools/screenshots/text_check.h"
 
 #include <QPointer>
 #include <QPushButton>
@@ -16,6 +17,7 @@ bool saveBackupRestoreScreenshots(QWidget *window, QWidget *dialogHost, qv::AppS
     qv::Configuration backup = qv::configurationOf(state);
     backup.deviceName = QStringLiteral("Stage Left");
     backup.presets[3].name = QStringLiteral("Drums");
+    qv::screenshots::textCheck::addContent({backup.deviceName, backup.presets[3].name});
     backup.presets[3].values[0] = 7;
     backup.presets[3].values[5] = -12;
     backup.presets[7].stats[2] = 1 - backup.presets[7].stats[2];

@@ -13,6 +13,7 @@
 #include "simulator/simulated_device.h"
 #include "simulator/simulated_port_backend.h"
 #include "tools/screenshots/event_wait.h"
+#include "tools/screenshots/text_check.h"
 
 #include <QApplication>
 #include <QDir>
@@ -42,6 +43,7 @@ bool save(const QPixmap &picture, const QDir &dir, const QString &name)
 bool shoot(QWidget &window, const QDir &dir, const QString &name)
 {
     settle();
+    textCheck::checkPicture(name);
     return save(window.grab(), dir, name);
 }
 
@@ -52,6 +54,7 @@ bool shootMenu(QWidget &window, ToolbarMenuButton *menuButton, const QDir &dir, 
     menuButton->setFocus(Qt::TabFocusReason);
     menuButton->click();
     settle();
+    textCheck::checkPicture(name);
     QPixmap withMenu = window.grab();
     {
         QPainter painter(&withMenu);
@@ -101,6 +104,7 @@ bool saveConfigurationShots(const QDir &dir)
     QTemporaryDir files;
     Configuration wanted = configurationOf(app->appState());
     wanted.presets[3].name = QStringLiteral("Night");
+    textCheck::addContent({wanted.presets[3].name});
     wanted.presets[3].values[0] = 11;
     wanted.presets[3].values[11] = -11;
     wanted.presets[3].stats[0] = 1;

@@ -31,6 +31,7 @@
 #include "simulator/simulated_device.h"
 #include "simulator/simulated_port_backend.h"
 #include "tools/screenshots/event_wait.h"
+#include "tools/screenshots/text_check.h"
 
 #include <QApplication>
 #include <QDir>
@@ -81,6 +82,7 @@ public:
         widget->setFocus(Qt::TabFocusReason);
         settle();
         const bool ringed = FocusRing::install()->shownAround() == widget;
+        textCheck::checkPicture(QStringLiteral("focus_%1.png").arg(name));
         const QRect around = shownRect(&m_window, m_app.shell().canvas(), widget)
                                  .adjusted(-kRoom, -kRoom, kRoom, kRoom)
                                  .intersected(m_window.rect());

@@ -7,6 +7,7 @@
 #include "core/configuration/configuration_history.h"
 #include "core/state/app_state.h"
 #include "tools/screenshots/event_wait.h"
+#include "tools/screenshots/text_check.h"
 
 #include <QAction>
 #include <QApplication>
@@ -51,6 +52,7 @@ bool saveHistoryScreenshots(QWidget *window, qv::QVEditorApp *app,
     bool ok = keep(earlier, today.addDays(-6).addSecs(-3 * 3600));
     earlier.pitchRange = 7;
     earlier.presets[2].name = QStringLiteral("Rast 2");
+    qv::screenshots::textCheck::addContent({QStringLiteral("Rast"), earlier.presets[2].name});
     ok &= keep(earlier, today.addDays(-5));
     earlier.harmonyMode = false;
     earlier.harmonyChannels = now.harmonyChannels;

@@ -16,6 +16,7 @@
 #include "simulator/simulated_device.h"
 #include "simulator/simulated_port_backend.h"
 #include "tools/screenshots/event_wait.h"
+#include "tools/screenshots/text_check.h"
 
 #include <QAction>
 #include <QApplication>
@@ -53,7 +54,9 @@ bool shoot(QWidget &window, const QDir &dir, const QString &name, const std::fun
         settle();
         if (beforeGrab)
             beforeGrab();
-        const QString path = dir.filePath(QStringLiteral("%1_%2.png").arg(name, suffix));
+        const QString picture = QStringLiteral("%1_%2.png").arg(name, suffix);
+        textCheck::checkPicture(picture);
+        const QString path = dir.filePath(picture);
         const bool saved = window.grab().save(path);
         std::printf("%s %s\n", saved ? "wrote" : "FAILED", qPrintable(path));
         ok &= saved;

@@ -8,9 +8,15 @@
 // (tuning_screenshots.cpp), the keyboard focus ring on each kind of control
 // (focus_screenshots.cpp), and the configuration files' menu, preview and
 // refusals (configuration_screenshots.cpp).
-// Usage: qv_screenshots [--right-to-left] OUTPUT_DIR   (runs on any platform,
-// e.g. offscreen); --right-to-left mirrors the window as Arabic or Persian do.
+// Usage: qv_screenshots [--language CODE] [--right-to-left] [--check-texts PSEUDO.qm] OUTPUT_DIR
+// (runs on any platform, e.g. offscreen). --language takes the pictures in a
+// shipped language, mirrored where it reads right to left; --right-to-left
+// mirrors the window without translating it. With --check-texts, the
+// pictures are taken in the pseudo-translation and every text shown is
+// checked (text_check.h): the status is 1 when one escaped translation or
+// does not fit.
 
+#include "app/language/language_choice.h"
 #include "app/main.h"
 #include "app/screens/connect_screen.h"
 #include "app/screens/main_shell.h"
@@ -19,6 +25,7 @@
 #include "app/screens/top_toolbar.h"
 #include "app/widgets/modal_overlay.h"
 #include "app/widgets/switch_button.h"
+#include "core/language/languages.h"
 #include "core/serial/serial_manager.h"
 #include "core/state/app_state.h"
 #include "simulator/simulated_device.h"
@@ -31,10 +38,12 @@
 #include "tools/screenshots/harmony_screenshots.h"
 #include "tools/screenshots/history_screenshots.h"
 #include "tools/screenshots/home_screenshots.h"
+#include "tools/screenshots/text_check.h"
 #include "tools/screenshots/tuning_screenshots.h"
 #include "tools/screenshots/update_screenshots.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QPushButton>
@@ -51,6 +60,7 @@ namespace {
 bool save(QWidget *window, const QDir &dir, const QString &name)
 {
     settle();
+    qv::screenshots::textCheck::checkPicture(name);
     const QString path = dir.filePath(name);
     const bool ok = window->grab().save(path);
     std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
@@ -70,15 +80,39 @@ qv::SerialPortInfo otherPort(const QString &name, const QString &description)
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    QStringList arguments = application.arguments().mid(1);
-    const bool rightToLeft = arguments.removeAll(QStringLiteral("--right-to-left")) > 0;
-    if (arguments.size() != 1) {
-        std::fprintf(stderr, "usage: %s [--right-to-left] OUTPUT_DIR\n", argv[0]);
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    parser.addPositionalArgument(QStringLiteral("OUTPUT_DIR"), QStringLiteral("Where the pictures go."));
+    const QCommandLineOption language(QStringLiteral("language"),
+                                      QStringLiteral("Takes the pictures in a shipped language: %1.")
+                                          .arg(qv::shippedLanguageCodes().join(QStringLiteral(", "))),
+                                      QStringLiteral("CODE"));
+    const QCommandLineOption rightToLeft(QStringLiteral("right-to-left"),
+                                         QStringLiteral("Mirrors the window as Arabic or Persian do."));
+    const QCommandLineOption checkTexts(
+        QStringLiteral("check-texts"),
+        QStringLiteral("Shows the pseudo-translation and fails on a text without its markers or that does not fit."),
+        QStringLiteral("PSEUDO.qm"));
+    parser.addOptions({language, rightToLeft, checkTexts});
+    parser.process(application);
+    if (parser.positionalArguments().size() != 1) {
+        std::fprintf(stderr, "%s\n", qPrintable(parser.helpText()));
         return 2;
     }
-    if (rightToLeft)
+    if (parser.isSet(language)) {
+        if (!qv::isShippedLanguage(parser.value(language))) {
+            std::fprintf(stderr, "%s is not a shipped language\n", qPrintable(parser.value(language)));
+            return 2;
+        }
+        qv::languageChoice::apply(parser.value(language));
+    }
+    if (parser.isSet(rightToLeft))
         QGuiApplication::setLayoutDirection(Qt::RightToLeft);
-    QDir dir(arguments.first());
+    if (parser.isSet(checkTexts) && !qv::screenshots::textCheck::start(parser.value(checkTexts))) {
+        std::fprintf(stderr, "%s cannot be loaded as a translation\n", qPrintable(parser.value(checkTexts)));
+        return 2;
+    }
+    QDir dir(parser.positionalArguments().constFirst());
     if (!dir.mkpath(QStringLiteral(".")))
         return 1;
     // The simulated controllers' history goes here, not into the user's data folder.
@@ -162,5 +196,6 @@ int main(int argc, char *argv[])
     ok &= qv::screenshots::saveFocusShots(dir);
     ok &= qv::screenshots::saveConfigurationShots(dir);
 
+    ok &= qv::screenshots::textCheck::finish();
     return ok ? 0 : 1;
 }

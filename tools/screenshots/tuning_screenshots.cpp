@@ -8,6 +8,7 @@
 #include "simulator/simulated_device.h"
 #include "simulator/simulated_port_backend.h"
 #include "tools/screenshots/event_wait.h"
+#include "tools/screenshots/text_check.h"
 
 #include <QCoroTask>
 #include <QDir>
@@ -24,6 +25,7 @@ namespace {
 bool save(QWidget &window, const QDir &dir, const QString &name)
 {
     settle();
+    textCheck::checkPicture(name);
     const QString path = dir.filePath(name);
     const bool saved = window.grab().save(path);
     std::printf("%s %s\n", saved ? "wrote" : "FAILED", qPrintable(path));
@@ -56,6 +58,10 @@ bool saveTuningShots(const QDir &dir)
                                   "Sixteen notes\n 16\n 75.0\n 150.0\n 225.0\n 300.0\n 375.0\n"
                                   " 450.0\n 525.0\n 600.0\n 675.0\n 750.0\n 825.0\n 900.0\n"
                                   " 975.0\n 1050.0\n 1125.0\n 2/1\n");
+    // The files' descriptions, which the dialogs show as they are.
+    textCheck::addContent({QStringLiteral("Rast, 24-tone equal temperament notation"),
+                           QStringLiteral("Five-limit just intonation, twelve notes"),
+                           QStringLiteral("Sixteen notes")});
 
     const QString port = QStringLiteral("/dev/ttyACM0");
     auto backend = std::make_unique<sim::SimulatedPortBackend>();
