@@ -108,7 +108,7 @@ void UpdateDialog::render()
         m_writtenPercent.reset();
     // esptool speaks English: once it writes, the dialog says how far in its
     // own words, and esptool's lines go to the update log alone.
-    const QString shown = m_writtenPercent ? m_sequence->status() : message();
+    const QString shown = m_writtenPercent ? m_sequence->status().translated() : message();
     m_view->display(phase(), shown, m_sequence->installedVersion(), m_sequence->availableVersion());
     m_view->showWriteProgress(m_writtenPercent);
     Q_EMIT changed();
