@@ -1529,7 +1529,7 @@ Plug it in and tap refresh, or switch on "Show all serial ports".</source>
     </message>
     <message>
         <source>the kept image's record is malformed</source>
-        <translation>سجلّ الصورة المحفوظة تالف</translation>
+        <translation>بيانات وصف الصورة المحفوظة تالفة</translation>
     </message>
     <message>
         <source>cannot make %1</source>

@@ -577,17 +577,17 @@ Options:
     <message>
         <source>the controller refused the values of %1, which are left off: %2</source>
         <extracomment>%1 names keys of the keyboard, as "C, D#", %2 is the controller's reason</extracomment>
-        <translation>کنترلر مقادیر %1 را نپذیرفت و آن‌ها کنار گذاشته شدند: %2</translation>
+        <translation>کنترلر مقادیر %1 را نپذیرفت و این کلاویه‌ها خاموش می‌مانند: %2</translation>
     </message>
     <message>
         <source>the controller refused the values of %1, which are left off</source>
         <extracomment>%1 names keys of the keyboard, as "C, D#"</extracomment>
-        <translation>کنترلر مقادیر %1 را نپذیرفت و آن‌ها کنار گذاشته شدند</translation>
+        <translation>کنترلر مقادیر %1 را نپذیرفت و این کلاویه‌ها خاموش می‌مانند</translation>
     </message>
     <message>
         <source>no answer within 2 s to the values of %1, which are left off</source>
         <extracomment>%1 names keys of the keyboard, as "C, D#"</extracomment>
-        <translation>تا 2 ثانیه پاسخی به مقادیر %1 نرسید و آن‌ها کنار گذاشته شدند</translation>
+        <translation>تا 2 ثانیه پاسخی به مقادیر %1 نرسید و این کلاویه‌ها خاموش می‌مانند</translation>
     </message>
     <message>
         <source>(no description)</source>
@@ -1221,7 +1221,7 @@ No firmware from an earlier download is kept: "Choose Firmware File" writes a fi
         <source>Presets %1</source>
         <extracomment>The presets that stay as they are; %1 is a list of their numbers, such as "1, 2, 5 to 12"</extracomment>
         <translation>
-            <numerusform>پیش‌تنظیم %1</numerusform>
+            <numerusform>پیش‌تنظیم‌های %1</numerusform>
         </translation>
     </message>
     <message>
@@ -1754,7 +1754,7 @@ Plug it in and tap refresh, or switch on "Show all serial ports".</source>
     </message>
     <message>
         <source>degree %1 is missing; %2</source>
-        <translation>درجهٔ %1 نیست؛ %2</translation>
+        <translation>درجهٔ %1 جا افتاده است؛ %2</translation>
     </message>
     <message>
         <source>'%1' is not a degree; %2</source>
@@ -2096,7 +2096,7 @@ Plug it in and tap refresh, or switch on "Show all serial ports".</source>
     <message>
         <source>Undo preset switch</source>
         <extracomment>A change to another preset (a stored set of the twelve keys)</extracomment>
-        <translation>واگرد روشن/خاموش کردن پیش‌تنظیم</translation>
+        <translation>واگرد تعویض پیش‌تنظیم</translation>
     </message>
     <message>
         <source>Undo SCALE CANCEL</source>
@@ -2190,7 +2190,7 @@ Plug it in and tap refresh, or switch on "Show all serial ports".</source>
     <message>
         <source>Redo preset switch</source>
         <extracomment>A change to another preset (a stored set of the twelve keys)</extracomment>
-        <translation>ازنو روشن/خاموش کردن پیش‌تنظیم</translation>
+        <translation>ازنو تعویض پیش‌تنظیم</translation>
     </message>
     <message>
         <source>Redo SCALE CANCEL</source>

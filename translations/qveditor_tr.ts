@@ -577,17 +577,17 @@ Seçenekler:
     <message>
         <source>the controller refused the values of %1, which are left off: %2</source>
         <extracomment>%1 names keys of the keyboard, as "C, D#", %2 is the controller's reason</extracomment>
-        <translation>kontrolcü %1 değerlerini reddetti; bu değerler yazılmadı: %2</translation>
+        <translation>kontrolcü %1 değerlerini reddetti; bu tuşlar kapalı kaldı: %2</translation>
     </message>
     <message>
         <source>the controller refused the values of %1, which are left off</source>
         <extracomment>%1 names keys of the keyboard, as "C, D#"</extracomment>
-        <translation>kontrolcü %1 değerlerini reddetti; bu değerler yazılmadı</translation>
+        <translation>kontrolcü %1 değerlerini reddetti; bu tuşlar kapalı kaldı</translation>
     </message>
     <message>
         <source>no answer within 2 s to the values of %1, which are left off</source>
         <extracomment>%1 names keys of the keyboard, as "C, D#"</extracomment>
-        <translation>%1 değerlerine 2 sn içinde yanıt gelmedi; bu değerler yazılmadı</translation>
+        <translation>%1 değerlerine 2 sn içinde yanıt gelmedi; bu tuşlar kapalı kaldı</translation>
     </message>
     <message>
         <source>(no description)</source>
@@ -1221,7 +1221,7 @@ No firmware from an earlier download is kept: "Choose Firmware File" writes a fi
         <source>Presets %1</source>
         <extracomment>The presets that stay as they are; %1 is a list of their numbers, such as "1, 2, 5 to 12"</extracomment>
         <translation>
-            <numerusform>Ön ayar %1</numerusform>
+            <numerusform>Ön ayarlar %1</numerusform>
         </translation>
     </message>
     <message>

@@ -187,6 +187,8 @@ void ConnectScreen::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::LanguageChange)
         retranslate();
+    else if (event->type() == QEvent::LayoutDirectionChange)
+        pointBackArrow();
 }
 
 QWidget *ConnectScreen::portRow(int index) const
@@ -221,13 +223,6 @@ void ConnectScreen::refreshPorts()
 void ConnectScreen::pointBackArrow()
 {
     m_backButton->setIcon(icons::back(Qt::white, 24, layoutDirection()));
-}
-
-void ConnectScreen::changeEvent(QEvent *event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::LayoutDirectionChange)
-        pointBackArrow();
 }
 
 void ConnectScreen::showEvent(QShowEvent *event)

@@ -4,20 +4,20 @@
 #include "app/screens/page_arrow.h"
 #include "app/screens/pitch_range_and_key_row.h"
 #include "app/screens/preset_row.h"
+#include "app/screens/preset_save_dialog.h"
+#include "app/screens/value_edit_dialog.h"
 #include "app/theme.h"
+#include "app/tuning/scale_file_drop.h"
+#include "app/tuning/tuning_export_dialog.h"
+#include "app/tuning/tuning_import_dialog.h"
 #include "app/widgets/action_error_banner.h"
 #include "app/widgets/dropdown.h"
 #include "app/widgets/piano_key.h"
 #include "app/widgets/piano_keyboard.h"
 #include "app/widgets/preset_button.h"
-#include "app/screens/preset_save_dialog.h"
-#include "app/tuning/scale_file_drop.h"
 #include "app/widgets/step_slider.h"
 #include "app/widgets/transpose_button.h"
 #include "app/widgets/transpose_control.h"
-#include "app/tuning/tuning_export_dialog.h"
-#include "app/tuning/tuning_import_dialog.h"
-#include "app/screens/value_edit_dialog.h"
 #include "app/widgets/value_stepper.h"
 #include "app/widgets/visual_geometry.h"
 #include "core/state/app_state.h"
@@ -79,6 +79,8 @@ void HomePage::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::LanguageChange)
         retranslate();
+    else if (event->type() == QEvent::LayoutDirectionChange)
+        placeParts();
 }
 
 void HomePage::setReadingTabOrder()
@@ -153,13 +155,6 @@ void HomePage::chooseScaleFile(bool forExport)
     dialog->open();
 }
 
-void HomePage::changeEvent(QEvent *event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::LayoutDirectionChange)
-        placeParts();
-}
-
 void HomePage::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
@@ -195,7 +190,8 @@ void HomePage::placeParts()
     // transpose control and the two rows, a third each after the gaps.
     const int blockHeight = int(std::lround(presetBlock));
     setVisualGeometry(m_leftArrow, QRect(left, y, PageArrow::boxWidth, blockHeight));
-    setVisualGeometry(m_rightArrow, QRect(left + contentWidth - PageArrow::boxWidth, y, PageArrow::boxWidth, blockHeight));
+    setVisualGeometry(m_rightArrow,
+                      QRect(left + contentWidth - PageArrow::boxWidth, y, PageArrow::boxWidth, blockHeight));
     const int columnLeft = left + PageArrow::boxWidth;
     const int columnWidth = contentWidth - 2 * PageArrow::boxWidth;
     const qreal third = (presetBlock - transposeGap - presetRowGap) / 3.0;

@@ -55,7 +55,6 @@ protected:
 
 private:
     void retranslate();
-    void placeParts();
     void refresh();
     // Places every part, mirrored in a right-to-left layout.
     void placeParts();

@@ -21,8 +21,7 @@ PitchRangeAndKeyRow::PitchRangeAndKeyRow(AppState &appState, QWidget *parent)
           new FittedLabel(QString(), theme::font(14), theme::dimText(), Qt::AlignLeft | Qt::AlignVCenter, this))
     , m_slider(new StepSlider(0, 24, this))
     , m_value(new FittedLabel(QString(), theme::font(14, QFont::DemiBold), Qt::white, Qt::AlignCenter, this))
-    , m_keyLabel(
-          new FittedLabel(QString(), theme::font(14), theme::dimText(), Qt::AlignLeft | Qt::AlignVCenter, this))
+    , m_keyLabel(new FittedLabel(QString(), theme::font(14), theme::dimText(), Qt::AlignLeft | Qt::AlignVCenter, this))
     , m_key1Box(new QWidget(this))
     , m_key1(new Dropdown(m_key1Box))
 {
@@ -55,6 +54,8 @@ void PitchRangeAndKeyRow::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::LanguageChange)
         retranslate();
+    else if (event->type() == QEvent::LayoutDirectionChange)
+        placeParts();
 }
 
 void PitchRangeAndKeyRow::refresh()
@@ -110,13 +111,6 @@ void PitchRangeAndKeyRow::onDragEnded(double position)
     m_lastSeenPitchRange = rounded;
     redrawSlider();
     m_appState.setPitchRange(rounded);
-}
-
-void PitchRangeAndKeyRow::changeEvent(QEvent *event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::LayoutDirectionChange)
-        placeParts();
 }
 
 void PitchRangeAndKeyRow::resizeEvent(QResizeEvent *event)

@@ -54,7 +54,8 @@ int TransposeControl::measureCancelButtonWidth()
 {
     // The wider label sets both widths: a translation may make either one the longer.
     const QFont font = theme::font(13, QFont::DemiBold);
-    const qreal widest = std::max(singleLineWidth(transposeCancelText(), font), singleLineWidth(scaleCancelText(), font));
+    const qreal widest =
+        std::max(singleLineWidth(transposeCancelText(), font), singleLineWidth(scaleCancelText(), font));
     return int(std::ceil(widest)) + 2 * TransposeButton::innerMargin;
 }
 
@@ -80,6 +81,8 @@ void TransposeControl::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::LanguageChange)
         retranslate();
+    else if (event->type() == QEvent::LayoutDirectionChange)
+        layoutParts();
 }
 
 void TransposeControl::refresh()
@@ -107,13 +110,6 @@ void TransposeControl::refresh()
         m_divider->setVisible(showOctave);
         layoutParts();
     }
-}
-
-void TransposeControl::changeEvent(QEvent *event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::LayoutDirectionChange)
-        layoutParts();
 }
 
 void TransposeControl::resizeEvent(QResizeEvent *event)
