@@ -8,6 +8,7 @@
 
 #include <optional>
 
+class QHBoxLayout;
 class QLabel;
 class QStackedWidget;
 class QToolButton;
@@ -59,8 +60,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // The back arrow points the way the screen reads.
-    void pointBackArrow();
+    // The back arrow points the way the screen reads; the switch keeps its
+    // wider margin at the row's end. Layouts mirror no margins themselves.
+    void followLayoutDirection();
     QCoro::Task<void> connectTo(QString portName);
     void setShowAll(bool on);
     void close();
@@ -88,6 +90,7 @@ private:
     Spinner *m_spinner;
     QLabel *m_errorPanel;
     BootLoaderPanel *m_bootLoaderPanel;
+    QHBoxLayout *m_switchRow = nullptr;
 };
 
 } // namespace qv
