@@ -50,7 +50,8 @@ ConfigurationPreviewDialog::ConfigurationPreviewDialog(AppState &appState, const
 
     auto *content = new QWidget;
     auto *contentLayout = new QVBoxLayout(content);
-    contentLayout->setContentsMargins(0, 0, 8, 0);
+    // Room for the scroll bar, on the left in a right-to-left layout.
+    contentLayout->setContentsMargins(isRightToLeft() ? 8 : 0, 0, isRightToLeft() ? 0 : 8, 0);
     contentLayout->setSpacing(6);
     if (comparison.hasDifferences()) {
         // Made only here, where a layout takes it: with nothing different it would belong to no one.

@@ -74,8 +74,6 @@ ConnectScreen::ConnectScreen(SerialManager &serialManager, AppState &appState, Q
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, QColor::fromRgb(theme::pageBackground));
     setPalette(palette);
-    pointBackArrow();
-
     // Title bar.
     m_title->setFont(theme::font(20));
     m_title->setStyleSheet(QStringLiteral("color: white;"));
@@ -95,10 +93,10 @@ ConnectScreen::ConnectScreen(SerialManager &serialManager, AppState &appState, Q
     switchTexts->setSpacing(2);
     switchTexts->addWidget(m_switchTitle);
     switchTexts->addWidget(m_switchSubtitle);
-    auto *switchRow = new QHBoxLayout;
-    switchRow->setContentsMargins(16, 8, 24, 8);
-    switchRow->addLayout(switchTexts, 1);
-    switchRow->addWidget(m_switch);
+    m_switchRow = new QHBoxLayout;
+    m_switchRow->addLayout(switchTexts, 1);
+    m_switchRow->addWidget(m_switch);
+    followLayoutDirection();
 
     // List area: the rows, or the empty-list text.
     m_rowsLayout->setContentsMargins(0, 0, 0, 0);
@@ -127,7 +125,7 @@ ConnectScreen::ConnectScreen(SerialManager &serialManager, AppState &appState, Q
     auto *bodyLayout = new QVBoxLayout(m_body);
     bodyLayout->setContentsMargins(0, 0, 0, 0);
     bodyLayout->setSpacing(0);
-    bodyLayout->addLayout(switchRow);
+    bodyLayout->addLayout(m_switchRow);
     bodyLayout->addWidget(ruleLine(m_body));
     bodyLayout->addLayout(panelRow);
     bodyLayout->addWidget(m_listArea, 1);
@@ -188,7 +186,7 @@ void ConnectScreen::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange)
         retranslate();
     else if (event->type() == QEvent::LayoutDirectionChange)
-        pointBackArrow();
+        followLayoutDirection();
 }
 
 QWidget *ConnectScreen::portRow(int index) const
@@ -220,9 +218,11 @@ void ConnectScreen::refreshPorts()
     redraw();
 }
 
-void ConnectScreen::pointBackArrow()
+void ConnectScreen::followLayoutDirection()
 {
     m_backButton->setIcon(icons::back(Qt::white, 24, layoutDirection()));
+    const bool rightToLeft = isRightToLeft();
+    m_switchRow->setContentsMargins(rightToLeft ? 24 : 16, 8, rightToLeft ? 16 : 24, 8);
 }
 
 void ConnectScreen::showEvent(QShowEvent *event)

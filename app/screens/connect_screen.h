@@ -8,6 +8,7 @@
 
 #include <optional>
 
+class QHBoxLayout;
 class QLabel;
 class QStackedWidget;
 class QToolButton;
@@ -60,8 +61,9 @@ protected:
 
 private:
     void retranslate();
-    // The back arrow points the way the screen reads.
-    void pointBackArrow();
+    // The back arrow points the way the screen reads; the switch keeps its
+    // wider margin at the row's end. Layouts mirror no margins themselves.
+    void followLayoutDirection();
     QCoro::Task<void> connectTo(QString portName);
     void setShowAll(bool on);
     void close();
@@ -92,6 +94,7 @@ private:
     Spinner *m_spinner;
     QLabel *m_errorPanel;
     BootLoaderPanel *m_bootLoaderPanel;
+    QHBoxLayout *m_switchRow = nullptr;
 };
 
 } // namespace qv
