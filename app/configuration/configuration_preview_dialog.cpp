@@ -4,6 +4,7 @@
 #include "app/language/sentence_start.h"
 #include "app/theme.h"
 #include "app/widgets/dialog_button_row.h"
+#include "app/widgets/isolated_text.h"
 #include "app/widgets/modal_overlay.h"
 #include "core/configuration/configuration_comparison.h"
 #include "core/configuration/shown_change.h"
@@ -162,15 +163,15 @@ QString ConfigurationPreviewDialog::origin(const Configuration &configuration)
     const QString &version = configuration.deviceVersion;
     if (!model.isEmpty() && !version.isEmpty()) {
         //: Where the file comes from; %1 is the controller's model, %2 its firmware version
-        return tr("Saved from %1, firmware %2").arg(model, version);
+        return tr("Saved from %1, firmware %2").arg(isolated(model), isolated(version));
     }
     if (!version.isEmpty()) {
         //: Where the file comes from; %1 is the controller's firmware version
-        return tr("Saved from an unknown model, firmware %1").arg(version);
+        return tr("Saved from an unknown model, firmware %1").arg(isolated(version));
     }
     if (!model.isEmpty()) {
         //: Where the file comes from; %1 is the controller's model
-        return tr("Saved from %1, firmware unknown").arg(model);
+        return tr("Saved from %1, firmware unknown").arg(isolated(model));
     }
     return tr("Saved from an unknown model, firmware unknown");
 }
@@ -204,7 +205,7 @@ void ConfigurationPreviewDialog::addDifferences(const QList<SettingComparison> &
             shownPreset = setting.presetIndex;
             const QString current = m_appState.presets()[shownPreset].name;
             //: A preset's heading; %1 is its number, %2 its name on the controller now
-            addHeading(tr("Preset %1 (%2)").arg(shownPreset + kEditorFirstPreset).arg(current));
+            addHeading(tr("Preset %1 (%2)").arg(shownPreset + kEditorFirstPreset).arg(isolated(current)));
         } else if (!setting.isPresetSetting() && shownPreset >= 0) {
             // A gap after the last preset, so that the next row is not read as one of its own.
             m_grid->setRowMinimumHeight(m_grid->rowCount(), 8);
@@ -238,7 +239,8 @@ void ConfigurationPreviewDialog::addRow(const QString &prefix, const ShownChange
     m_grid->addWidget(name, row, 0);
     m_grid->addWidget(was, row, 1, Qt::AlignRight);
     // The arrow points from the old value to the new one, as the row reads.
-    m_grid->addWidget(label(isRightToLeft() ? QStringLiteral("←") : QStringLiteral("→"), theme::secondaryText()), row, 2);
+    m_grid->addWidget(label(isRightToLeft() ? QStringLiteral("←") : QStringLiteral("→"), theme::secondaryText()), row,
+                      2);
     m_grid->addWidget(becomes, row, 3);
     m_differences.append(
         QStringLiteral("%1%2: %3 → %4")

@@ -1,12 +1,13 @@
 #include "app/tuning/tuning_export_dialog.h"
 
 #include "app/theme.h"
+#include "app/tuning/scale_keys_view.h"
+#include "app/tuning/tuning_targets.h"
 #include "app/widgets/dialog_button_row.h"
 #include "app/widgets/dropdown.h"
 #include "app/widgets/fitted_label.h"
+#include "app/widgets/isolated_text.h"
 #include "app/widgets/modal_overlay.h"
-#include "app/tuning/scale_keys_view.h"
-#include "app/tuning/tuning_targets.h"
 #include "core/state/app_state.h"
 #include "core/tuning/scala_export.h"
 
@@ -112,7 +113,7 @@ void TuningExportDialog::save()
     const QByteArray bytes = exportOf(m_appState, m_source).text.toUtf8();
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         //: %1 is the file's path, %2 why it could not be written
-        m_notes->setText(tr("Could not write %1: %2").arg(m_path, file.errorString()));
+        m_notes->setText(tr("Could not write %1: %2").arg(isolated(m_path), file.errorString()));
         m_notes->setVisible(true);
         return;
     }

@@ -1,5 +1,6 @@
 #include "app/tuning/tuning_targets.h"
 
+#include "app/widgets/isolated_text.h"
 #include "core/state/app_state.h"
 
 #include <QCoreApplication>
@@ -21,8 +22,8 @@ QList<DropdownItem> tuningTargets(const AppState &appState)
             shown = QCoreApplication::translate("qv::TuningTargets", "Preset %1").arg(number);
         } else {
             //: %1 is the preset's number, %2 the name it was stored under
-            shown =
-                QCoreApplication::translate("qv::TuningTargets", "Preset %1: %2").arg(QString::number(number), name);
+            shown = QCoreApplication::translate("qv::TuningTargets", "Preset %1: %2")
+                        .arg(QString::number(number), isolated(name));
         }
         items.append({shown, preset});
     }

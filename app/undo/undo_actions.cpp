@@ -1,5 +1,6 @@
 #include "app/undo/undo_actions.h"
 
+#include "app/widgets/isolated_text.h"
 #include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
@@ -95,9 +96,9 @@ QString UndoActions::undoText(const ActionName &action)
     //: The MIDI channel of a voice of the harmony
     case Kind::harmonyChannel: return tr("Undo harmony channel");
     //: %1 is the name of the Scala file whose scale was put on the keys
-    case Kind::import: return tr("Undo import of %1").arg(action.subject);
+    case Kind::import: return tr("Undo import of %1").arg(isolated(action.subject));
     //: %1 names what was restored: a configuration file, a backup or a snapshot
-    case Kind::restore: return tr("Undo restore of %1").arg(action.subject);
+    case Kind::restore: return tr("Undo restore of %1").arg(isolated(action.subject));
     }
     return tr("Undo");
 }
@@ -140,9 +141,9 @@ QString UndoActions::redoText(const ActionName &action)
     //: The MIDI channel of a voice of the harmony
     case Kind::harmonyChannel: return tr("Redo harmony channel");
     //: %1 is the name of the Scala file whose scale was put on the keys
-    case Kind::import: return tr("Redo import of %1").arg(action.subject);
+    case Kind::import: return tr("Redo import of %1").arg(isolated(action.subject));
     //: %1 names what was restored: a configuration file, a backup or a snapshot
-    case Kind::restore: return tr("Redo restore of %1").arg(action.subject);
+    case Kind::restore: return tr("Redo restore of %1").arg(isolated(action.subject));
     }
     return tr("Redo");
 }

@@ -3,6 +3,7 @@
 #include "app/theme.h"
 #include "app/update/update_dialog.h"
 #include "app/widgets/dialog_button_row.h"
+#include "app/widgets/isolated_text.h"
 #include "core/serial/port_matching.h"
 #include "core/serial/serial_manager.h"
 #include "core/update/firmware_file.h"
@@ -143,7 +144,7 @@ void BootLoaderPanel::redraw()
         m_text->setText(tr("A QV-USB device is waiting in update mode on %1. Its firmware does not start, as after "
                            "an update that stopped partway, so it stays in update mode at every plug-in.\n"
                            "\"Install %2\" writes the firmware kept from the last download (%3 %2) to it.")
-                            .arg(port, m_kept->version, m_kept->model));
+                            .arg(isolated(port), isolated(m_kept->version), isolated(m_kept->model)));
     } else {
         m_installButton->setText(tr("Choose Firmware File"));
         //: %1 is the name of a serial port, such as /dev/ttyACM1; "Choose Firmware File" names the button as it is
@@ -152,7 +153,7 @@ void BootLoaderPanel::redraw()
                            "an update that stopped partway, so it stays in update mode at every plug-in.\n"
                            "No firmware from an earlier download is kept: \"Choose Firmware File\" writes a "
                            "firmware image file of yours to it.")
-                            .arg(port));
+                            .arg(isolated(port)));
     }
 }
 

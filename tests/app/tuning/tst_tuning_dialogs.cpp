@@ -5,14 +5,15 @@
 #include "app/screens/home_page.h"
 #include "app/screens/main_shell.h"
 #include "app/screens/page_canvas.h"
-#include "app/widgets/dialog_button_row.h"
-#include "app/widgets/dropdown.h"
-#include "app/widgets/piano_key.h"
-#include "app/widgets/piano_keyboard.h"
 #include "app/tuning/scale_keys_view.h"
-#include "app/widgets/transpose_button.h"
 #include "app/tuning/tuning_export_dialog.h"
 #include "app/tuning/tuning_import_dialog.h"
+#include "app/widgets/dialog_button_row.h"
+#include "app/widgets/dropdown.h"
+#include "app/widgets/isolated_text.h"
+#include "app/widgets/piano_key.h"
+#include "app/widgets/piano_keyboard.h"
+#include "app/widgets/transpose_button.h"
 #include "core/state/app_state.h"
 #include "simulator/simulated_device.h"
 #include "tests/support/fixtures/canvas_clicks.h"
@@ -29,7 +30,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
-
 
 using namespace qv;
 
@@ -260,7 +260,7 @@ void TuningDialogsTest::exportKeepsTheDialogWhenTheFileCannotBeWritten()
     TuningExportDialog *dialog = TuningExportDialog::open(&m_editor.window(), state(), path);
     QTest::mouseClick(dialog->buttons()->saveButton(), Qt::LeftButton);
     QVERIFY(dialog->notes()->isVisible());
-    QVERIFY2(dialog->notes()->text().startsWith(QStringLiteral("Could not write ") + path),
+    QVERIFY2(dialog->notes()->text().startsWith(QStringLiteral("Could not write ") + isolated(path)),
              qPrintable(dialog->notes()->text()));
     QVERIFY(openDialog<TuningExportDialog>());
 }

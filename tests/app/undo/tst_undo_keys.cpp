@@ -10,10 +10,11 @@
 #include "app/screens/page_canvas.h"
 #include "app/screens/toolbar_menu_button.h"
 #include "app/screens/top_toolbar.h"
-#include "app/undo/undo_actions.h"
 #include "app/tuning/tuning_import_dialog.h"
+#include "app/undo/undo_actions.h"
 #include "app/widgets/action_error_banner.h"
 #include "app/widgets/dialog_button_row.h"
+#include "app/widgets/isolated_text.h"
 #include "app/widgets/piano_key.h"
 #include "app/widgets/piano_keyboard.h"
 #include "core/configuration/configuration_file.h"
@@ -41,11 +42,11 @@ namespace {
 // Rast with its tonic on D (its half-flats C# and F# on at -50, every other
 // key off at 0), from the controller's first keys (preset 0: -20 -50 -6 -50 8
 // 15 -50 -12 -50 2 -50 16, on at C D E F G A B), and back.
-const QStringList rastSent{"B 0",    "BV 0 0", "B 1",    "B 2",    "BV 2 0",  "BV 3 0", "B 4",
-                           "BV 4 0", "B 5",    "BV 5 0", "B 6",    "B 7",     "BV 7 0", "BV 8 0",
+const QStringList rastSent{"B 0",    "BV 0 0", "B 1",     "B 2",  "BV 2 0", "BV 3 0", "B 4",
+                           "BV 4 0", "B 5",    "BV 5 0",  "B 6",  "B 7",    "BV 7 0", "BV 8 0",
                            "B 9",    "BV 9 0", "BV 10 0", "B 11", "BV 11 0"};
-const QStringList rastTakenBack{"BV 11 16", "B 11", "BV 10 -50", "BV 9 2",   "B 9",     "BV 8 -50", "BV 7 -12",
-                                "B 7",      "B 6",  "BV 5 15",   "B 5",      "BV 4 8",  "B 4",      "BV 3 -50",
+const QStringList rastTakenBack{"BV 11 16", "B 11", "BV 10 -50", "BV 9 2",   "B 9",    "BV 8 -50", "BV 7 -12",
+                                "B 7",      "B 6",  "BV 5 15",   "B 5",      "BV 4 8", "B 4",      "BV 3 -50",
                                 "BV 2 -6",  "B 2",  "B 1",       "BV 0 -20", "B 0"};
 
 } // namespace
@@ -130,10 +131,10 @@ void UndoKeysTest::keySequences_data()
     row("harmony mode, undone", "Tab>harmonyPage Return Tab>mode Space Ctrl+Z", {"HMode 1", "HMode 0"});
     row("device name, undone", "Tab>deviceName Space Ctrl+A 'Stage' Return Ctrl+Z", {"NAME Stage", "NAME QV Studio"});
     row("Ctrl+Z in the name field takes back the typing only",
-        "Tab>button0 Space Shift+Tab>deviceName Space End 'x' Ctrl+Z Return",
-        {"B 0", "NAME QV Studio"});
+        "Tab>button0 Space Shift+Tab>deviceName Space End 'x' Ctrl+Z Return", {"B 0", "NAME QV Studio"});
     row("Ctrl+Z over the open keypad does nothing", "Tab>button0 Space Tab>button1 Menu Ctrl+Z Escape", {"B 0"});
-    row("a new edit leaves nothing to redo", "Tab>button0 Space Ctrl+Z Tab>button1 Space Ctrl+Shift+Z", {"B 0", "B 0", "B 1"});
+    row("a new edit leaves nothing to redo", "Tab>button0 Space Ctrl+Z Tab>button1 Space Ctrl+Shift+Z",
+        {"B 0", "B 0", "B 1"});
     row("nothing to undo or redo", "Ctrl+Z Ctrl+Shift+Z", {});
     row("a step the controller overrides is dropped", "Tab>transposeUp Space <T_1> Ctrl+Z", {"T 1"});
     row("a report on another setting drops nothing", "Tab>transposeUp Space <PR_9> Ctrl+Z", {"T 1", "T 0"});
@@ -234,18 +235,18 @@ void UndoKeysTest::anImportIsTakenBackAndSentAgainWithOneKey()
     QVERIFY(finished.wait(10000));
     settle();
     QCOMPARE(newLines(), rastSent);
-    QCOMPARE(undoAction()->text(), QStringLiteral("Undo import of rast.scl"));
+    QCOMPARE(undoAction()->text(), "Undo import of " + isolated("rast.scl"));
     {
         // One sentence with the file's name in it, for a language to word as it will.
         test::MarkingTranslator marked;
-        QCOMPARE(undoAction()->text(), QStringLiteral("⟦Undo import of rast.scl⟧"));
+        QCOMPARE(undoAction()->text(), "⟦Undo import of " + isolated("rast.scl") + "⟧");
     }
 
     // The keys from where the focus is in the window.
     home().keyboard()->key(0)->setFocus();
     press(QStringLiteral("Ctrl+Z"));
     QCOMPARE(newLines(), rastSent + rastTakenBack);
-    QCOMPARE(redoAction()->text(), QStringLiteral("Redo import of rast.scl"));
+    QCOMPARE(redoAction()->text(), "Redo import of " + isolated("rast.scl"));
     QVERIFY(!undoAction()->isEnabled());
     press(QStringLiteral("Ctrl+Shift+Z"));
     QCOMPARE(newLines(), rastSent + rastTakenBack + rastSent);
@@ -278,12 +279,12 @@ void UndoKeysTest::aRestoreIsTakenBackWithOneKeyAfterTheEditsBeforeIt()
     QVERIFY2(!connectTexts.contains(QStringLiteral("Connect")), qPrintable(connectTexts.join(u',')));
     QTest::mouseClick(preview->closeButton(), Qt::LeftButton);
     QTRY_VERIFY(!m_editor.window().findChild<ConfigurationPreviewDialog *>());
-    QCOMPARE(undoAction()->text(), QStringLiteral("Undo restore of Stage 2026-12-18.json"));
+    QCOMPARE(undoAction()->text(), "Undo restore of " + isolated("Stage 2026-12-18.json"));
 
     home().keyboard()->key(0)->setFocus();
     press(QStringLiteral("Ctrl+Z"));
     QCOMPARE(newLines(), QStringList({"PR 3", "NAME Stage", "PR 7", "CONFIG", "PR 3", "NAME QV Studio"}));
-    QCOMPARE(redoAction()->text(), QStringLiteral("Redo restore of Stage 2026-12-18.json"));
+    QCOMPARE(redoAction()->text(), "Redo restore of " + isolated("Stage 2026-12-18.json"));
     // The edit made before the restore is still there to take back.
     QCOMPARE(undoAction()->text(), QStringLiteral("Undo pitch range"));
     press(QStringLiteral("Ctrl+Z"));
