@@ -1,10 +1,11 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="ar">
 <context>
     <name>DeviceSession</name>
     <message>
         <source>the controller on %1 went away</source>
-        <extracomment>%1 is the controller's port</extracomment>
+        <extracomment>%1 is the controller&apos;s port</extracomment>
         <translation>انفصلت وحدة التحكم على %1</translation>
     </message>
 </context>
@@ -12,7 +13,7 @@
     <name>QvctlBackup</name>
     <message>
         <source>cannot write %1: %2</source>
-        <extracomment>%1 is the backup file, %2 the system's reason</extracomment>
+        <extracomment>%1 is the backup file, %2 the system&apos;s reason</extracomment>
         <translation>تعذّرت كتابة %1: %2</translation>
     </message>
 </context>
@@ -27,15 +28,15 @@
         <translation>يطبع كل منفذ تسلسلي، ويذكر هل يختاره qvctl ولماذا لا يختاره.</translation>
     </message>
     <message>
-        <source>print the controller's configuration (--json: as sent)</source>
+        <source>print the controller&apos;s configuration (--json: as sent)</source>
         <translation>طباعة تكوين وحدة التحكم (--json: كما أُرسل)</translation>
     </message>
     <message>
-        <source>Read the controller's configuration and print a summary of it, or with --json the configuration document exactly as the controller sent it.</source>
+        <source>Read the controller&apos;s configuration and print a summary of it, or with --json the configuration document exactly as the controller sent it.</source>
         <translation>يقرأ تكوين وحدة التحكم ويطبع ملخصًا له، أو مع --json يطبع مستند التكوين كما أرسلته وحدة التحكم تمامًا.</translation>
     </message>
     <message>
-        <source>print the controller's report lines as they come</source>
+        <source>print the controller&apos;s report lines as they come</source>
         <translation>طباعة أسطر التقارير من وحدة التحكم فور وصولها</translation>
     </message>
     <message>
@@ -43,19 +44,19 @@
         <translation>يطبع كل سطر تبلّغ عنه وحدة التحكم مع وقت وصوله، حتى الضغط على Ctrl-C أو حتى انفصال وحدة التحكم.</translation>
     </message>
     <message>
-        <source>send one edit and wait for the controller's answer</source>
+        <source>send one edit and wait for the controller&apos;s answer</source>
         <translation>إرسال تعديل واحد وانتظار ردّ وحدة التحكم</translation>
     </message>
     <message>
-        <source>Send one edit, a command line of the controller such as "P 3" or "HMode 1"; the words after send are the line. Buttons and presets are numbered 0 to 11, as in "qvctl dump". Numbers beyond the editor's limits are refused with the limits. Edits that the controller confirms wait up to 2 s for its "OK" or "NO"; the others end once written, with "sent, not confirmed".</source>
-        <translation>يرسل تعديلًا واحدًا، أي سطر أمر من أوامر وحدة التحكم مثل "P 3" أو "HMode 1"؛ والكلمات التي تلي send هي السطر. تُرقَّم الأزرار والإعدادات المسبقة من 0 إلى 11، كما في "qvctl dump". تُرفض الأرقام التي تتجاوز حدود المحرّر مع ذكر الحدود. التعديلات التي تؤكدها وحدة التحكم تنتظر حتى 2 ث ردّها "OK" أو "NO"؛ وتنتهي البقية فور كتابتها مع العبارة "أُرسل، دون تأكيد".</translation>
+        <source>Send one edit, a command line of the controller such as &quot;P 3&quot; or &quot;HMode 1&quot;; the words after send are the line. Buttons and presets are numbered 0 to 11, as in &quot;qvctl dump&quot;. Numbers beyond the editor&apos;s limits are refused with the limits. Edits that the controller confirms wait up to 2 s for its &quot;OK&quot; or &quot;NO&quot;; the others end once written, with &quot;sent, not confirmed&quot;.</source>
+        <translation>يرسل تعديلًا واحدًا، أي سطر أمر من أوامر وحدة التحكم مثل &quot;P 3&quot; أو &quot;HMode 1&quot;؛ والكلمات التي تلي send هي السطر. تُرقَّم الأزرار والإعدادات المسبقة من 0 إلى 11، كما في &quot;qvctl dump&quot;. تُرفض الأرقام التي تتجاوز حدود المحرّر مع ذكر الحدود. التعديلات التي تؤكدها وحدة التحكم تنتظر حتى 2 ث ردّها &quot;OK&quot; أو &quot;NO&quot;؛ وتنتهي البقية فور كتابتها مع العبارة &quot;أُرسل، دون تأكيد&quot;.</translation>
     </message>
     <message>
-        <source>save the controller's settings to FILE</source>
+        <source>save the controller&apos;s settings to FILE</source>
         <translation>حفظ إعدادات وحدة التحكم في FILE</translation>
     </message>
     <message>
-        <source>Save every setting that a restore can write back (device name, the twelve presets, pitch range, harmony) to FILE, as JSON with its format version and the controller's model and version.</source>
+        <source>Save every setting that a restore can write back (device name, the twelve presets, pitch range, harmony) to FILE, as JSON with its format version and the controller&apos;s model and version.</source>
         <translation>يحفظ في FILE كل إعداد تستطيع الاستعادة كتابته من جديد (اسم الجهاز، والإعدادات المسبقة الاثنا عشر، ومدى ثني النغمة، والهارموني)، بصيغة JSON مع إصدار التنسيق وطراز وحدة التحكم وإصدارها.</translation>
     </message>
     <message>
@@ -63,34 +64,34 @@
         <translation>كتابة الإعدادات المختلفة من FILE والتحقق منها</translation>
     </message>
     <message>
-        <source>Compare the settings saved in FILE with the controller's, write those that differ with the editor's own commands (a preset whole), read the configuration back and report every setting that did not take. --dry-run prints the comparison, each setting that differs with the controller's value and the file's, then each that stays, and writes nothing. A malformed FILE, or one of another format version, is refused with its line and column before anything is written.</source>
+        <source>Compare the settings saved in FILE with the controller&apos;s, write those that differ with the editor&apos;s own commands (a preset whole), read the configuration back and report every setting that did not take. --dry-run prints the comparison, each setting that differs with the controller&apos;s value and the file&apos;s, then each that stays, and writes nothing. A malformed FILE, or one of another format version, is refused with its line and column before anything is written.</source>
         <translation>يقارن الإعدادات المحفوظة في FILE بإعدادات وحدة التحكم، ويكتب المختلف منها بأوامر المحرّر نفسها (الإعداد المسبق كاملًا)، ثم يقرأ التكوين من جديد ويبلّغ عن كل إعداد لم تقبله وحدة التحكم. مع --dry-run يطبع المقارنة: كل إعداد مختلف بقيمته في وحدة التحكم وقيمته في الملف، ثم كل إعداد يبقى كما هو، ولا يكتب شيئًا. يُرفض FILE التالف، أو الذي له إصدار تنسيق آخر، مع ذكر السطر والعمود قبل كتابة أي شيء.</translation>
     </message>
     <message>
-        <source>list the editor's snapshots; history restore N writes one back</source>
+        <source>list the editor&apos;s snapshots; history restore N writes one back</source>
         <translation>عرض لقطات المحرّر؛ ويكتب history restore N إحداها من جديد</translation>
     </message>
     <message>
-        <source>List the snapshots of the controller's configuration that the editor keeps, newest first, numbered from 1, each with its time and what changed since the one before. "history restore N" writes snapshot N back as "qvctl restore" writes a file; with --dry-run it prints the comparison and writes nothing. A controller without a history, a number beyond it or a damaged snapshot is refused before anything is written.</source>
-        <translation>يعرض لقطات تكوين وحدة التحكم التي يحفظها المحرّر، الأحدث أولًا، مرقّمة من 1، ولكل لقطة وقتها وما تغيّر منذ اللقطة السابقة. يكتب "history restore N" اللقطة N من جديد كما يكتب "qvctl restore" ملفًا؛ ومع --dry-run يطبع المقارنة ولا يكتب شيئًا. تُرفض وحدة التحكم التي لا محفوظات لها، والرقم الذي يتجاوز المحفوظات، واللقطة التالفة، قبل كتابة أي شيء.</translation>
+        <source>List the snapshots of the controller&apos;s configuration that the editor keeps, newest first, numbered from 1, each with its time and what changed since the one before. &quot;history restore N&quot; writes snapshot N back as &quot;qvctl restore&quot; writes a file; with --dry-run it prints the comparison and writes nothing. A controller without a history, a number beyond it or a damaged snapshot is refused before anything is written.</source>
+        <translation>يعرض لقطات تكوين وحدة التحكم التي يحفظها المحرّر، الأحدث أولًا، مرقّمة من 1، ولكل لقطة وقتها وما تغيّر منذ اللقطة السابقة. يكتب &quot;history restore N&quot; اللقطة N من جديد كما يكتب &quot;qvctl restore&quot; ملفًا؛ ومع --dry-run يطبع المقارنة ولا يكتب شيئًا. تُرفض وحدة التحكم التي لا محفوظات لها، والرقم الذي يتجاوز المحفوظات، واللقطة التالفة، قبل كتابة أي شيء.</translation>
     </message>
     <message>
         <source>install the newest firmware (--check: only compare versions)</source>
         <translation>تثبيت أحدث برنامج ثابت (--check: مقارنة الإصدارات فقط)</translation>
     </message>
     <message>
-        <source>Ask the update server for the newest firmware of the controller's model and, after asking, install it as the editor does: check esptool, download the image, check that it is built for the controller's chip, restart the controller into its boot loader, write the image with esptool, and connect the controller again to print its new version. --file installs an image at hand instead of the download. A controller that waits in update mode after a write that stopped partway is given the image kept from the last download, or the --file image, on its boot loader's port. Every step goes to an update log, named when the update fails. Before it touches the controller it saves the controller's settings as a backup file, and prints its path; once the controller is back it prints every setting that differs from the backup and asks whether to write the backup back (with --yes it does not ask, and prints the qvctl restore command instead).</source>
+        <source>Ask the update server for the newest firmware of the controller&apos;s model and, after asking, install it as the editor does: check esptool, download the image, check that it is built for the controller&apos;s chip, restart the controller into its boot loader, write the image with esptool, and connect the controller again to print its new version. --file installs an image at hand instead of the download. A controller that waits in update mode after a write that stopped partway is given the image kept from the last download, or the --file image, on its boot loader&apos;s port. Every step goes to an update log, named when the update fails. Before it touches the controller it saves the controller&apos;s settings as a backup file, and prints its path; once the controller is back it prints every setting that differs from the backup and asks whether to write the backup back (with --yes it does not ask, and prints the qvctl restore command instead).</source>
         <translation>يسأل خادم التحديث عن أحدث برنامج ثابت لطراز وحدة التحكم، وبعد سؤالك يثبّته كما يفعل المحرّر: يتحقق من esptool، وينزّل الصورة، ويتحقق من أنها مبنية لشريحة وحدة التحكم، ويعيد تشغيل وحدة التحكم في محمّل الإقلاع، ويكتب الصورة بـ esptool، ثم يتصل بوحدة التحكم من جديد ليطبع إصدارها الجديد. يثبّت --file صورة لديك بدل الصورة المنزّلة. وحدة التحكم التي تنتظر في وضع التحديث بعد كتابة توقفت في منتصفها تُعطى الصورة المحفوظة من آخر تنزيل، أو صورة --file، على منفذ محمّل الإقلاع. تُسجَّل كل خطوة في سجل التحديث، ويُذكر اسمه عند فشل التحديث. قبل أن يلمس وحدة التحكم يحفظ إعداداتها في ملف نسخة احتياطية ويطبع مساره؛ وعند عودة وحدة التحكم يطبع كل إعداد يختلف عن النسخة الاحتياطية ويسأل هل تُكتب النسخة الاحتياطية من جديد (مع --yes لا يسأل، بل يطبع أمر qvctl restore).</translation>
     </message>
     <message>
         <source>import a Scala scale file onto the keys or a preset, or export one</source>
-        <extracomment>The keys of the controller's keyboard; a preset is one of its twelve stored sets of key values</extracomment>
+        <extracomment>The keys of the controller&apos;s keyboard; a preset is one of its twelve stored sets of key values</extracomment>
         <translation>استيراد ملف سلّم Scala إلى الملامس أو إلى إعداد مسبق، أو تصديره</translation>
     </message>
     <message>
-        <source>"tuning import FILE" places the scale of a Scala file (.scl) on the twelve keys or, with --preset, into a preset, with its 1/1 on the key --tonic names: each degree on the key nearest its pitch, with its cents from that key's equal-tempered pitch as the value (-50 to 49); keys no degree lands on are switched off. --dry-run prints the keys without a controller. "tuning export" prints the keys, or a preset, as a Scala file on standard output. A file that cannot be read or placed is refused with the line and the reason.</source>
-        <extracomment>The keys of the controller's keyboard; a preset is one of its twelve stored sets of key values</extracomment>
-        <translation>يضع "tuning import FILE" سلّم ملف Scala (.scl) على الملامس الاثني عشر، أو مع --preset في إعداد مسبق، ودرجته 1/1 على الملمس الذي يسمّيه --tonic: كل درجة على أقرب ملمس إلى طبقتها، وقيمتها سنتاتها عن طبقة ذلك الملمس في السلّم المعدَّل (من -50 إلى 49)؛ وتُطفأ الملامس التي لا تقع عليها درجة. يطبع --dry-run الملامس دون وحدة تحكم. يطبع "tuning export" الملامس، أو إعدادًا مسبقًا، ملفَّ Scala على المخرج القياسي. يُرفض الملف الذي لا يمكن قراءته أو وضعه، مع ذكر السطر والسبب.</translation>
+        <source>&quot;tuning import FILE&quot; places the scale of a Scala file (.scl) on the twelve keys or, with --preset, into a preset, with its 1/1 on the key --tonic names: each degree on the key nearest its pitch, with its cents from that key&apos;s equal-tempered pitch as the value (-50 to 49); keys no degree lands on are switched off. --dry-run prints the keys without a controller. &quot;tuning export&quot; prints the keys, or a preset, as a Scala file on standard output. A file that cannot be read or placed is refused with the line and the reason.</source>
+        <extracomment>The keys of the controller&apos;s keyboard; a preset is one of its twelve stored sets of key values</extracomment>
+        <translation>يضع &quot;tuning import FILE&quot; سلّم ملف Scala (.scl) على الملامس الاثني عشر، أو مع --preset في إعداد مسبق، ودرجته 1/1 على الملمس الذي يسمّيه --tonic: كل درجة على أقرب ملمس إلى طبقتها، وقيمتها سنتاتها عن طبقة ذلك الملمس في السلّم المعدَّل (من -50 إلى 49)؛ وتُطفأ الملامس التي لا تقع عليها درجة. يطبع --dry-run الملامس دون وحدة تحكم. يطبع &quot;tuning export&quot; الملامس، أو إعدادًا مسبقًا، ملفَّ Scala على المخرج القياسي. يُرفض الملف الذي لا يمكن قراءته أو وضعه، مع ذكر السطر والسبب.</translation>
     </message>
     <message>
         <source>Displays help on the command line options.</source>
@@ -101,13 +102,13 @@
         <translation>يعرض معلومات الإصدار.</translation>
     </message>
     <message>
-        <source>The language of qvctl's messages: %1. Without it, the desktop's.</source>
-        <extracomment>%1 is the list of language codes, such as "en, ar, fa, tr"</extracomment>
+        <source>The language of qvctl&apos;s messages: %1. Without it, the desktop&apos;s.</source>
+        <extracomment>%1 is the list of language codes, such as &quot;en, ar, fa, tr&quot;</extracomment>
         <translation>لغة رسائل qvctl: %1. إن لم تُحدَّد، فلغة سطح المكتب.</translation>
     </message>
     <message>
-        <source>The controller's port, e.g. /dev/ttyACM0. Without it, the first port that looks like a QV controller (see "qvctl ports").</source>
-        <translation>منفذ وحدة التحكم، مثل /dev/ttyACM0. إن لم يُحدَّد، فأول منفذ يبدو وحدة تحكم QV (انظر "qvctl ports").</translation>
+        <source>The controller&apos;s port, e.g. /dev/ttyACM0. Without it, the first port that looks like a QV controller (see &quot;qvctl ports&quot;).</source>
+        <translation>منفذ وحدة التحكم، مثل /dev/ttyACM0. إن لم يُحدَّد، فأول منفذ يبدو وحدة تحكم QV (انظر &quot;qvctl ports&quot;).</translation>
     </message>
     <message>
         <source>Print the configuration document as the controller sent it.</source>
@@ -126,17 +127,17 @@
         <translation>يثبّت دون سؤال مسبق.</translation>
     </message>
     <message>
-        <source>Install this firmware image instead of the update server's.</source>
+        <source>Install this firmware image instead of the update server&apos;s.</source>
         <translation>يثبّت صورة البرنامج الثابت هذه بدل صورة خادم التحديث.</translation>
     </message>
     <message>
-        <source>The update server's base URL, https://.../; else QV_UPDATE_SERVER_URL, else the built-in one.</source>
+        <source>The update server&apos;s base URL, https://.../; else QV_UPDATE_SERVER_URL, else the built-in one.</source>
         <translation>عنوان URL الأساسي لخادم التحديث، https://.../؛ وإلا فـ QV_UPDATE_SERVER_URL، وإلا فالعنوان المدمج.</translation>
     </message>
     <message>
-        <source>%1 (see "qvctl --help")</source>
+        <source>%1 (see &quot;qvctl --help&quot;)</source>
         <extracomment>%1 is why the command line is wrong</extracomment>
-        <translation>%1 (انظر "qvctl --help")</translation>
+        <translation>%1 (انظر &quot;qvctl --help&quot;)</translation>
     </message>
     <message>
         <source>Usage: qvctl [--port NAME] COMMAND [ARGUMENT]
@@ -153,16 +154,16 @@ Commands:
     <message>
         <source>
 Buttons and presets are numbered 0 to 11 everywhere in qvctl, as the controller numbers them
-(the editor's Preset 1 is preset 0).
+(the editor&apos;s Preset 1 is preset 0).
 
 Options:
-  --port NAME      the controller's port; without it, the first port that looks like a QV controller
-  --language CODE  the language of the messages: %1; without it, the desktop's
-  -h, --help       this help; "qvctl COMMAND --help" explains one command
+  --port NAME      the controller&apos;s port; without it, the first port that looks like a QV controller
+  --language CODE  the language of the messages: %1; without it, the desktop&apos;s
+  -h, --help       this help; &quot;qvctl COMMAND --help&quot; explains one command
   -v, --version    the version
 
 </source>
-        <extracomment>"Preset 1" is the editor's name of the controller's first preset. %1 is the list of language codes, such as "en, ar, fa, tr"</extracomment>
+        <extracomment>&quot;Preset 1&quot; is the editor&apos;s name of the controller&apos;s first preset. %1 is the list of language codes, such as &quot;en, ar, fa, tr&quot;</extracomment>
         <translation>
 تُرقَّم الأزرار والإعدادات المسبقة من 0 إلى 11 في كل مكان في qvctl، كما ترقّمها وحدة التحكم
 (الإعداد المسبق 1 في المحرّر هو الإعداد المسبق 0).
@@ -170,7 +171,7 @@ Options:
 الخيارات:
   --port NAME      منفذ وحدة التحكم؛ إن لم يُحدَّد، فأول منفذ يبدو وحدة تحكم QV
   --language CODE  لغة الرسائل: %1؛ إن لم تُحدَّد، فلغة سطح المكتب
-  -h, --help       هذه المساعدة؛ يشرح "qvctl COMMAND --help" أمرًا واحدًا
+  -h, --help       هذه المساعدة؛ يشرح &quot;qvctl COMMAND --help&quot; أمرًا واحدًا
   -v, --version    الإصدار
 
 </translation>
@@ -196,41 +197,41 @@ Options:
         <translation>يكتب اللقطة N من جديد؛ 1 هي الأحدث.</translation>
     </message>
     <message>
-        <source>--dry-run goes with "history restore N"</source>
-        <translation>يُستخدم --dry-run مع "history restore N"</translation>
+        <source>--dry-run goes with &quot;history restore N&quot;</source>
+        <translation>يُستخدم --dry-run مع &quot;history restore N&quot;</translation>
     </message>
     <message>
-        <source>unexpected argument '%1'; history takes "restore N" or nothing</source>
-        <extracomment>%1 is the word given after "history"</extracomment>
-        <translation>وسيط غير متوقع '%1'؛ يقبل history الوسيط "restore N" أو لا شيء</translation>
+        <source>unexpected argument &apos;%1&apos;; history takes &quot;restore N&quot; or nothing</source>
+        <extracomment>%1 is the word given after &quot;history&quot;</extracomment>
+        <translation>وسيط غير متوقع &apos;%1&apos;؛ يقبل history الوسيط &quot;restore N&quot; أو لا شيء</translation>
     </message>
     <message>
-        <source>history restore needs N, a snapshot's number in "qvctl history"</source>
-        <translation>يحتاج history restore إلى N، أي رقم لقطة في "qvctl history"</translation>
+        <source>history restore needs N, a snapshot&apos;s number in &quot;qvctl history&quot;</source>
+        <translation>يحتاج history restore إلى N، أي رقم لقطة في &quot;qvctl history&quot;</translation>
     </message>
     <message>
-        <source>unexpected argument '%1'</source>
+        <source>unexpected argument &apos;%1&apos;</source>
         <extracomment>%1 is an argument given beyond those the command takes</extracomment>
-        <translation>وسيط غير متوقع '%1'</translation>
+        <translation>وسيط غير متوقع &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>'%1' is no snapshot number; "qvctl history" numbers them from 1</source>
-        <extracomment>%1 is what was given in place of the snapshot's number</extracomment>
-        <translation>'%1' ليس رقم لقطة؛ يرقّم "qvctl history" اللقطات بدءًا من 1</translation>
+        <source>&apos;%1&apos; is no snapshot number; &quot;qvctl history&quot; numbers them from 1</source>
+        <extracomment>%1 is what was given in place of the snapshot&apos;s number</extracomment>
+        <translation>&apos;%1&apos; ليس رقم لقطة؛ يرقّم &quot;qvctl history&quot; اللقطات بدءًا من 1</translation>
     </message>
     <message>
-        <source>unknown language '%1'; the languages are %2</source>
-        <extracomment>%1 is the code given, %2 the list of language codes, such as "en, ar, fa, tr"</extracomment>
-        <translation>لغة غير معروفة '%1'؛ اللغات المتاحة: %2</translation>
+        <source>unknown language &apos;%1&apos;; the languages are %2</source>
+        <extracomment>%1 is the code given, %2 the list of language codes, such as &quot;en, ar, fa, tr&quot;</extracomment>
+        <translation>لغة غير معروفة &apos;%1&apos;؛ اللغات المتاحة: %2</translation>
     </message>
     <message>
         <source>no command given</source>
         <translation>لم يُحدَّد أمر</translation>
     </message>
     <message>
-        <source>unknown command '%1'</source>
+        <source>unknown command &apos;%1&apos;</source>
         <extracomment>%1 is the command as the user typed it</extracomment>
-        <translation>أمر غير معروف '%1'</translation>
+        <translation>أمر غير معروف &apos;%1&apos;</translation>
     </message>
     <message>
         <source>%1 needs %2</source>
@@ -242,8 +243,8 @@ Options:
         <translation>لا يجتمع --check و--file معًا</translation>
     </message>
     <message>
-        <source>import: the key of the scale's 1/1, as C, C#, Db ... B or 0 to 11; C without it.</source>
-        <extracomment>"key" is a key of the controller's keyboard, not a musical key</extracomment>
+        <source>import: the key of the scale&apos;s 1/1, as C, C#, Db ... B or 0 to 11; C without it.</source>
+        <extracomment>&quot;key&quot; is a key of the controller&apos;s keyboard, not a musical key</extracomment>
         <translation>import: الملمس الذي تقع عليه درجة السلّم 1/1، بالاسم C، C#، Db … B أو برقم من 0 إلى 11؛ وإن لم يُحدَّد فـ C.</translation>
     </message>
     <message>
@@ -267,19 +268,19 @@ Options:
         <translation>يحتاج tuning إلى import FILE أو export</translation>
     </message>
     <message>
-        <source>unknown tuning action '%1': import FILE or export</source>
-        <extracomment>%1 is the word given after "tuning"</extracomment>
-        <translation>إجراء tuning غير معروف '%1': import FILE أو export</translation>
+        <source>unknown tuning action &apos;%1&apos;: import FILE or export</source>
+        <extracomment>%1 is the word given after &quot;tuning&quot;</extracomment>
+        <translation>إجراء tuning غير معروف &apos;%1&apos;: import FILE أو export</translation>
     </message>
     <message>
-        <source>--tonic '%1' is no key: name one as C, C#, Db ... B, or 0 to 11</source>
-        <extracomment>%1 is what was given to --tonic. "key" is a key of the keyboard, not a musical key</extracomment>
-        <translation>--tonic '%1' ليس ملمسًا: سمِّه C، C#، Db … B، أو برقم من 0 إلى 11</translation>
+        <source>--tonic &apos;%1&apos; is no key: name one as C, C#, Db ... B, or 0 to 11</source>
+        <extracomment>%1 is what was given to --tonic. &quot;key&quot; is a key of the keyboard, not a musical key</extracomment>
+        <translation>--tonic &apos;%1&apos; ليس ملمسًا: سمِّه C، C#، Db … B، أو برقم من 0 إلى 11</translation>
     </message>
     <message>
-        <source>--preset '%1' is no preset: presets are numbered 0 to 11</source>
+        <source>--preset &apos;%1&apos; is no preset: presets are numbered 0 to 11</source>
         <extracomment>%1 is what was given to --preset</extracomment>
-        <translation>--preset '%1' ليس إعدادًا مسبقًا: تُرقَّم الإعدادات المسبقة من 0 إلى 11</translation>
+        <translation>--preset &apos;%1&apos; ليس إعدادًا مسبقًا: تُرقَّم الإعدادات المسبقة من 0 إلى 11</translation>
     </message>
 </context>
 <context>
@@ -289,8 +290,8 @@ Options:
         <translation>تمّ</translation>
     </message>
     <message>
-        <source>the controller answered "NO", a restored setting did not take, or the update was not confirmed</source>
-        <translation>ردّت وحدة التحكم بـ"NO"، أو لم تقبل إعدادًا مستعادًا، أو لم يُؤكَّد التحديث</translation>
+        <source>the controller answered &quot;NO&quot;, a restored setting did not take, or the update was not confirmed</source>
+        <translation>ردّت وحدة التحكم بـ&quot;NO&quot;، أو لم تقبل إعدادًا مستعادًا، أو لم يُؤكَّد التحديث</translation>
     </message>
     <message>
         <source>wrong command line, a line that is no edit, or a scale file that is refused</source>
@@ -321,7 +322,7 @@ Options:
         <translation>تعذّر الوصول إلى خادم التحديث أو لا يوجد لديه إصدار، أو فشل التنزيل</translation>
     </message>
     <message>
-        <source>the firmware image cannot be read, or it is not for the controller's chip</source>
+        <source>the firmware image cannot be read, or it is not for the controller&apos;s chip</source>
         <translation>تعذّرت قراءة صورة البرنامج الثابت، أو هي ليست لشريحة وحدة التحكم</translation>
     </message>
     <message>
@@ -333,8 +334,8 @@ Options:
         <translation>فشل التحديث بعد أن غادرت وحدة التحكم برنامجها الثابت وقبل تغيير ذاكرة الفلاش فيها، أو لم تعد: افصلها ثم صِلها من جديد</translation>
     </message>
     <message>
-        <source>the write stopped partway: the controller waits in update mode until "qvctl update" installs the firmware again</source>
-        <translation>توقفت الكتابة في منتصفها: تنتظر وحدة التحكم في وضع التحديث حتى يثبّت "qvctl update" البرنامج الثابت من جديد</translation>
+        <source>the write stopped partway: the controller waits in update mode until &quot;qvctl update&quot; installs the firmware again</source>
+        <translation>توقفت الكتابة في منتصفها: تنتظر وحدة التحكم في وضع التحديث حتى يثبّت &quot;qvctl update&quot; البرنامج الثابت من جديد</translation>
     </message>
     <message>
         <source>Exit status:
@@ -348,43 +349,43 @@ Options:
     <message>
         <source>history of %1, newest first:
 </source>
-        <extracomment>%1 is the controller, as "QV Studio" (QV-12)</extracomment>
+        <extracomment>%1 is the controller, as &quot;QV Studio&quot; (QV-12)</extracomment>
         <translation>محفوظات %1، الأحدث أولًا:
 </translation>
     </message>
     <message>
         <source>no history of %1 in %2; the editor keeps a snapshot each time it connects the controller</source>
-        <extracomment>%1 is the controller, as "QV Studio" (QV-12), %2 the folder of the history</extracomment>
+        <extracomment>%1 is the controller, as &quot;QV Studio&quot; (QV-12), %2 the folder of the history</extracomment>
         <translation>لا توجد محفوظات لـ %1 في %2؛ يحفظ المحرّر لقطة كلما اتصل بوحدة التحكم</translation>
     </message>
     <message numerus="yes">
-        <source>there is no snapshot %1: the history of %2 has %n, numbered from 1, the newest (see "qvctl history")</source>
-        <extracomment>%1 is the number asked for, %2 the controller, as "QV Studio" (QV-12), %n how many snapshots there are</extracomment>
+        <source>there is no snapshot %1: the history of %2 has %n, numbered from 1, the newest (see &quot;qvctl history&quot;)</source>
+        <extracomment>%1 is the number asked for, %2 the controller, as &quot;QV Studio&quot; (QV-12), %n how many snapshots there are</extracomment>
         <translation>
-            <numerusform>لا توجد لقطة رقمها %1: في محفوظات %2 %n لقطة، مرقّمة بدءًا من 1 للأحدث (انظر "qvctl history")</numerusform>
-            <numerusform>لا توجد لقطة رقمها %1: في محفوظات %2 %n لقطة، مرقّمة بدءًا من 1 للأحدث (انظر "qvctl history")</numerusform>
-            <numerusform>لا توجد لقطة رقمها %1: في محفوظات %2 %n لقطتان، مرقّمتان بدءًا من 1 للأحدث (انظر "qvctl history")</numerusform>
-            <numerusform>لا توجد لقطة رقمها %1: في محفوظات %2 %n لقطات، مرقّمة بدءًا من 1 للأحدث (انظر "qvctl history")</numerusform>
-            <numerusform>لا توجد لقطة رقمها %1: في محفوظات %2 %n لقطة، مرقّمة بدءًا من 1 للأحدث (انظر "qvctl history")</numerusform>
-            <numerusform>لا توجد لقطة رقمها %1: في محفوظات %2 %n لقطة، مرقّمة بدءًا من 1 للأحدث (انظر "qvctl history")</numerusform>
+            <numerusform>لا توجد لقطة رقمها %1: في محفوظات %2 %n لقطة، مرقّمة بدءًا من 1 للأحدث (انظر &quot;qvctl history&quot;)</numerusform>
+            <numerusform>لا توجد لقطة رقمها %1: في محفوظات %2 %n لقطة، مرقّمة بدءًا من 1 للأحدث (انظر &quot;qvctl history&quot;)</numerusform>
+            <numerusform>لا توجد لقطة رقمها %1: في محفوظات %2 %n لقطتان، مرقّمتان بدءًا من 1 للأحدث (انظر &quot;qvctl history&quot;)</numerusform>
+            <numerusform>لا توجد لقطة رقمها %1: في محفوظات %2 %n لقطات، مرقّمة بدءًا من 1 للأحدث (انظر &quot;qvctl history&quot;)</numerusform>
+            <numerusform>لا توجد لقطة رقمها %1: في محفوظات %2 %n لقطة، مرقّمة بدءًا من 1 للأحدث (انظر &quot;qvctl history&quot;)</numerusform>
+            <numerusform>لا توجد لقطة رقمها %1: في محفوظات %2 %n لقطة، مرقّمة بدءًا من 1 للأحدث (انظر &quot;qvctl history&quot;)</numerusform>
         </translation>
     </message>
     <message>
         <source>snapshot %1 of %2</source>
-        <extracomment>%1 is the snapshot's number, %2 its time</extracomment>
+        <extracomment>%1 is the snapshot&apos;s number, %2 its time</extracomment>
         <translation>اللقطة %1 من %2</translation>
     </message>
     <message>
         <source>snapshot %1 of %2 is damaged (%3): %4; nothing was written</source>
-        <extracomment>%1 is the snapshot's number, %2 its time, %3 its file, %4 what is wrong with it</extracomment>
+        <extracomment>%1 is the snapshot&apos;s number, %2 its time, %3 its file, %4 what is wrong with it</extracomment>
         <translation>اللقطة %1 من %2 تالفة (%3): %4؛ لم يُكتب شيء</translation>
     </message>
 </context>
 <context>
     <name>QvctlPorts</name>
     <message>
-        <source>"qvctl update" installs its firmware again</source>
-        <translation>يثبّت "qvctl update" برنامجها الثابت من جديد</translation>
+        <source>&quot;qvctl update&quot; installs its firmware again</source>
+        <translation>يثبّت &quot;qvctl update&quot; برنامجها الثابت من جديد</translation>
     </message>
 </context>
 <context>
@@ -396,12 +397,12 @@ Options:
     </message>
     <message>
         <source>the controller on %1 went away during the restore; some settings may not have been written</source>
-        <extracomment>%1 is the controller's port</extracomment>
+        <extracomment>%1 is the controller&apos;s port</extracomment>
         <translation>انفصلت وحدة التحكم على %1 أثناء الاستعادة؛ ربما لم تُكتب بعض الإعدادات</translation>
     </message>
     <message>
         <source>cannot read the configuration back: %1</source>
-        <extracomment>%1 is why the controller's configuration could not be read</extracomment>
+        <extracomment>%1 is why the controller&apos;s configuration could not be read</extracomment>
         <translation>تعذّرت قراءة التكوين من جديد: %1</translation>
     </message>
     <message>
@@ -429,109 +430,109 @@ Options:
 <context>
     <name>QvctlSend</name>
     <message>
-        <source>"%1": this controller offers no keyboard mode</source>
+        <source>&quot;%1&quot;: this controller offers no keyboard mode</source>
         <extracomment>%1 is the line given to send</extracomment>
-        <translation>"%1": لا تقدّم وحدة التحكم هذه أي وضع للوحة الملامس</translation>
+        <translation>&quot;%1&quot;: لا تقدّم وحدة التحكم هذه أي وضع للوحة الملامس</translation>
     </message>
     <message>
-        <source>"%1": the keyboard mode goes from 0 to %2 on this controller</source>
+        <source>&quot;%1&quot;: the keyboard mode goes from 0 to %2 on this controller</source>
         <extracomment>%1 is the line given to send, %2 the last position</extracomment>
-        <translation>"%1": يمتد وضع لوحة الملامس من 0 إلى %2 في وحدة التحكم هذه</translation>
+        <translation>&quot;%1&quot;: يمتد وضع لوحة الملامس من 0 إلى %2 في وحدة التحكم هذه</translation>
     </message>
     <message>
-        <source>"%1": this controller offers no harmony key</source>
+        <source>&quot;%1&quot;: this controller offers no harmony key</source>
         <extracomment>The musical key (tonality) of the harmony, not a key of the keyboard; %1 is the line given to send</extracomment>
-        <translation>"%1": لا تقدّم وحدة التحكم هذه أي طبقة للهارموني</translation>
+        <translation>&quot;%1&quot;: لا تقدّم وحدة التحكم هذه أي طبقة للهارموني</translation>
     </message>
     <message>
-        <source>"%1": the harmony key goes from 0 to %2 on this controller</source>
+        <source>&quot;%1&quot;: the harmony key goes from 0 to %2 on this controller</source>
         <extracomment>The musical key (tonality) of the harmony, not a key of the keyboard; %1 is the line given to send, %2 the last position</extracomment>
-        <translation>"%1": تمتد طبقة الهارموني من 0 إلى %2 في وحدة التحكم هذه</translation>
+        <translation>&quot;%1&quot;: تمتد طبقة الهارموني من 0 إلى %2 في وحدة التحكم هذه</translation>
     </message>
     <message>
-        <source>"%1": this controller offers no harmony scale</source>
+        <source>&quot;%1&quot;: this controller offers no harmony scale</source>
         <extracomment>A scale of the harmony (major, a maqam ...); %1 is the line given to send</extracomment>
-        <translation>"%1": لا تقدّم وحدة التحكم هذه أي سلّم للهارموني</translation>
+        <translation>&quot;%1&quot;: لا تقدّم وحدة التحكم هذه أي سلّم للهارموني</translation>
     </message>
     <message>
-        <source>"%1": the harmony scale goes from 0 to %2 on this controller</source>
+        <source>&quot;%1&quot;: the harmony scale goes from 0 to %2 on this controller</source>
         <extracomment>A scale of the harmony (major, a maqam ...); %1 is the line given to send, %2 the last position</extracomment>
-        <translation>"%1": يمتد سلّم الهارموني من 0 إلى %2 في وحدة التحكم هذه</translation>
+        <translation>&quot;%1&quot;: يمتد سلّم الهارموني من 0 إلى %2 في وحدة التحكم هذه</translation>
     </message>
     <message>
-        <source>"%1": a voice's note is -1 (none) or one this controller offers: none</source>
+        <source>&quot;%1&quot;: a voice&apos;s note is -1 (none) or one this controller offers: none</source>
         <extracomment>%1 is the line given to send</extracomment>
-        <translation>"%1": نغمة الصوت هي -1 (لا شيء) أو إحدى النغمات التي تقدّمها وحدة التحكم هذه: لا شيء</translation>
+        <translation>&quot;%1&quot;: نغمة الصوت هي -1 (لا شيء) أو إحدى النغمات التي تقدّمها وحدة التحكم هذه: لا شيء</translation>
     </message>
     <message>
-        <source>"%1": a voice's note is -1 (none) or one this controller offers: %2</source>
-        <extracomment>%1 is the line given to send, %2 the notes the controller offers, as "0, 4, 7"</extracomment>
-        <translation>"%1": نغمة الصوت هي -1 (لا شيء) أو إحدى النغمات التي تقدّمها وحدة التحكم هذه: %2</translation>
+        <source>&quot;%1&quot;: a voice&apos;s note is -1 (none) or one this controller offers: %2</source>
+        <extracomment>%1 is the line given to send, %2 the notes the controller offers, as &quot;0, 4, 7&quot;</extracomment>
+        <translation>&quot;%1&quot;: نغمة الصوت هي -1 (لا شيء) أو إحدى النغمات التي تقدّمها وحدة التحكم هذه: %2</translation>
     </message>
     <message>
         <source>%1 takes a preset index and twelve whole numbers</source>
-        <extracomment>%1 is the controller's command, PV or PS</extracomment>
+        <extracomment>%1 is the controller&apos;s command, PV or PS</extracomment>
         <translation>يأخذ %1 رقم إعداد مسبق واثني عشر عددًا صحيحًا</translation>
     </message>
     <message>
-        <source>"%1": button values go from %2 to %3</source>
+        <source>&quot;%1&quot;: button values go from %2 to %3</source>
         <extracomment>%1 is the line given to send, %2 and %3 the lowest and the highest value</extracomment>
-        <translation>"%1": قيم الأزرار من %2 إلى %3</translation>
+        <translation>&quot;%1&quot;: قيم الأزرار من %2 إلى %3</translation>
     </message>
     <message>
-        <source>"%1": button states are 0 (off) or 1 (on)</source>
+        <source>&quot;%1&quot;: button states are 0 (off) or 1 (on)</source>
         <extracomment>%1 is the line given to send</extracomment>
-        <translation>"%1": حالات الأزرار 0 (إيقاف) أو 1 (تشغيل)</translation>
+        <translation>&quot;%1&quot;: حالات الأزرار 0 (إيقاف) أو 1 (تشغيل)</translation>
     </message>
     <message>
-        <source>"%1" is not a command the controller takes</source>
+        <source>&quot;%1&quot; is not a command the controller takes</source>
         <extracomment>%1 is the line given to send</extracomment>
-        <translation>"%1" ليس أمرًا تقبله وحدة التحكم</translation>
+        <translation>&quot;%1&quot; ليس أمرًا تقبله وحدة التحكم</translation>
     </message>
     <message>
-        <source>"%1": button and preset indexes go from 0 to 11</source>
+        <source>&quot;%1&quot;: button and preset indexes go from 0 to 11</source>
         <extracomment>%1 is the line given to send</extracomment>
-        <translation>"%1": أرقام الأزرار والإعدادات المسبقة من 0 إلى 11</translation>
+        <translation>&quot;%1&quot;: أرقام الأزرار والإعدادات المسبقة من 0 إلى 11</translation>
     </message>
     <message>
-        <source>"%1" is no edit: the digit must be 0 or 1</source>
+        <source>&quot;%1&quot; is no edit: the digit must be 0 or 1</source>
         <extracomment>%1 is the line given to send</extracomment>
-        <translation>"%1" ليس تعديلًا: يجب أن يكون الرقم 0 أو 1</translation>
+        <translation>&quot;%1&quot; ليس تعديلًا: يجب أن يكون الرقم 0 أو 1</translation>
     </message>
     <message>
-        <source>"%1": only key 0 (the controller's key 1) can be set</source>
-        <extracomment>"key 0" is the controller's K 0 line, which sets its keyboard mode ("key 1" on the controller); %1 is the line given to send</extracomment>
-        <translation>"%1": لا يمكن ضبط إلا key 0 (أي Key 1 في وحدة التحكم)</translation>
+        <source>&quot;%1&quot;: only key 0 (the controller&apos;s key 1) can be set</source>
+        <extracomment>&quot;key 0&quot; is the controller&apos;s K 0 line, which sets its keyboard mode (&quot;key 1&quot; on the controller); %1 is the line given to send</extracomment>
+        <translation>&quot;%1&quot;: لا يمكن ضبط إلا key 0 (أي Key 1 في وحدة التحكم)</translation>
     </message>
     <message>
-        <source>"%1": the keyboard mode does not fit</source>
+        <source>&quot;%1&quot;: the keyboard mode does not fit</source>
         <extracomment>%1 is the line given to send</extracomment>
-        <translation>"%1": وضع لوحة الملامس غير صالح</translation>
+        <translation>&quot;%1&quot;: وضع لوحة الملامس غير صالح</translation>
     </message>
     <message>
-        <source>"%1": the pitch range goes from 0 to %2</source>
+        <source>&quot;%1&quot;: the pitch range goes from 0 to %2</source>
         <extracomment>%1 is the line given to send, %2 the highest number allowed</extracomment>
-        <translation>"%1": يمتد مدى ثني النغمة من 0 إلى %2</translation>
+        <translation>&quot;%1&quot;: يمتد مدى ثني النغمة من 0 إلى %2</translation>
     </message>
     <message>
-        <source>"%1": the number does not fit</source>
+        <source>&quot;%1&quot;: the number does not fit</source>
         <extracomment>%1 is the line given to send</extracomment>
-        <translation>"%1": الرقم غير صالح</translation>
+        <translation>&quot;%1&quot;: الرقم غير صالح</translation>
     </message>
     <message>
-        <source>"%1": a number does not fit</source>
+        <source>&quot;%1&quot;: a number does not fit</source>
         <extracomment>%1 is the line given to send</extracomment>
-        <translation>"%1": أحد الأرقام غير صالح</translation>
+        <translation>&quot;%1&quot;: أحد الأرقام غير صالح</translation>
     </message>
     <message>
-        <source>"%1": voice states are 0 (off) or 1 (on)</source>
+        <source>&quot;%1&quot;: voice states are 0 (off) or 1 (on)</source>
         <extracomment>%1 is the line given to send</extracomment>
-        <translation>"%1": حالات الأصوات 0 (إيقاف) أو 1 (تشغيل)</translation>
+        <translation>&quot;%1&quot;: حالات الأصوات 0 (إيقاف) أو 1 (تشغيل)</translation>
     </message>
     <message>
-        <source>"%1": channels go from 1 to %2</source>
+        <source>&quot;%1&quot;: channels go from 1 to %2</source>
         <extracomment>%1 is the line given to send, %2 the highest number allowed</extracomment>
-        <translation>"%1": القنوات من 1 إلى %2</translation>
+        <translation>&quot;%1&quot;: القنوات من 1 إلى %2</translation>
     </message>
     <message>
         <source>sent, not confirmed: the controller does not answer this command
@@ -540,24 +541,24 @@ Options:
 </translation>
     </message>
     <message>
-        <source>"%1" not sent: the controller is already at the limit (transpose -11 to 11, octave -3 to 3)</source>
-        <extracomment>%1 is the line given to send. "transpose" and "octave" are the controller's settings of those names</extracomment>
-        <translation>لم يُرسَل "%1": وحدة التحكم عند الحد بالفعل (التصوير من -11 إلى 11، والأوكتاف من -3 إلى 3)</translation>
+        <source>&quot;%1&quot; not sent: the controller is already at the limit (transpose -11 to 11, octave -3 to 3)</source>
+        <extracomment>%1 is the line given to send. &quot;transpose&quot; and &quot;octave&quot; are the controller&apos;s settings of those names</extracomment>
+        <translation>لم يُرسَل &quot;%1&quot;: وحدة التحكم عند الحد بالفعل (التصوير من -11 إلى 11، والأوكتاف من -3 إلى 3)</translation>
     </message>
     <message>
-        <source>the controller refused "%1"</source>
+        <source>the controller refused &quot;%1&quot;</source>
         <extracomment>%1 is the line given to send</extracomment>
-        <translation>رفضت وحدة التحكم "%1"</translation>
+        <translation>رفضت وحدة التحكم &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>the controller refused "%1": %2</source>
-        <extracomment>%1 is the line given to send, %2 the controller's reason</extracomment>
-        <translation>رفضت وحدة التحكم "%1": %2</translation>
+        <source>the controller refused &quot;%1&quot;: %2</source>
+        <extracomment>%1 is the line given to send, %2 the controller&apos;s reason</extracomment>
+        <translation>رفضت وحدة التحكم &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <source>no answer to "%1" within 2 s</source>
+        <source>no answer to &quot;%1&quot; within 2 s</source>
         <extracomment>%1 is the line given to send</extracomment>
-        <translation>لا ردّ على "%1" خلال 2 ث</translation>
+        <translation>لا ردّ على &quot;%1&quot; خلال 2 ث</translation>
     </message>
 </context>
 <context>
@@ -575,23 +576,23 @@ Options:
     <message>
         <source>sent to preset %1, not confirmed: the controller does not answer preset edits
 </source>
-        <extracomment>%1 is the preset's number, from 0</extracomment>
+        <extracomment>%1 is the preset&apos;s number, from 0</extracomment>
         <translation>أُرسل إلى الإعداد المسبق %1، دون تأكيد: لا تردّ وحدة التحكم على تعديلات الإعدادات المسبقة
 </translation>
     </message>
     <message>
         <source>the controller refused the values of %1, which are left off: %2</source>
-        <extracomment>%1 names keys of the keyboard, as "C, D#", %2 is the controller's reason</extracomment>
+        <extracomment>%1 names keys of the keyboard, as &quot;C, D#&quot;, %2 is the controller&apos;s reason</extracomment>
         <translation>رفضت وحدة التحكم قيم %1، فبقيت مُطفأة: %2</translation>
     </message>
     <message>
         <source>the controller refused the values of %1, which are left off</source>
-        <extracomment>%1 names keys of the keyboard, as "C, D#"</extracomment>
+        <extracomment>%1 names keys of the keyboard, as &quot;C, D#&quot;</extracomment>
         <translation>رفضت وحدة التحكم قيم %1، فبقيت مُطفأة</translation>
     </message>
     <message>
         <source>no answer within 2 s to the values of %1, which are left off</source>
-        <extracomment>%1 names keys of the keyboard, as "C, D#"</extracomment>
+        <extracomment>%1 names keys of the keyboard, as &quot;C, D#&quot;</extracomment>
         <translation>لا ردّ خلال 2 ث على قيم %1، فبقيت مُطفأة</translation>
     </message>
     <message>
@@ -602,7 +603,7 @@ Options:
         <source>%1
 tonic %2; the twelve keys as they would go to preset %3:
 </source>
-        <extracomment>%1 is the scale file's description line, %2 the key of the scale's 1/1, as D</extracomment>
+        <extracomment>%1 is the scale file&apos;s description line, %2 the key of the scale&apos;s 1/1, as D</extracomment>
         <translation>%1
 القرار على %2؛ الملامس الاثنا عشر كما ستُرسل إلى الإعداد المسبق %3:
 </translation>
@@ -611,7 +612,7 @@ tonic %2; the twelve keys as they would go to preset %3:
         <source>%1
 tonic %2; the twelve keys as they would go to the keys:
 </source>
-        <extracomment>%1 is the scale file's description line, %2 the key of the scale's 1/1, as D</extracomment>
+        <extracomment>%1 is the scale file&apos;s description line, %2 the key of the scale&apos;s 1/1, as D</extracomment>
         <translation>%1
 القرار على %2؛ الملامس الاثنا عشر كما ستُرسل إلى الملامس:
 </translation>
@@ -620,19 +621,19 @@ tonic %2; the twelve keys as they would go to the keys:
 <context>
     <name>QvctlUpdate</name>
     <message>
-        <source>The controller's settings match the backup taken before the update.
+        <source>The controller&apos;s settings match the backup taken before the update.
 </source>
         <translation>إعدادات وحدة التحكم مطابقة للنسخة الاحتياطية المأخوذة قبل التحديث.
 </translation>
     </message>
     <message>
-        <source>The controller's settings differ from the backup taken before the update (now → backup):
+        <source>The controller&apos;s settings differ from the backup taken before the update (now → backup):
 </source>
         <translation>تختلف إعدادات وحدة التحكم عن النسخة الاحتياطية المأخوذة قبل التحديث (الآن ← النسخة الاحتياطية):
 </translation>
     </message>
     <message>
-        <source>Write the backup's settings back to the controller?</source>
+        <source>Write the backup&apos;s settings back to the controller?</source>
         <translation>أتُكتب إعدادات النسخة الاحتياطية في وحدة التحكم من جديد؟</translation>
     </message>
     <message>
@@ -645,14 +646,14 @@ tonic %2; the twelve keys as they would go to the keys:
     <message>
         <source>%1
 Failed step: %2; update log: none could be written</source>
-        <extracomment>%1 is why the update failed, %2 the step's name in the update log, as "flash"</extracomment>
+        <extracomment>%1 is why the update failed, %2 the step&apos;s name in the update log, as &quot;flash&quot;</extracomment>
         <translation>%1
 الخطوة التي فشلت: %2؛ سجل التحديث: تعذّرت كتابته</translation>
     </message>
     <message>
         <source>%1
 Failed step: %2; update log: %3</source>
-        <extracomment>%1 is why the update failed, %2 the step's name in the update log, %3 the log's path</extracomment>
+        <extracomment>%1 is why the update failed, %2 the step&apos;s name in the update log, %3 the log&apos;s path</extracomment>
         <translation>%1
 الخطوة التي فشلت: %2؛ سجل التحديث: %3</translation>
     </message>
@@ -665,25 +666,25 @@ Failed step: %2; update log: %3</source>
     <message>
         <source>Installed  %1 (the controller is back on %2)
 </source>
-        <extracomment>%1 is the firmware version, %2 the controller's port</extracomment>
+        <extracomment>%1 is the firmware version, %2 the controller&apos;s port</extracomment>
         <translation>المثبّت  %1 (عادت وحدة التحكم على %2)
 </translation>
     </message>
     <message>
-        <source>the controller waits in update mode on %1, and no firmware image is kept (%2): install one with "qvctl update --file IMAGE"</source>
-        <extracomment>%1 is the boot loader's port, %2 why no image is kept</extracomment>
-        <translation>تنتظر وحدة التحكم في وضع التحديث على %1، ولا توجد صورة برنامج ثابت محفوظة (%2): ثبّت صورة بالأمر "qvctl update --file IMAGE"</translation>
+        <source>the controller waits in update mode on %1, and no firmware image is kept (%2): install one with &quot;qvctl update --file IMAGE&quot;</source>
+        <extracomment>%1 is the boot loader&apos;s port, %2 why no image is kept</extracomment>
+        <translation>تنتظر وحدة التحكم في وضع التحديث على %1، ولا توجد صورة برنامج ثابت محفوظة (%2): ثبّت صورة بالأمر &quot;qvctl update --file IMAGE&quot;</translation>
     </message>
     <message>
         <source>%1 %2, kept from the last download</source>
-        <extracomment>%1 is the controller's model, %2 the firmware version</extracomment>
+        <extracomment>%1 is the controller&apos;s model, %2 the firmware version</extracomment>
         <translation>%1 %2، محفوظة من آخر تنزيل</translation>
     </message>
     <message numerus="yes">
         <source>The controller waits in update mode on %1.
 Image      %2 (%n bytes)
 </source>
-        <extracomment>%1 is the boot loader's port, %2 the image, %n its size</extracomment>
+        <extracomment>%1 is the boot loader&apos;s port, %2 the image, %n its size</extracomment>
         <translation>
             <numerusform>تنتظر وحدة التحكم في وضع التحديث على %1.
 الصورة   %2 (%n بايت)
@@ -707,7 +708,7 @@ Image      %2 (%n bytes)
     </message>
     <message>
         <source>Install it on the controller in update mode on %1?</source>
-        <extracomment>%1 is the boot loader's port</extracomment>
+        <extracomment>%1 is the boot loader&apos;s port</extracomment>
         <translation>أتُثبَّت على وحدة التحكم التي في وضع التحديث على %1؟</translation>
     </message>
     <message>
@@ -716,7 +717,7 @@ Image      %2 (%n bytes)
     </message>
     <message>
         <source>cannot read %1</source>
-        <extracomment>%1 is the system's reason, which names the file</extracomment>
+        <extracomment>%1 is the system&apos;s reason, which names the file</extracomment>
         <translation>تعذّرت قراءة %1</translation>
     </message>
     <message numerus="yes">
@@ -747,7 +748,7 @@ Image      %2 (%n bytes)
     </message>
     <message>
         <source>Install %1 on the controller on %2?</source>
-        <extracomment>%1 is the firmware to install, a version or an image file, %2 the controller's port</extracomment>
+        <extracomment>%1 is the firmware to install, a version or an image file, %2 the controller&apos;s port</extracomment>
         <translation>أيُثبَّت %1 على وحدة التحكم على %2؟</translation>
     </message>
     <message>
@@ -766,9 +767,9 @@ Available  %2
 </translation>
     </message>
     <message>
-        <source>Backup of the controller's settings: %1
+        <source>Backup of the controller&apos;s settings: %1
 </source>
-        <extracomment>%1 is the backup file's path</extracomment>
+        <extracomment>%1 is the backup file&apos;s path</extracomment>
         <translation>النسخة الاحتياطية لإعدادات وحدة التحكم: %1
 </translation>
     </message>
@@ -776,9 +777,9 @@ Available  %2
 <context>
     <name>QvctlWatch</name>
     <message>
-        <source>watching "%1" on %2 for the lines it reports; Ctrl-C ends</source>
-        <extracomment>%1 is the controller's name, %2 its port</extracomment>
-        <translation>مراقبة "%1" على %2 لعرض الأسطر التي يبلّغ عنها؛ Ctrl-C للإنهاء</translation>
+        <source>watching &quot;%1&quot; on %2 for the lines it reports; Ctrl-C ends</source>
+        <extracomment>%1 is the controller&apos;s name, %2 its port</extracomment>
+        <translation>مراقبة &quot;%1&quot; على %2 لعرض الأسطر التي يبلّغ عنها؛ Ctrl-C للإنهاء</translation>
     </message>
 </context>
 <context>
@@ -825,12 +826,12 @@ Available  %2
     </message>
     <message>
         <source>Keep</source>
-        <extracomment>Leaves the controller's settings as they are after the update</extracomment>
+        <extracomment>Leaves the controller&apos;s settings as they are after the update</extracomment>
         <translation>إبقاء</translation>
     </message>
     <message>
         <source>Restore</source>
-        <extracomment>Writes the backup's settings back to the controller</extracomment>
+        <extracomment>Writes the backup&apos;s settings back to the controller</extracomment>
         <translation>استعادة</translation>
     </message>
     <message>
@@ -838,8 +839,8 @@ Available  %2
         <translation>تغيّرت الإعدادات</translation>
     </message>
     <message>
-        <source>After the update, these settings of your device differ from the backup saved before it (now → backup). Restore writes the backup's settings back.</source>
-        <extracomment>The second sentence names the "Restore" button</extracomment>
+        <source>After the update, these settings of your device differ from the backup saved before it (now → backup). Restore writes the backup&apos;s settings back.</source>
+        <extracomment>The second sentence names the &quot;Restore&quot; button</extracomment>
         <translation>بعد التحديث، تختلف إعدادات جهازك هذه عن النسخة الاحتياطية المحفوظة قبله (الآن ← النسخة الاحتياطية). يكتب زر «استعادة» إعدادات النسخة الاحتياطية في الجهاز من جديد.</translation>
     </message>
     <message>
@@ -891,15 +892,15 @@ Choose a firmware file instead.</source>
     </message>
     <message>
         <source>A QV-USB device is waiting in update mode on %1. Its firmware does not start, as after an update that stopped partway, so it stays in update mode at every plug-in.
-"Install %2" writes the firmware kept from the last download (%3 %2) to it.</source>
-        <extracomment>%1 is the name of a serial port, such as /dev/ttyACM1; "Install %2" names the button as it is written, %2 is a firmware version and %3 the controller's model</extracomment>
+&quot;Install %2&quot; writes the firmware kept from the last download (%3 %2) to it.</source>
+        <extracomment>%1 is the name of a serial port, such as /dev/ttyACM1; &quot;Install %2&quot; names the button as it is written, %2 is a firmware version and %3 the controller&apos;s model</extracomment>
         <translation>ينتظر جهاز QV-USB في وضع التحديث على %1. لا يبدأ برنامجه الثابت، كما يحدث بعد تحديث توقف في منتصفه، لذا يبقى في وضع التحديث في كل مرة يُوصَل فيها.
 يكتب زر «تثبيت %2» فيه البرنامج الثابت المحفوظ من آخر تنزيل (%3 %2).</translation>
     </message>
     <message>
         <source>A QV-USB device is waiting in update mode on %1. Its firmware does not start, as after an update that stopped partway, so it stays in update mode at every plug-in.
-No firmware from an earlier download is kept: "Choose Firmware File" writes a firmware image file of yours to it.</source>
-        <extracomment>%1 is the name of a serial port, such as /dev/ttyACM1; "Choose Firmware File" names the button as it is written</extracomment>
+No firmware from an earlier download is kept: &quot;Choose Firmware File&quot; writes a firmware image file of yours to it.</source>
+        <extracomment>%1 is the name of a serial port, such as /dev/ttyACM1; &quot;Choose Firmware File&quot; names the button as it is written</extracomment>
         <translation>ينتظر جهاز QV-USB في وضع التحديث على %1. لا يبدأ برنامجه الثابت، كما يحدث بعد تحديث توقف في منتصفه، لذا يبقى في وضع التحديث في كل مرة يُوصَل فيها.
 لا يوجد برنامج ثابت محفوظ من تنزيل سابق: يكتب زر «اختيار ملف البرنامج الثابت» فيه ملف صورة برنامج ثابت تختاره أنت.</translation>
     </message>
@@ -923,26 +924,36 @@ No firmware from an earlier download is kept: "Choose Firmware File" writes a fi
         <translation>يضيف وحدة تحكم QV محاكاة، لتجربة المحرّر دون وحدة تحكم حقيقية.</translation>
     </message>
     <message>
-        <source>The language of the editor: %1. Without it, the language last chosen in the editor's menu, else the desktop's.</source>
-        <extracomment>%1 is the list of language codes, such as "en, ar, fa, tr"</extracomment>
+        <source>The language of the editor: %1. Without it, the language last chosen in the editor&apos;s menu, else the desktop&apos;s.</source>
+        <extracomment>%1 is the list of language codes, such as &quot;en, ar, fa, tr&quot;</extracomment>
         <translation>لغة المحرّر: %1. إن لم تُحدَّد، فاللغة التي اختيرت آخر مرة في قائمة المحرّر، وإلا فلغة سطح المكتب.</translation>
     </message>
     <message>
-        <source>The firmware update server, an https URL ending in "/". Without it, the environment variable QV_UPDATE_SERVER_URL, else the server built into this program, if any.</source>
-        <translation>خادم تحديث البرنامج الثابت، عنوان URL من نوع https ينتهي بـ"/". إن لم يُحدَّد، فمتغير البيئة QV_UPDATE_SERVER_URL، وإلا فالخادم المدمج في هذا البرنامج إن وُجد.</translation>
+        <source>The firmware update server, an https URL ending in &quot;/&quot;. Without it, the environment variable QV_UPDATE_SERVER_URL, else the server built into this program, if any.</source>
+        <translation>خادم تحديث البرنامج الثابت، عنوان URL من نوع https ينتهي بـ&quot;/&quot;. إن لم يُحدَّد، فمتغير البيئة QV_UPDATE_SERVER_URL، وإلا فالخادم المدمج في هذا البرنامج إن وُجد.</translation>
     </message>
     <message>
         <source>Print every serial port, say whether the editor picks it and why not, and end.</source>
         <translation>يطبع كل منفذ تسلسلي، ويذكر هل يختاره المحرّر ولماذا لا يختاره، ثم ينتهي.</translation>
     </message>
     <message>
-        <source>Unexpected argument '%1'.</source>
-        <translation>وسيط غير متوقع '%1'.</translation>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>وسيط غير متوقع &apos;%1&apos;.</translation>
     </message>
     <message>
-        <source>Unknown language '%1'. The languages are: %2.</source>
-        <extracomment>%1 is the code given, %2 the list of language codes, such as "en, ar, fa, tr"</extracomment>
-        <translation>لغة غير معروفة '%1'. اللغات المتاحة: %2.</translation>
+        <source>Unknown language &apos;%1&apos;. The languages are: %2.</source>
+        <extracomment>%1 is the code given, %2 the list of language codes, such as &quot;en, ar, fa, tr&quot;</extracomment>
+        <translation>لغة غير معروفة &apos;%1&apos;. اللغات المتاحة: %2.</translation>
+    </message>
+    <message>
+        <source>the editor</source>
+        <extracomment>Fills the port listing&apos;s sentences, such as &quot;%1 is the port that %2 connects to by itself.&quot;</extracomment>
+        <translation>المحرّر</translation>
+    </message>
+    <message>
+        <source>the editor&apos;s connect screen installs its firmware again</source>
+        <extracomment>Said of a controller left in update mode, in the port listing</extracomment>
+        <translation>شاشة الاتصال في المحرّر تثبّت برنامجها الثابت من جديد</translation>
     </message>
 </context>
 <context>
@@ -1034,7 +1045,7 @@ No firmware from an earlier download is kept: "Choose Firmware File" writes a fi
     </message>
     <message>
         <source>preset %1 name</source>
-        <extracomment>%1 is the preset's number</extracomment>
+        <extracomment>%1 is the preset&apos;s number</extracomment>
         <translation>اسم الإعداد المسبق %1</translation>
     </message>
     <message>
@@ -1075,12 +1086,12 @@ No firmware from an earlier download is kept: "Choose Firmware File" writes a fi
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>%1 is a setting's name, %2 its value</extracomment>
+        <extracomment>%1 is a setting&apos;s name, %2 its value</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1: %2 → %3</source>
-        <extracomment>%1 is a setting's name, %2 the controller's value, %3 the one that replaces it</extracomment>
+        <extracomment>%1 is a setting&apos;s name, %2 the controller&apos;s value, %3 the one that replaces it</extracomment>
         <translation>%1: %2 ← %3</translation>
     </message>
     <message>
@@ -1126,7 +1137,7 @@ No firmware from an earlier download is kept: "Choose Firmware File" writes a fi
     </message>
     <message>
         <source>preset %1: %2</source>
-        <extracomment>%1 is the preset's number, %2 what changed in it ("renamed, 2 values")</extracomment>
+        <extracomment>%1 is the preset&apos;s number, %2 what changed in it (&quot;renamed, 2 values&quot;)</extracomment>
         <translation>الإعداد المسبق %1: %2</translation>
     </message>
     <message numerus="yes">
@@ -1150,7 +1161,7 @@ No firmware from an earlier download is kept: "Choose Firmware File" writes a fi
     </message>
     <message>
         <source>%1: wrote %2, reads %3</source>
-        <extracomment>%1 is a setting's name, %2 the value written, %3 the value the controller reads back</extracomment>
+        <extracomment>%1 is a setting&apos;s name, %2 the value written, %3 the value the controller reads back</extracomment>
         <translation>%1: كُتب %2، ويُقرأ %3</translation>
     </message>
 </context>
@@ -1195,16 +1206,16 @@ No firmware from an earlier download is kept: "Choose Firmware File" writes a fi
         <translation>كائنًا</translation>
     </message>
     <message>
-        <source>line %1, column %2: "%3" must be %4</source>
-        <translation>السطر %1، العمود %2: يجب أن يكون "%3" %4</translation>
+        <source>line %1, column %2: &quot;%3&quot; must be %4</source>
+        <translation>السطر %1، العمود %2: يجب أن يكون &quot;%3&quot; %4</translation>
     </message>
     <message>
         <source>not a JSON document: %1 at line %2, column %3</source>
         <translation>ليس مستند JSON: %1 في السطر %2، العمود %3</translation>
     </message>
     <message>
-        <source>not a QV controller backup (no "format": "%1")</source>
-        <translation>ليس نسخة احتياطية لوحدة تحكم QV (لا يوجد "format": "%1")</translation>
+        <source>not a QV controller backup (no &quot;format&quot;: &quot;%1&quot;)</source>
+        <translation>ليس نسخة احتياطية لوحدة تحكم QV (لا يوجد &quot;format&quot;: &quot;%1&quot;)</translation>
     </message>
     <message>
         <source>format version %1, but only version %2 can be read</source>
@@ -1284,7 +1295,7 @@ No firmware from an earlier download is kept: "Choose Firmware File" writes a fi
     </message>
     <message>
         <source>%1 to %2</source>
-        <extracomment>A run of preset numbers, such as "5 to 12"</extracomment>
+        <extracomment>A run of preset numbers, such as &quot;5 to 12&quot;</extracomment>
         <translation>%1 إلى %2</translation>
     </message>
     <message>
@@ -1294,7 +1305,7 @@ No firmware from an earlier download is kept: "Choose Firmware File" writes a fi
     </message>
     <message numerus="yes">
         <source>Presets %1</source>
-        <extracomment>The presets that stay as they are; %1 is a list of their numbers, such as "1, 2, 5 to 12"</extracomment>
+        <extracomment>The presets that stay as they are; %1 is a list of their numbers, such as &quot;1, 2, 5 to 12&quot;</extracomment>
         <translation>
             <numerusform>الإعدادات المسبقة %1</numerusform>
             <numerusform>الإعداد المسبق %1</numerusform>
@@ -1306,17 +1317,17 @@ No firmware from an earlier download is kept: "Choose Firmware File" writes a fi
     </message>
     <message>
         <source>Saved from %1, firmware %2</source>
-        <extracomment>Where the file comes from; %1 is the controller's model, %2 its firmware version</extracomment>
+        <extracomment>Where the file comes from; %1 is the controller&apos;s model, %2 its firmware version</extracomment>
         <translation>حُفظ من %1، البرنامج الثابت %2</translation>
     </message>
     <message>
         <source>Saved from an unknown model, firmware %1</source>
-        <extracomment>Where the file comes from; %1 is the controller's firmware version</extracomment>
+        <extracomment>Where the file comes from; %1 is the controller&apos;s firmware version</extracomment>
         <translation>حُفظ من طراز غير معروف، البرنامج الثابت %1</translation>
     </message>
     <message>
         <source>Saved from %1, firmware unknown</source>
-        <extracomment>Where the file comes from; %1 is the controller's model</extracomment>
+        <extracomment>Where the file comes from; %1 is the controller&apos;s model</extracomment>
         <translation>حُفظ من %1، البرنامج الثابت غير معروف</translation>
     </message>
     <message>
@@ -1325,7 +1336,7 @@ No firmware from an earlier download is kept: "Choose Firmware File" writes a fi
     </message>
     <message>
         <source>Preset %1 (%2)</source>
-        <extracomment>A preset's heading; %1 is its number, %2 its name on the controller now</extracomment>
+        <extracomment>A preset&apos;s heading; %1 is its number, %2 its name on the controller now</extracomment>
         <translation>الإعداد المسبق %1 (%2)</translation>
     </message>
     <message>
@@ -1363,10 +1374,10 @@ Plug in the QV-USB device and tap refresh.</source>
     </message>
     <message>
         <source>No QV-USB device found.
-Plug it in and tap refresh, or switch on "Show all serial ports".</source>
-        <extracomment>"Show all serial ports" is the switch above the list: write it as you wrote that text</extracomment>
+Plug it in and tap refresh, or switch on &quot;Show all serial ports&quot;.</source>
+        <extracomment>&quot;Show all serial ports&quot; is the switch above the list: write it as you wrote that text</extracomment>
         <translation>لم يُعثر على جهاز QV-USB.
-صِله ثم انقر تحديث القائمة، أو فعّل "إظهار كل المنافذ التسلسلية".</translation>
+صِله ثم انقر تحديث القائمة، أو فعّل &quot;إظهار كل المنافذ التسلسلية&quot;.</translation>
     </message>
 </context>
 <context>
@@ -1379,8 +1390,8 @@ Plug it in and tap refresh, or switch on "Show all serial ports".</source>
 <context>
     <name>qv::DeviceSession</name>
     <message>
-        <source>no QV controller found ("qvctl ports" shows every port and why it is not taken)</source>
-        <translation>لم يُعثر على وحدة تحكم QV (يعرض "qvctl ports" كل منفذ وسبب عدم اختياره)</translation>
+        <source>no QV controller found (&quot;qvctl ports&quot; shows every port and why it is not taken)</source>
+        <translation>لم يُعثر على وحدة تحكم QV (يعرض &quot;qvctl ports&quot; كل منفذ وسبب عدم اختياره)</translation>
     </message>
     <message>
         <source>no such port: %1 (%2)</source>
@@ -1396,9 +1407,9 @@ Plug it in and tap refresh, or switch on "Show all serial ports".</source>
         <translation>المنافذ الموجودة: %1</translation>
     </message>
     <message>
-        <source>%1: %2: no configuration came back within 5 s of "CONFIG"</source>
+        <source>%1: %2: no configuration came back within 5 s of &quot;CONFIG&quot;</source>
         <extracomment>%1 is the name of a serial port, %2 why it is not taken</extracomment>
-        <translation>%1: %2: لم يصل أي تكوين خلال 5 ث من إرسال "CONFIG"</translation>
+        <translation>%1: %2: لم يصل أي تكوين خلال 5 ث من إرسال &quot;CONFIG&quot;</translation>
     </message>
 </context>
 <context>
@@ -1416,7 +1427,7 @@ Plug it in and tap refresh, or switch on "Show all serial ports".</source>
     <name>qv::FirmwareFile</name>
     <message>
         <source>Could not read %1: %2</source>
-        <extracomment>%1 is a file name, %2 the system's reason</extracomment>
+        <extracomment>%1 is a file name, %2 the system&apos;s reason</extracomment>
         <translation>تعذّرت قراءة %1: %2</translation>
     </message>
     <message>
@@ -1491,12 +1502,12 @@ Plug it in and tap refresh, or switch on "Show all serial ports".</source>
     </message>
     <message>
         <source>Put a Scala tuning file (.scl) on the keys or into a preset</source>
-        <extracomment>"Keys" are the controller's twelve piano keys; a preset is a stored set of their values</extracomment>
+        <extracomment>&quot;Keys&quot; are the controller&apos;s twelve piano keys; a preset is a stored set of their values</extracomment>
         <translation>ضع ملف دوزان Scala (.scl) على الملامس أو في إعداد مسبق</translation>
     </message>
     <message>
         <source>Write the keys or a preset as a Scala tuning file (.scl)</source>
-        <extracomment>"Keys" are the controller's twelve piano keys; a preset is a stored set of their values</extracomment>
+        <extracomment>&quot;Keys&quot; are the controller&apos;s twelve piano keys; a preset is a stored set of their values</extracomment>
         <translation>اكتب الملامس أو إعدادًا مسبقًا في ملف دوزان Scala (.scl)</translation>
     </message>
     <message>
@@ -1509,7 +1520,7 @@ Plug it in and tap refresh, or switch on "Show all serial ports".</source>
     </message>
     <message>
         <source>Scala scales (*.scl)</source>
-        <extracomment>The file filters: keep "(*.scl)" and "(*)" as they are</extracomment>
+        <extracomment>The file filters: keep &quot;(*.scl)&quot; and &quot;(*)&quot; as they are</extracomment>
         <translation>سلالم Scala (*.scl)</translation>
     </message>
     <message>
@@ -1528,7 +1539,7 @@ Plug it in and tap refresh, or switch on "Show all serial ports".</source>
         <translation>%1: أكبر من %2 بايت</translation>
     </message>
     <message>
-        <source>the kept image's record is malformed</source>
+        <source>the kept image&apos;s record is malformed</source>
         <translation>بيانات وصف الصورة المحفوظة تالفة</translation>
     </message>
     <message>
@@ -1552,12 +1563,12 @@ Plug it in and tap refresh, or switch on "Show all serial ports".</source>
     </message>
     <message>
         <source>degree %1 (%2, line %3)</source>
-        <extracomment>%1 is the degree's number, %2 the degree as the file writes it (3/2, 701.955), %3 a line number</extracomment>
+        <extracomment>%1 is the degree&apos;s number, %2 the degree as the file writes it (3/2, 701.955), %3 a line number</extracomment>
         <translation>الدرجة %1 (%2، السطر %3)</translation>
     </message>
     <message numerus="yes">
         <source>The scale has %n notes, its 1/1 and %1 degrees below the period; twelve keys hold at most twelve.</source>
-        <extracomment>%n counts the scale's notes; %1 is the number of its degrees, one fewer</extracomment>
+        <extracomment>%n counts the scale&apos;s notes; %1 is the number of its degrees, one fewer</extracomment>
         <translation>
             <numerusform>في السلّم %n نغمة: درجته 1/1 و%1 من الدرجات دون الدورة؛ والملامس الاثنا عشر لا تحمل أكثر من اثنتي عشرة نغمة.</numerusform>
             <numerusform>في السلّم %n نغمة: درجته 1/1 و%1 من الدرجات دون الدورة؛ والملامس الاثنا عشر لا تحمل أكثر من اثنتي عشرة نغمة.</numerusform>
@@ -1607,7 +1618,7 @@ Plug it in and tap refresh, or switch on "Show all serial ports".</source>
     </message>
     <message>
         <source>the snapshot of %1</source>
-        <extracomment>Completes "Undo restore of %1"; %1 is when the snapshot was taken</extracomment>
+        <extracomment>Completes &quot;Undo restore of %1&quot;; %1 is when the snapshot was taken</extracomment>
         <translation>لقطة %1</translation>
     </message>
 </context>
@@ -1638,7 +1649,7 @@ Plug it in and tap refresh, or switch on "Show all serial ports".</source>
     </message>
     <message>
         <source>Key 1</source>
-        <extracomment>The setting that chooses the keyboard mode, named so on the controller; "Key" is not a musical key</extracomment>
+        <extracomment>The setting that chooses the keyboard mode, named so on the controller; &quot;Key&quot; is not a musical key</extracomment>
         <translation>وضع الملامس</translation>
     </message>
     <message>
@@ -1654,22 +1665,22 @@ Plug it in and tap refresh, or switch on "Show all serial ports".</source>
         <translation>رُفض الإذن: لا يستطيع فتح هذا المنفذ إلا root. أما لوحدة التحكم QV، فثبّت الحزمة qv-editor، التي تسمح قاعدة udev فيها للمستخدم الذي سجّل الدخول بفتح المنفذ، ثم صِل وحدة التحكم من جديد.</translation>
     </message>
     <message>
-        <source>Permission denied: the port belongs to the group "%1". Join it with "sudo usermod -aG %1 $USER" and log in again, or, for the QV controller, install the qv-editor package, whose udev rule lets the logged-in user open it.</source>
+        <source>Permission denied: the port belongs to the group &quot;%1&quot;. Join it with &quot;sudo usermod -aG %1 $USER&quot; and log in again, or, for the QV controller, install the qv-editor package, whose udev rule lets the logged-in user open it.</source>
         <extracomment>%1 is the name of a system group, such as dialout</extracomment>
-        <translation>رُفض الإذن: ينتمي المنفذ إلى المجموعة "%1". انضم إليها بالأمر "sudo usermod -aG %1 $USER" ثم سجّل الدخول من جديد، أو، لوحدة التحكم QV، ثبّت الحزمة qv-editor، التي تسمح قاعدة udev فيها للمستخدم الذي سجّل الدخول بفتح المنفذ.</translation>
+        <translation>رُفض الإذن: ينتمي المنفذ إلى المجموعة &quot;%1&quot;. انضم إليها بالأمر &quot;sudo usermod -aG %1 $USER&quot; ثم سجّل الدخول من جديد، أو، لوحدة التحكم QV، ثبّت الحزمة qv-editor، التي تسمح قاعدة udev فيها للمستخدم الذي سجّل الدخول بفتح المنفذ.</translation>
     </message>
     <message>
         <source>The port is busy: another program has it open, or ModemManager is still probing the new port. Close that program, or wait a few seconds, and try again.</source>
         <translation>المنفذ مشغول: برنامج آخر يفتحه، أو ما زال ModemManager يفحص المنفذ الجديد. أغلق ذلك البرنامج أو انتظر بضع ثوانٍ، ثم حاول مرة أخرى.</translation>
     </message>
     <message>
-        <source>"%1" (process %2)</source>
-        <extracomment>%1 is a program's name, %2 its process number</extracomment>
-        <translation>"%1" (العملية %2)</translation>
+        <source>&quot;%1&quot; (process %2)</source>
+        <extracomment>%1 is a program&apos;s name, %2 its process number</extracomment>
+        <translation>&quot;%1&quot; (العملية %2)</translation>
     </message>
     <message numerus="yes">
         <source>The port is busy: %1 have it open.</source>
-        <extracomment>%1 lists programs by name and process number: "ModemManager" (812), "minicom" (4410)</extracomment>
+        <extracomment>%1 lists programs by name and process number: &quot;ModemManager&quot; (812), &quot;minicom&quot; (4410)</extracomment>
         <translation>
             <numerusform>المنفذ مشغول: تفتحه البرامج %1.</numerusform>
             <numerusform>المنفذ مشغول: يفتحه البرنامج %1.</numerusform>
@@ -1697,7 +1708,7 @@ Plug it in and tap refresh, or switch on "Show all serial ports".</source>
     </message>
     <message>
         <source>The system said: %1 (error %2).</source>
-        <extracomment>%1 is the system's own words for the error, %2 its number</extracomment>
+        <extracomment>%1 is the system&apos;s own words for the error, %2 its number</extracomment>
         <translation>رسالة النظام: %1 (الخطأ %2).</translation>
     </message>
 </context>
@@ -1718,15 +1729,15 @@ Plug it in and tap refresh, or switch on "Show all serial ports".</source>
         <translation>معرّف المنتج USB هو %1، لا 8161 ولا 1001</translation>
     </message>
     <message>
-        <source>no "QV-USB" in its USB product or description</source>
-        <translation>لا يوجد "QV-USB" في اسم منتج USB ولا في الوصف</translation>
+        <source>no &quot;QV-USB&quot; in its USB product or description</source>
+        <translation>لا يوجد &quot;QV-USB&quot; في اسم منتج USB ولا في الوصف</translation>
     </message>
     <message>
-        <source>No serial ports found. A QV controller shows up with USB vendor id 303a, product id 8161 or 1001, and "QV-USB" in its USB product or description.</source>
-        <translation>لم يُعثر على منافذ تسلسلية. تظهر وحدة تحكم QV بمعرّف المورّد USB 303a، ومعرّف المنتج 8161 أو 1001، و"QV-USB" في اسم منتج USB أو في الوصف.</translation>
+        <source>No serial ports found. A QV controller shows up with USB vendor id 303a, product id 8161 or 1001, and &quot;QV-USB&quot; in its USB product or description.</source>
+        <translation>لم يُعثر على منافذ تسلسلية. تظهر وحدة تحكم QV بمعرّف المورّد USB 303a، ومعرّف المنتج 8161 أو 1001، و&quot;QV-USB&quot; في اسم منتج USB أو في الوصف.</translation>
     </message>
     <message>
-        <source>a controller in update mode (the chip's boot loader)</source>
+        <source>a controller in update mode (the chip&apos;s boot loader)</source>
         <translation>وحدة تحكم في وضع التحديث (محمّل الإقلاع في الشريحة)</translation>
     </message>
     <message>
@@ -1736,7 +1747,7 @@ Plug it in and tap refresh, or switch on "Show all serial ports".</source>
     </message>
     <message>
         <source>picked after %1, which %2 connects to first</source>
-        <extracomment>%1 is a port's name, %2 the program ("the editor", "qvctl")</extracomment>
+        <extracomment>%1 is a port&apos;s name, %2 the program (&quot;the editor&quot;, &quot;qvctl&quot;)</extracomment>
         <translation>يُختار بعد %1، الذي يتصل به %2 أولًا</translation>
     </message>
     <message>
@@ -1750,7 +1761,7 @@ Plug it in and tap refresh, or switch on "Show all serial ports".</source>
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>%1 is a port's name, %2 whether it is taken and why</extracomment>
+        <extracomment>%1 is a port&apos;s name, %2 whether it is taken and why</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
@@ -1768,24 +1779,24 @@ Plug it in and tap refresh, or switch on "Show all serial ports".</source>
     </message>
     <message>
         <source>%1 is the port that %2 connects to by itself.</source>
-        <extracomment>%1 is a port's name, %2 the program ("the editor", "qvctl")</extracomment>
+        <extracomment>%1 is a port&apos;s name, %2 the program (&quot;the editor&quot;, &quot;qvctl&quot;)</extracomment>
         <translation>المنفذ %1 هو الذي يتصل به %2 تلقائيًا.</translation>
     </message>
     <message>
         <source>%1 is a controller waiting in update mode; %2.</source>
-        <extracomment>%1 is a port's name, %2 how to bring the controller back</extracomment>
+        <extracomment>%1 is a port&apos;s name, %2 how to bring the controller back</extracomment>
         <translation>على المنفذ %1 وحدة تحكم تنتظر في وضع التحديث؛ %2.</translation>
     </message>
     <message>
-        <source>No port looks like a QV controller, which needs USB vendor id 303a, product id 8161 or 1001, and "QV-USB" in its USB product or description.</source>
-        <translation>لا يبدو أي منفذ وحدة تحكم QV، إذ تحتاج وحدة التحكم إلى معرّف المورّد USB 303a، ومعرّف المنتج 8161 أو 1001، و"QV-USB" في اسم منتج USB أو في الوصف.</translation>
+        <source>No port looks like a QV controller, which needs USB vendor id 303a, product id 8161 or 1001, and &quot;QV-USB&quot; in its USB product or description.</source>
+        <translation>لا يبدو أي منفذ وحدة تحكم QV، إذ تحتاج وحدة التحكم إلى معرّف المورّد USB 303a، ومعرّف المنتج 8161 أو 1001، و&quot;QV-USB&quot; في اسم منتج USB أو في الوصف.</translation>
     </message>
 </context>
 <context>
     <name>qv::QVEditorApp</name>
     <message>
         <source>QV Editor</source>
-        <extracomment>The program's name, in the window's title; keep it unless your script writes it otherwise</extracomment>
+        <extracomment>The program&apos;s name, in the window&apos;s title; keep it unless your script writes it otherwise</extracomment>
         <translation>QV Editor</translation>
     </message>
 </context>
@@ -1809,12 +1820,12 @@ Plug it in and tap refresh, or switch on "Show all serial ports".</source>
     </message>
     <message>
         <source>%1 matches the controller on %2; nothing was written</source>
-        <extracomment>%1 is a file name or "the backup", %2 the name of a serial port</extracomment>
+        <extracomment>%1 is a file name or &quot;the backup&quot;, %2 the name of a serial port</extracomment>
         <translation>لا فرق بين %1 ووحدة التحكم على %2؛ لم يُكتب شيء</translation>
     </message>
     <message>
         <source>restored %1 to the controller on %2: %3; the controller reads them back as written</source>
-        <extracomment>%1 is a file name or "the backup", %2 the name of a serial port, %3 a summary of the changes</extracomment>
+        <extracomment>%1 is a file name or &quot;the backup&quot;, %2 the name of a serial port, %3 a summary of the changes</extracomment>
         <translation>تمت استعادة %1 إلى وحدة التحكم على %2: %3؛ وتقرؤها وحدة التحكم كما كُتبت</translation>
     </message>
     <message>
@@ -1834,7 +1845,7 @@ Plug it in and tap refresh, or switch on "Show all serial ports".</source>
     </message>
     <message>
         <source>%1%2: wrote %3, reads %4</source>
-        <extracomment>%1 is "Preset 4 · " or nothing, %2 a setting's name, %3 the value written, %4 the value read back</extracomment>
+        <extracomment>%1 is &quot;Preset 4 · &quot; or nothing, %2 a setting&apos;s name, %3 the value written, %4 the value read back</extracomment>
         <translation>%1%2: كُتب %3، ويُقرأ %4</translation>
     </message>
 </context>
@@ -1857,8 +1868,8 @@ Plug it in and tap refresh, or switch on "Show all serial ports".</source>
         <translation>الدرجة %1 مفقودة؛ %2</translation>
     </message>
     <message>
-        <source>'%1' is not a degree; %2</source>
-        <translation>'%1' ليست درجة؛ %2</translation>
+        <source>&apos;%1&apos; is not a degree; %2</source>
+        <translation>&apos;%1&apos; ليست درجة؛ %2</translation>
     </message>
     <message>
         <source>%1 cents is too far from the 1/1 (at most %2 cents either way)</source>
@@ -1877,8 +1888,8 @@ Plug it in and tap refresh, or switch on "Show all serial ports".</source>
         <translation>النسبة %1 سالبة</translation>
     </message>
     <message>
-        <source>'%1' is not a number of degrees</source>
-        <translation>'%1' ليس عددًا للدرجات</translation>
+        <source>&apos;%1&apos; is not a number of degrees</source>
+        <translation>&apos;%1&apos; ليس عددًا للدرجات</translation>
     </message>
     <message>
         <source>%1 degrees are more than any file holds</source>
@@ -1990,7 +2001,7 @@ Plug it in and tap refresh, or switch on "Show all serial ports".</source>
     </message>
     <message>
         <source>%1 value</source>
-        <extracomment>%1 is the name of a piano key (C, C#): the key's value in cents</extracomment>
+        <extracomment>%1 is the name of a piano key (C, C#): the key&apos;s value in cents</extracomment>
         <translation>%1 · القيمة</translation>
     </message>
     <message>
@@ -2015,12 +2026,12 @@ Plug it in and tap refresh, or switch on "Show all serial ports".</source>
     </message>
     <message>
         <source>Preset %1 · </source>
-        <extracomment>Before the rows of a preset's setting; %1 is the preset's number</extracomment>
+        <extracomment>Before the rows of a preset&apos;s setting; %1 is the preset&apos;s number</extracomment>
         <translation>الإعداد المسبق %1 · </translation>
     </message>
     <message>
         <source>Name</source>
-        <extracomment>A preset's name</extracomment>
+        <extracomment>A preset&apos;s name</extracomment>
         <translation>الاسم</translation>
     </message>
     <message>
@@ -2030,8 +2041,15 @@ Plug it in and tap refresh, or switch on "Show all serial ports".</source>
     </message>
     <message>
         <source>Harmony scale</source>
-        <extracomment>The harmony's scale (a set of notes)</extracomment>
+        <extracomment>The harmony&apos;s scale (a set of notes)</extracomment>
         <translation>سلّم الهارموني</translation>
+    </message>
+</context>
+<context>
+    <name>qv::StartMessageHold</name>
+    <message>
+        <source>QV_Editor: no display could be opened; the editor needs a graphical session (qvctl works without one).</source>
+        <translation>QV_Editor: تعذّر فتح شاشة عرض؛ يحتاج المحرّر إلى جلسة رسومية (يعمل qvctl من دونها).</translation>
     </message>
 </context>
 <context>
@@ -2126,7 +2144,7 @@ Plug it in and tap refresh, or switch on "Show all serial ports".</source>
     </message>
     <message>
         <source>Could not write %1: %2</source>
-        <extracomment>%1 is the file's path, %2 why it could not be written</extracomment>
+        <extracomment>%1 is the file&apos;s path, %2 why it could not be written</extracomment>
         <translation>تعذّرت كتابة %1: %2</translation>
     </message>
 </context>
@@ -2134,17 +2152,17 @@ Plug it in and tap refresh, or switch on "Show all serial ports".</source>
     <name>qv::TuningImportDialog</name>
     <message>
         <source>Tonic (1/1)</source>
-        <extracomment>The piano key that the scale's first degree (its 1/1) is placed on</extracomment>
+        <extracomment>The piano key that the scale&apos;s first degree (its 1/1) is placed on</extracomment>
         <translation>القرار (1/1)</translation>
     </message>
     <message>
         <source>Into</source>
-        <extracomment>Where the scale's keys go: the keys or one of the presets</extracomment>
+        <extracomment>Where the scale&apos;s keys go: the keys or one of the presets</extracomment>
         <translation>إلى</translation>
     </message>
     <message>
         <source>Send</source>
-        <extracomment>Sends the scale's keys to the controller</extracomment>
+        <extracomment>Sends the scale&apos;s keys to the controller</extracomment>
         <translation>إرسال</translation>
     </message>
     <message>
@@ -2169,7 +2187,7 @@ Plug it in and tap refresh, or switch on "Show all serial ports".</source>
     </message>
     <message>
         <source>Preset %1: %2</source>
-        <extracomment>%1 is the preset's number, %2 the name it was stored under</extracomment>
+        <extracomment>%1 is the preset&apos;s number, %2 the name it was stored under</extracomment>
         <translation>الإعداد المسبق %1: %2</translation>
     </message>
 </context>
@@ -2220,12 +2238,12 @@ Plug it in and tap refresh, or switch on "Show all serial ports".</source>
     </message>
     <message>
         <source>Undo keyboard mode</source>
-        <extracomment>The controller's keyboard mode, chosen from a list of modes that it supplies</extracomment>
+        <extracomment>The controller&apos;s keyboard mode, chosen from a list of modes that it supplies</extracomment>
         <translation>تراجع عن وضع لوحة الملامس</translation>
     </message>
     <message>
         <source>Undo pitch range</source>
-        <extracomment>The controller's pitch range setting</extracomment>
+        <extracomment>The controller&apos;s pitch range setting</extracomment>
         <translation>تراجع عن مدى ثني النغمة</translation>
     </message>
     <message>
@@ -2314,12 +2332,12 @@ Plug it in and tap refresh, or switch on "Show all serial ports".</source>
     </message>
     <message>
         <source>Redo keyboard mode</source>
-        <extracomment>The controller's keyboard mode, chosen from a list of modes that it supplies</extracomment>
+        <extracomment>The controller&apos;s keyboard mode, chosen from a list of modes that it supplies</extracomment>
         <translation>إعادة وضع لوحة الملامس</translation>
     </message>
     <message>
         <source>Redo pitch range</source>
-        <extracomment>The controller's pitch range setting</extracomment>
+        <extracomment>The controller&apos;s pitch range setting</extracomment>
         <translation>إعادة مدى ثني النغمة</translation>
     </message>
     <message>
@@ -2376,10 +2394,10 @@ Plug it in and tap refresh, or switch on "Show all serial ports".</source>
     <name>qv::UpdateCommand</name>
     <message>
         <source>The update stopped while the firmware was being written.
-The controller will wait in update mode, also after you unplug it: "qvctl update" installs the firmware again.</source>
-        <extracomment>"update mode": the controller's boot loader, where it waits for new firmware</extracomment>
+The controller will wait in update mode, also after you unplug it: &quot;qvctl update&quot; installs the firmware again.</source>
+        <extracomment>&quot;update mode&quot;: the controller&apos;s boot loader, where it waits for new firmware</extracomment>
         <translation>توقف التحديث أثناء كتابة البرنامج الثابت.
-ستنتظر وحدة التحكم في وضع التحديث، حتى بعد فصلها: يثبّت "qvctl update" البرنامج الثابت من جديد.</translation>
+ستنتظر وحدة التحكم في وضع التحديث، حتى بعد فصلها: يثبّت &quot;qvctl update&quot; البرنامج الثابت من جديد.</translation>
     </message>
 </context>
 <context>
@@ -2407,7 +2425,7 @@ Please contact support.</source>
 يُرجى التواصل مع الدعم.</translation>
     </message>
     <message>
-        <source>Could not save a backup of your device's settings, so the update did not start.
+        <source>Could not save a backup of your device&apos;s settings, so the update did not start.
 The update log says why.</source>
         <translation>تعذّر حفظ نسخة احتياطية من إعدادات جهازك، لذا لم يبدأ التحديث.
 يذكر سجل التحديث السبب.</translation>
@@ -2425,12 +2443,12 @@ Please make sure you follow the steps correctly and try again.</source>
 يُرجى التأكد من اتباع الخطوات بشكل صحيح ثم المحاولة مرة أخرى.</translation>
     </message>
     <message>
-        <source>esptool was not found: see "esptool" in the README.</source>
-        <translation>لم يُعثر على esptool: راجع قسم "esptool" في ملف README.</translation>
+        <source>esptool was not found: see &quot;esptool&quot; in the README.</source>
+        <translation>لم يُعثر على esptool: راجع قسم &quot;esptool&quot; في ملف README.</translation>
     </message>
     <message>
-        <source>esptool does not run: see "esptool" in the README.</source>
-        <translation>لا يعمل esptool: راجع قسم "esptool" في ملف README.</translation>
+        <source>esptool does not run: see &quot;esptool&quot; in the README.</source>
+        <translation>لا يعمل esptool: راجع قسم &quot;esptool&quot; في ملف README.</translation>
     </message>
     <message>
         <source>To bring the device back, unplug it and plug it in again.</source>
@@ -2438,9 +2456,9 @@ Please make sure you follow the steps correctly and try again.</source>
     </message>
     <message>
         <source>The update stopped while the firmware was being written.
-The device will wait in update mode, also after you unplug it: "Connect" installs the firmware again from the connect screen.</source>
+The device will wait in update mode, also after you unplug it: &quot;Connect&quot; installs the firmware again from the connect screen.</source>
         <translation>توقف التحديث أثناء كتابة البرنامج الثابت.
-سينتظر الجهاز في وضع التحديث، حتى بعد فصله: يثبّت "اتصال" البرنامج الثابت من جديد من شاشة الاتصال.</translation>
+سينتظر الجهاز في وضع التحديث، حتى بعد فصله: يثبّت &quot;اتصال&quot; البرنامج الثابت من جديد من شاشة الاتصال.</translation>
     </message>
     <message>
         <source>The device did not answer in update mode on %1.
@@ -2468,7 +2486,7 @@ Choose the firmware image (.bin) made for it.</source>
     <name>qv::UpdatePhaseView</name>
     <message>
         <source>Up to Date</source>
-        <extracomment>The controller's firmware is the newest</extracomment>
+        <extracomment>The controller&apos;s firmware is the newest</extracomment>
         <translation>محدَّث</translation>
     </message>
     <message>
@@ -2517,7 +2535,7 @@ Choose the firmware image (.bin) made for it.</source>
     </message>
     <message>
         <source>Click Update to install it on your device.</source>
-        <extracomment>"Update" names the button as it is written</extracomment>
+        <extracomment>&quot;Update&quot; names the button as it is written</extracomment>
         <translation>انقر «تحديث» لتثبيته على جهازك.</translation>
     </message>
     <message>
@@ -2555,13 +2573,13 @@ Your device will reconnect automatically.</source>
     </message>
     <message>
         <source>the built-in default</source>
-        <extracomment>Where the update server's URL came from, as in "Update server URL from the built-in default must be …"</extracomment>
+        <extracomment>Where the update server&apos;s URL came from, as in &quot;Update server URL from the built-in default must be …&quot;</extracomment>
         <translation>القيمة الافتراضية المدمجة</translation>
     </message>
     <message>
-        <source>Update server URL from %1 must be an https URL ending in "/", without a user name or password: %2</source>
+        <source>Update server URL from %1 must be an https URL ending in &quot;/&quot;, without a user name or password: %2</source>
         <extracomment>%1 is where the URL came from (an option, a variable, the built-in default), %2 the URL</extracomment>
-        <translation>عنوان URL لخادم التحديث المأخوذ من %1 يجب أن يكون عنوان https ينتهي بـ"/"، دون اسم مستخدم أو كلمة مرور: %2</translation>
+        <translation>عنوان URL لخادم التحديث المأخوذ من %1 يجب أن يكون عنوان https ينتهي بـ&quot;/&quot;، دون اسم مستخدم أو كلمة مرور: %2</translation>
     </message>
 </context>
 </TS>

@@ -1,13 +1,14 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
     <name>QvctlHistory</name>
     <message numerus="yes">
-        <source>there is no snapshot %1: the history of %2 has %n, numbered from 1, the newest (see "qvctl history")</source>
-        <extracomment>%1 is the number asked for, %2 the controller, as "QV Studio" (QV-12), %n how many snapshots there are</extracomment>
+        <source>there is no snapshot %1: the history of %2 has %n, numbered from 1, the newest (see &quot;qvctl history&quot;)</source>
+        <extracomment>%1 is the number asked for, %2 the controller, as &quot;QV Studio&quot; (QV-12), %n how many snapshots there are</extracomment>
         <translation>
-            <numerusform>there is no snapshot %1: the history of %2 has %n, numbered from 1, the newest (see "qvctl history")</numerusform>
-            <numerusform>there is no snapshot %1: the history of %2 has %n, numbered from 1, the newest (see "qvctl history")</numerusform>
+            <numerusform>there is no snapshot %1: the history of %2 has %n, numbered from 1, the newest (see &quot;qvctl history&quot;)</numerusform>
+            <numerusform>there is no snapshot %1: the history of %2 has %n, numbered from 1, the newest (see &quot;qvctl history&quot;)</numerusform>
         </translation>
     </message>
 </context>
@@ -17,7 +18,7 @@
         <source>The controller waits in update mode on %1.
 Image      %2 (%n bytes)
 </source>
-        <extracomment>%1 is the boot loader's port, %2 the image, %n its size</extracomment>
+        <extracomment>%1 is the boot loader&apos;s port, %2 the image, %n its size</extracomment>
         <translation>
             <numerusform>The controller waits in update mode on %1.
 Image      %2 (%n byte)
@@ -108,7 +109,7 @@ Image      %2 (%n bytes)
     <name>qv::ConfigurationPreviewDialog</name>
     <message numerus="yes">
         <source>Presets %1</source>
-        <extracomment>The presets that stay as they are; %1 is a list of their numbers, such as "1, 2, 5 to 12"</extracomment>
+        <extracomment>The presets that stay as they are; %1 is a list of their numbers, such as &quot;1, 2, 5 to 12&quot;</extracomment>
         <translation>
             <numerusform>Preset %1</numerusform>
             <numerusform>Presets %1</numerusform>
@@ -119,7 +120,7 @@ Image      %2 (%n bytes)
     <name>qv::KeyMapping</name>
     <message numerus="yes">
         <source>The scale has %n notes, its 1/1 and %1 degrees below the period; twelve keys hold at most twelve.</source>
-        <extracomment>%n counts the scale's notes; %1 is the number of its degrees, one fewer</extracomment>
+        <extracomment>%n counts the scale&apos;s notes; %1 is the number of its degrees, one fewer</extracomment>
         <translation>
             <numerusform>The scale has %n note, its 1/1 and %1 degrees below the period; twelve keys hold at most twelve.</numerusform>
             <numerusform>The scale has %n notes, its 1/1 and %1 degrees below the period; twelve keys hold at most twelve.</numerusform>
@@ -130,7 +131,7 @@ Image      %2 (%n bytes)
     <name>qv::PortAccessHelp</name>
     <message numerus="yes">
         <source>The port is busy: %1 have it open.</source>
-        <extracomment>%1 lists programs by name and process number: "ModemManager" (812), "minicom" (4410)</extracomment>
+        <extracomment>%1 lists programs by name and process number: &quot;ModemManager&quot; (812), &quot;minicom&quot; (4410)</extracomment>
         <translation>
             <numerusform>The port is busy: %1 has it open.</numerusform>
             <numerusform>The port is busy: %1 have it open.</numerusform>

@@ -1,10 +1,11 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="fa">
 <context>
     <name>DeviceSession</name>
     <message>
         <source>the controller on %1 went away</source>
-        <extracomment>%1 is the controller's port</extracomment>
+        <extracomment>%1 is the controller&apos;s port</extracomment>
         <translation>اتصال کنترلرِ پورت %1 قطع شد</translation>
     </message>
 </context>
@@ -12,7 +13,7 @@
     <name>QvctlBackup</name>
     <message>
         <source>cannot write %1: %2</source>
-        <extracomment>%1 is the backup file, %2 the system's reason</extracomment>
+        <extracomment>%1 is the backup file, %2 the system&apos;s reason</extracomment>
         <translation>‏%1 نوشته نمی‌شود: %2</translation>
     </message>
 </context>
@@ -27,15 +28,15 @@
         <translation>همهٔ پورت‌های سریال را چاپ می‌کند و می‌گوید qvctl هر کدام را انتخاب می‌کند یا نه و چرا.</translation>
     </message>
     <message>
-        <source>print the controller's configuration (--json: as sent)</source>
+        <source>print the controller&apos;s configuration (--json: as sent)</source>
         <translation>چاپ پیکربندی کنترلر (--json: همان‌طور که فرستاده شد)</translation>
     </message>
     <message>
-        <source>Read the controller's configuration and print a summary of it, or with --json the configuration document exactly as the controller sent it.</source>
+        <source>Read the controller&apos;s configuration and print a summary of it, or with --json the configuration document exactly as the controller sent it.</source>
         <translation>پیکربندی کنترلر را می‌خواند و خلاصه‌ای از آن را چاپ می‌کند، یا با --json سند پیکربندی را دقیقاً همان‌طور که کنترلر فرستاده است.</translation>
     </message>
     <message>
-        <source>print the controller's report lines as they come</source>
+        <source>print the controller&apos;s report lines as they come</source>
         <translation>چاپ سطرهای گزارش کنترلر به محض رسیدن</translation>
     </message>
     <message>
@@ -43,19 +44,19 @@
         <translation>هر سطری را که کنترلر گزارش می‌کند همراه با زمان رسیدنش چاپ می‌کند، تا وقتی Ctrl-C زده شود یا اتصال کنترلر قطع شود.</translation>
     </message>
     <message>
-        <source>send one edit and wait for the controller's answer</source>
+        <source>send one edit and wait for the controller&apos;s answer</source>
         <translation>فرستادن یک ویرایش و انتظار برای پاسخ کنترلر</translation>
     </message>
     <message>
-        <source>Send one edit, a command line of the controller such as "P 3" or "HMode 1"; the words after send are the line. Buttons and presets are numbered 0 to 11, as in "qvctl dump". Numbers beyond the editor's limits are refused with the limits. Edits that the controller confirms wait up to 2 s for its "OK" or "NO"; the others end once written, with "sent, not confirmed".</source>
+        <source>Send one edit, a command line of the controller such as &quot;P 3&quot; or &quot;HMode 1&quot;; the words after send are the line. Buttons and presets are numbered 0 to 11, as in &quot;qvctl dump&quot;. Numbers beyond the editor&apos;s limits are refused with the limits. Edits that the controller confirms wait up to 2 s for its &quot;OK&quot; or &quot;NO&quot;; the others end once written, with &quot;sent, not confirmed&quot;.</source>
         <translation>یک ویرایش می‌فرستد، یعنی یک سطر فرمان کنترلر مانند «P 3» یا «HMode 1»؛ واژه‌های پس از send همان سطر هستند. دکمه‌ها و پیش‌تنظیم‌ها از 0 تا 11 شماره می‌خورند، مانند «qvctl dump». عددهای بیرون از محدودهٔ ویرایشگر همراه با ذکر محدوده رد می‌شوند. ویرایش‌هایی که کنترلر تأیید می‌کند تا 2 ثانیه منتظر «OK» یا «NO» آن می‌مانند؛ بقیه پس از نوشته شدن با پیام «فرستاده شد، تأیید نشد» پایان می‌یابند.</translation>
     </message>
     <message>
-        <source>save the controller's settings to FILE</source>
+        <source>save the controller&apos;s settings to FILE</source>
         <translation>ذخیرهٔ تنظیمات کنترلر در FILE</translation>
     </message>
     <message>
-        <source>Save every setting that a restore can write back (device name, the twelve presets, pitch range, harmony) to FILE, as JSON with its format version and the controller's model and version.</source>
+        <source>Save every setting that a restore can write back (device name, the twelve presets, pitch range, harmony) to FILE, as JSON with its format version and the controller&apos;s model and version.</source>
         <translation>هر تنظیمی را که بازگردانی می‌تواند دوباره بنویسد (نام دستگاه، دوازده پیش‌تنظیم، گسترهٔ پیچ‌بند، هارمونی) به‌صورت JSON همراه با نسخهٔ قالب و مدل و نسخهٔ کنترلر در FILE ذخیره می‌کند.</translation>
     </message>
     <message>
@@ -63,15 +64,15 @@
         <translation>نوشتن تنظیمات متفاوتِ FILE و بررسی آن‌ها</translation>
     </message>
     <message>
-        <source>Compare the settings saved in FILE with the controller's, write those that differ with the editor's own commands (a preset whole), read the configuration back and report every setting that did not take. --dry-run prints the comparison, each setting that differs with the controller's value and the file's, then each that stays, and writes nothing. A malformed FILE, or one of another format version, is refused with its line and column before anything is written.</source>
+        <source>Compare the settings saved in FILE with the controller&apos;s, write those that differ with the editor&apos;s own commands (a preset whole), read the configuration back and report every setting that did not take. --dry-run prints the comparison, each setting that differs with the controller&apos;s value and the file&apos;s, then each that stays, and writes nothing. A malformed FILE, or one of another format version, is refused with its line and column before anything is written.</source>
         <translation>تنظیمات ذخیره‌شده در FILE را با تنظیمات کنترلر مقایسه می‌کند، تنظیمات متفاوت را با همان فرمان‌های ویرایشگر می‌نویسد (هر پیش‌تنظیم به‌طور کامل)، پیکربندی را دوباره می‌خواند و هر تنظیمی را که اعمال نشد گزارش می‌کند. --dry-run مقایسه را چاپ می‌کند، یعنی هر تنظیم متفاوت را با مقدار کنترلر و مقدار فایل، سپس تنظیماتی را که بدون تغییر می‌مانند، و چیزی نمی‌نویسد. FILE خراب، یا FILE با نسخهٔ قالب دیگر، پیش از نوشتن هر چیزی همراه با سطر و ستونش رد می‌شود.</translation>
     </message>
     <message>
-        <source>list the editor's snapshots; history restore N writes one back</source>
+        <source>list the editor&apos;s snapshots; history restore N writes one back</source>
         <translation>فهرست تصویرهای لحظه‌ای ویرایشگر؛ history restore N یکی را بازمی‌گرداند</translation>
     </message>
     <message>
-        <source>List the snapshots of the controller's configuration that the editor keeps, newest first, numbered from 1, each with its time and what changed since the one before. "history restore N" writes snapshot N back as "qvctl restore" writes a file; with --dry-run it prints the comparison and writes nothing. A controller without a history, a number beyond it or a damaged snapshot is refused before anything is written.</source>
+        <source>List the snapshots of the controller&apos;s configuration that the editor keeps, newest first, numbered from 1, each with its time and what changed since the one before. &quot;history restore N&quot; writes snapshot N back as &quot;qvctl restore&quot; writes a file; with --dry-run it prints the comparison and writes nothing. A controller without a history, a number beyond it or a damaged snapshot is refused before anything is written.</source>
         <translation>تصویرهای لحظه‌ای پیکربندی کنترلر را که ویرایشگر نگه می‌دارد فهرست می‌کند، تازه‌ترین اول، با شماره از 1، هر کدام با زمانش و آنچه از تصویر پیشین تغییر کرده است. «history restore N» تصویر لحظه‌ای N را همان‌گونه بازمی‌گرداند که «qvctl restore» یک فایل را؛ با --dry-run مقایسه را چاپ می‌کند و چیزی نمی‌نویسد. کنترلر بدون تاریخچه، شماره‌ای بیرون از آن یا تصویر لحظه‌ای آسیب‌دیده پیش از نوشتن هر چیزی رد می‌شود.</translation>
     </message>
     <message>
@@ -79,17 +80,17 @@
         <translation>نصب تازه‌ترین فریم‌ور (--check: فقط مقایسهٔ نسخه‌ها)</translation>
     </message>
     <message>
-        <source>Ask the update server for the newest firmware of the controller's model and, after asking, install it as the editor does: check esptool, download the image, check that it is built for the controller's chip, restart the controller into its boot loader, write the image with esptool, and connect the controller again to print its new version. --file installs an image at hand instead of the download. A controller that waits in update mode after a write that stopped partway is given the image kept from the last download, or the --file image, on its boot loader's port. Every step goes to an update log, named when the update fails. Before it touches the controller it saves the controller's settings as a backup file, and prints its path; once the controller is back it prints every setting that differs from the backup and asks whether to write the backup back (with --yes it does not ask, and prints the qvctl restore command instead).</source>
+        <source>Ask the update server for the newest firmware of the controller&apos;s model and, after asking, install it as the editor does: check esptool, download the image, check that it is built for the controller&apos;s chip, restart the controller into its boot loader, write the image with esptool, and connect the controller again to print its new version. --file installs an image at hand instead of the download. A controller that waits in update mode after a write that stopped partway is given the image kept from the last download, or the --file image, on its boot loader&apos;s port. Every step goes to an update log, named when the update fails. Before it touches the controller it saves the controller&apos;s settings as a backup file, and prints its path; once the controller is back it prints every setting that differs from the backup and asks whether to write the backup back (with --yes it does not ask, and prints the qvctl restore command instead).</source>
         <translation>تازه‌ترین فریم‌ور مدل کنترلر را از سرور به‌روزرسانی می‌پرسد و پس از پرسیدن از شما، آن را همان‌گونه که ویرایشگر نصب می‌کند نصب می‌کند: esptool را بررسی می‌کند، ایمیج را دانلود می‌کند، بررسی می‌کند که برای تراشهٔ کنترلر ساخته شده باشد، کنترلر را در بوت‌لودرش دوباره راه‌اندازی می‌کند، ایمیج را با esptool می‌نویسد و کنترلر را دوباره وصل می‌کند تا نسخهٔ تازه‌اش را چاپ کند. --file به‌جای دانلود، ایمیجی را که در دست دارید نصب می‌کند. به کنترلری که پس از نوشتنِ نیمه‌کاره در حالت به‌روزرسانی منتظر است، ایمیج نگه‌داشته‌شده از آخرین دانلود، یا ایمیج --file، روی پورت بوت‌لودرش داده می‌شود. همهٔ مراحل در گزارش به‌روزرسانی ثبت می‌شود و اگر به‌روزرسانی ناموفق باشد نام آن گزارش گفته می‌شود. پیش از دست زدن به کنترلر، تنظیمات آن را در یک فایل پشتیبان ذخیره و مسیرش را چاپ می‌کند؛ وقتی کنترلر برگشت، هر تنظیمی را که با نسخهٔ پشتیبان فرق دارد چاپ می‌کند و می‌پرسد که آیا نسخهٔ پشتیبان دوباره نوشته شود (با --yes نمی‌پرسد و به‌جای آن فرمان qvctl restore را چاپ می‌کند).</translation>
     </message>
     <message>
         <source>import a Scala scale file onto the keys or a preset, or export one</source>
-        <extracomment>The keys of the controller's keyboard; a preset is one of its twelve stored sets of key values</extracomment>
+        <extracomment>The keys of the controller&apos;s keyboard; a preset is one of its twelve stored sets of key values</extracomment>
         <translation>وارد کردن فایل گام Scala روی کلاویه‌ها یا یک پیش‌تنظیم، یا خروجی گرفتن از آن‌ها</translation>
     </message>
     <message>
-        <source>"tuning import FILE" places the scale of a Scala file (.scl) on the twelve keys or, with --preset, into a preset, with its 1/1 on the key --tonic names: each degree on the key nearest its pitch, with its cents from that key's equal-tempered pitch as the value (-50 to 49); keys no degree lands on are switched off. --dry-run prints the keys without a controller. "tuning export" prints the keys, or a preset, as a Scala file on standard output. A file that cannot be read or placed is refused with the line and the reason.</source>
-        <extracomment>The keys of the controller's keyboard; a preset is one of its twelve stored sets of key values</extracomment>
+        <source>&quot;tuning import FILE&quot; places the scale of a Scala file (.scl) on the twelve keys or, with --preset, into a preset, with its 1/1 on the key --tonic names: each degree on the key nearest its pitch, with its cents from that key&apos;s equal-tempered pitch as the value (-50 to 49); keys no degree lands on are switched off. --dry-run prints the keys without a controller. &quot;tuning export&quot; prints the keys, or a preset, as a Scala file on standard output. A file that cannot be read or placed is refused with the line and the reason.</source>
+        <extracomment>The keys of the controller&apos;s keyboard; a preset is one of its twelve stored sets of key values</extracomment>
         <translation>«tuning import FILE» گام یک فایل Scala (.scl) را روی دوازده کلاویه، یا با --preset در یک پیش‌تنظیم، می‌گذارد و 1/1 آن را روی کلاویه‌ای که --tonic نام می‌برد قرار می‌دهد: هر درجه روی نزدیک‌ترین کلاویه به زیروبمی‌اش، و فاصلهٔ آن به سنت از زیروبمی معتدلِ آن کلاویه به‌عنوان مقدار (-50 تا 49)؛ کلاویه‌هایی که هیچ درجه‌ای روی آن‌ها نمی‌افتد خاموش می‌شوند. --dry-run کلاویه‌ها را بدون کنترلر چاپ می‌کند. «tuning export» کلاویه‌ها یا یک پیش‌تنظیم را به‌صورت فایل Scala در خروجی استاندارد چاپ می‌کند. فایلی که خوانده یا جای‌گذاری نشود همراه با سطر و علت رد می‌شود.</translation>
     </message>
     <message>
@@ -101,12 +102,12 @@
         <translation>اطلاعات نسخه را نشان می‌دهد.</translation>
     </message>
     <message>
-        <source>The language of qvctl's messages: %1. Without it, the desktop's.</source>
-        <extracomment>%1 is the list of language codes, such as "en, ar, fa, tr"</extracomment>
+        <source>The language of qvctl&apos;s messages: %1. Without it, the desktop&apos;s.</source>
+        <extracomment>%1 is the list of language codes, such as &quot;en, ar, fa, tr&quot;</extracomment>
         <translation>زبان پیام‌های qvctl: %1. بدون آن، زبان دسکتاپ.</translation>
     </message>
     <message>
-        <source>The controller's port, e.g. /dev/ttyACM0. Without it, the first port that looks like a QV controller (see "qvctl ports").</source>
+        <source>The controller&apos;s port, e.g. /dev/ttyACM0. Without it, the first port that looks like a QV controller (see &quot;qvctl ports&quot;).</source>
         <translation>پورت کنترلر، مثلاً /dev/ttyACM0. بدون آن، نخستین پورتی که شبیه کنترلر QV باشد (نگاه کنید به «qvctl ports»).</translation>
     </message>
     <message>
@@ -126,15 +127,15 @@
         <translation>بدون پرسیدن نصب می‌کند.</translation>
     </message>
     <message>
-        <source>Install this firmware image instead of the update server's.</source>
+        <source>Install this firmware image instead of the update server&apos;s.</source>
         <translation>این ایمیج فریم‌ور را به‌جای ایمیج سرور به‌روزرسانی نصب می‌کند.</translation>
     </message>
     <message>
-        <source>The update server's base URL, https://.../; else QV_UPDATE_SERVER_URL, else the built-in one.</source>
+        <source>The update server&apos;s base URL, https://.../; else QV_UPDATE_SERVER_URL, else the built-in one.</source>
         <translation>URL پایهٔ سرور به‌روزرسانی، https://.../؛ در غیر این صورت QV_UPDATE_SERVER_URL، و در غیر آن، سرور داخلی.</translation>
     </message>
     <message>
-        <source>%1 (see "qvctl --help")</source>
+        <source>%1 (see &quot;qvctl --help&quot;)</source>
         <extracomment>%1 is why the command line is wrong</extracomment>
         <translation>%1 (نگاه کنید به «qvctl --help»)</translation>
     </message>
@@ -153,16 +154,16 @@ Commands:
     <message>
         <source>
 Buttons and presets are numbered 0 to 11 everywhere in qvctl, as the controller numbers them
-(the editor's Preset 1 is preset 0).
+(the editor&apos;s Preset 1 is preset 0).
 
 Options:
-  --port NAME      the controller's port; without it, the first port that looks like a QV controller
-  --language CODE  the language of the messages: %1; without it, the desktop's
-  -h, --help       this help; "qvctl COMMAND --help" explains one command
+  --port NAME      the controller&apos;s port; without it, the first port that looks like a QV controller
+  --language CODE  the language of the messages: %1; without it, the desktop&apos;s
+  -h, --help       this help; &quot;qvctl COMMAND --help&quot; explains one command
   -v, --version    the version
 
 </source>
-        <extracomment>"Preset 1" is the editor's name of the controller's first preset. %1 is the list of language codes, such as "en, ar, fa, tr"</extracomment>
+        <extracomment>&quot;Preset 1&quot; is the editor&apos;s name of the controller&apos;s first preset. %1 is the list of language codes, such as &quot;en, ar, fa, tr&quot;</extracomment>
         <translation>
 دکمه‌ها و پیش‌تنظیم‌ها در همه‌جای qvctl، همان‌طور که کنترلر آن‌ها را شماره می‌زند، از 0 تا 11 شماره می‌خورند
 («پیش‌تنظیم 1» ویرایشگر همان پیش‌تنظیم 0 است).
@@ -196,31 +197,31 @@ Options:
         <translation>تصویر لحظه‌ای N را بازمی‌گرداند؛ 1 تازه‌ترین است.</translation>
     </message>
     <message>
-        <source>--dry-run goes with "history restore N"</source>
+        <source>--dry-run goes with &quot;history restore N&quot;</source>
         <translation>--dry-run همراه «history restore N» به کار می‌رود</translation>
     </message>
     <message>
-        <source>unexpected argument '%1'; history takes "restore N" or nothing</source>
-        <extracomment>%1 is the word given after "history"</extracomment>
+        <source>unexpected argument &apos;%1&apos;; history takes &quot;restore N&quot; or nothing</source>
+        <extracomment>%1 is the word given after &quot;history&quot;</extracomment>
         <translation>آرگومان ناخواستهٔ «%1»؛ history یا «restore N» می‌گیرد یا هیچ</translation>
     </message>
     <message>
-        <source>history restore needs N, a snapshot's number in "qvctl history"</source>
+        <source>history restore needs N, a snapshot&apos;s number in &quot;qvctl history&quot;</source>
         <translation>history restore به N نیاز دارد، یعنی شمارهٔ یک تصویر لحظه‌ای در «qvctl history»</translation>
     </message>
     <message>
-        <source>unexpected argument '%1'</source>
+        <source>unexpected argument &apos;%1&apos;</source>
         <extracomment>%1 is an argument given beyond those the command takes</extracomment>
         <translation>آرگومان ناخواستهٔ «%1»</translation>
     </message>
     <message>
-        <source>'%1' is no snapshot number; "qvctl history" numbers them from 1</source>
-        <extracomment>%1 is what was given in place of the snapshot's number</extracomment>
+        <source>&apos;%1&apos; is no snapshot number; &quot;qvctl history&quot; numbers them from 1</source>
+        <extracomment>%1 is what was given in place of the snapshot&apos;s number</extracomment>
         <translation>«%1» شمارهٔ تصویر لحظه‌ای نیست؛ «qvctl history» آن‌ها را از 1 شماره می‌زند</translation>
     </message>
     <message>
-        <source>unknown language '%1'; the languages are %2</source>
-        <extracomment>%1 is the code given, %2 the list of language codes, such as "en, ar, fa, tr"</extracomment>
+        <source>unknown language &apos;%1&apos;; the languages are %2</source>
+        <extracomment>%1 is the code given, %2 the list of language codes, such as &quot;en, ar, fa, tr&quot;</extracomment>
         <translation>زبان ناشناختهٔ «%1»؛ زبان‌ها: %2</translation>
     </message>
     <message>
@@ -228,7 +229,7 @@ Options:
         <translation>فرمانی داده نشده است</translation>
     </message>
     <message>
-        <source>unknown command '%1'</source>
+        <source>unknown command &apos;%1&apos;</source>
         <extracomment>%1 is the command as the user typed it</extracomment>
         <translation>فرمان ناشناختهٔ «%1»</translation>
     </message>
@@ -242,8 +243,8 @@ Options:
         <translation>--check و --file را نمی‌توان با هم به کار برد</translation>
     </message>
     <message>
-        <source>import: the key of the scale's 1/1, as C, C#, Db ... B or 0 to 11; C without it.</source>
-        <extracomment>"key" is a key of the controller's keyboard, not a musical key</extracomment>
+        <source>import: the key of the scale&apos;s 1/1, as C, C#, Db ... B or 0 to 11; C without it.</source>
+        <extracomment>&quot;key&quot; is a key of the controller&apos;s keyboard, not a musical key</extracomment>
         <translation>import: کلاویهٔ 1/1 گام، به‌صورت C، C#، Db ... B یا 0 تا 11؛ بدون آن، C.</translation>
     </message>
     <message>
@@ -267,17 +268,17 @@ Options:
         <translation>tuning به import FILE یا export نیاز دارد</translation>
     </message>
     <message>
-        <source>unknown tuning action '%1': import FILE or export</source>
-        <extracomment>%1 is the word given after "tuning"</extracomment>
+        <source>unknown tuning action &apos;%1&apos;: import FILE or export</source>
+        <extracomment>%1 is the word given after &quot;tuning&quot;</extracomment>
         <translation>کار ناشناختهٔ tuning «%1»: import FILE یا export</translation>
     </message>
     <message>
-        <source>--tonic '%1' is no key: name one as C, C#, Db ... B, or 0 to 11</source>
-        <extracomment>%1 is what was given to --tonic. "key" is a key of the keyboard, not a musical key</extracomment>
+        <source>--tonic &apos;%1&apos; is no key: name one as C, C#, Db ... B, or 0 to 11</source>
+        <extracomment>%1 is what was given to --tonic. &quot;key&quot; is a key of the keyboard, not a musical key</extracomment>
         <translation>--tonic «%1» کلاویه نیست: یکی را به‌صورت C، C#، Db ... B یا 0 تا 11 نام ببرید</translation>
     </message>
     <message>
-        <source>--preset '%1' is no preset: presets are numbered 0 to 11</source>
+        <source>--preset &apos;%1&apos; is no preset: presets are numbered 0 to 11</source>
         <extracomment>%1 is what was given to --preset</extracomment>
         <translation>--preset «%1» پیش‌تنظیم نیست: پیش‌تنظیم‌ها از 0 تا 11 شماره می‌خورند</translation>
     </message>
@@ -289,7 +290,7 @@ Options:
         <translation>انجام شد</translation>
     </message>
     <message>
-        <source>the controller answered "NO", a restored setting did not take, or the update was not confirmed</source>
+        <source>the controller answered &quot;NO&quot;, a restored setting did not take, or the update was not confirmed</source>
         <translation>کنترلر «NO» پاسخ داد، یک تنظیم بازگردانده‌شده اعمال نشد، یا به‌روزرسانی تأیید نشد</translation>
     </message>
     <message>
@@ -321,7 +322,7 @@ Options:
         <translation>سرور به‌روزرسانی در دسترس نیست یا نسخه‌ای ندارد، یا دانلود ناموفق بود</translation>
     </message>
     <message>
-        <source>the firmware image cannot be read, or it is not for the controller's chip</source>
+        <source>the firmware image cannot be read, or it is not for the controller&apos;s chip</source>
         <translation>ایمیج فریم‌ور خوانده نمی‌شود، یا برای تراشهٔ کنترلر نیست</translation>
     </message>
     <message>
@@ -333,7 +334,7 @@ Options:
         <translation>به‌روزرسانی پس از خروج کنترلر از فریم‌ورش و پیش از تغییر حافظهٔ فلش آن ناموفق بود، یا کنترلر برنگشت: آن را جدا کنید و دوباره وصل کنید</translation>
     </message>
     <message>
-        <source>the write stopped partway: the controller waits in update mode until "qvctl update" installs the firmware again</source>
+        <source>the write stopped partway: the controller waits in update mode until &quot;qvctl update&quot; installs the firmware again</source>
         <translation>نوشتن نیمه‌کاره ماند: کنترلر در حالت به‌روزرسانی منتظر می‌ماند تا «qvctl update» فریم‌ور را دوباره نصب کند</translation>
     </message>
     <message>
@@ -348,37 +349,37 @@ Options:
     <message>
         <source>history of %1, newest first:
 </source>
-        <extracomment>%1 is the controller, as "QV Studio" (QV-12)</extracomment>
+        <extracomment>%1 is the controller, as &quot;QV Studio&quot; (QV-12)</extracomment>
         <translation>تاریخچهٔ %1، تازه‌ترین اول:
 </translation>
     </message>
     <message>
         <source>no history of %1 in %2; the editor keeps a snapshot each time it connects the controller</source>
-        <extracomment>%1 is the controller, as "QV Studio" (QV-12), %2 the folder of the history</extracomment>
+        <extracomment>%1 is the controller, as &quot;QV Studio&quot; (QV-12), %2 the folder of the history</extracomment>
         <translation>هیچ تاریخچه‌ای از %1 در %2 نیست؛ ویرایشگر هر بار که به کنترلر وصل می‌شود یک تصویر لحظه‌ای نگه می‌دارد</translation>
     </message>
     <message numerus="yes">
-        <source>there is no snapshot %1: the history of %2 has %n, numbered from 1, the newest (see "qvctl history")</source>
-        <extracomment>%1 is the number asked for, %2 the controller, as "QV Studio" (QV-12), %n how many snapshots there are</extracomment>
+        <source>there is no snapshot %1: the history of %2 has %n, numbered from 1, the newest (see &quot;qvctl history&quot;)</source>
+        <extracomment>%1 is the number asked for, %2 the controller, as &quot;QV Studio&quot; (QV-12), %n how many snapshots there are</extracomment>
         <translation>
             <numerusform>تصویر لحظه‌ای %1 وجود ندارد: تاریخچهٔ %2 دارای %n تصویر لحظه‌ای است که از 1، یعنی تازه‌ترین، شماره می‌خورند (نگاه کنید به «qvctl history»)</numerusform>
         </translation>
     </message>
     <message>
         <source>snapshot %1 of %2</source>
-        <extracomment>%1 is the snapshot's number, %2 its time</extracomment>
+        <extracomment>%1 is the snapshot&apos;s number, %2 its time</extracomment>
         <translation>تصویر لحظه‌ای %1 از %2</translation>
     </message>
     <message>
         <source>snapshot %1 of %2 is damaged (%3): %4; nothing was written</source>
-        <extracomment>%1 is the snapshot's number, %2 its time, %3 its file, %4 what is wrong with it</extracomment>
+        <extracomment>%1 is the snapshot&apos;s number, %2 its time, %3 its file, %4 what is wrong with it</extracomment>
         <translation>تصویر لحظه‌ای %1 از %2 آسیب دیده است (%3): %4؛ چیزی نوشته نشد</translation>
     </message>
 </context>
 <context>
     <name>QvctlPorts</name>
     <message>
-        <source>"qvctl update" installs its firmware again</source>
+        <source>&quot;qvctl update&quot; installs its firmware again</source>
         <translation>«qvctl update» فریم‌ور آن را دوباره نصب می‌کند</translation>
     </message>
 </context>
@@ -391,12 +392,12 @@ Options:
     </message>
     <message>
         <source>the controller on %1 went away during the restore; some settings may not have been written</source>
-        <extracomment>%1 is the controller's port</extracomment>
+        <extracomment>%1 is the controller&apos;s port</extracomment>
         <translation>اتصال کنترلرِ پورت %1 در میانهٔ بازگردانی قطع شد؛ ممکن است برخی تنظیمات نوشته نشده باشند</translation>
     </message>
     <message>
         <source>cannot read the configuration back: %1</source>
-        <extracomment>%1 is why the controller's configuration could not be read</extracomment>
+        <extracomment>%1 is why the controller&apos;s configuration could not be read</extracomment>
         <translation>بازخوانی پیکربندی ممکن نیست: %1</translation>
     </message>
     <message>
@@ -424,107 +425,107 @@ Options:
 <context>
     <name>QvctlSend</name>
     <message>
-        <source>"%1": this controller offers no keyboard mode</source>
+        <source>&quot;%1&quot;: this controller offers no keyboard mode</source>
         <extracomment>%1 is the line given to send</extracomment>
         <translation>«%1»: این کنترلر حالت کیبورد ندارد</translation>
     </message>
     <message>
-        <source>"%1": the keyboard mode goes from 0 to %2 on this controller</source>
+        <source>&quot;%1&quot;: the keyboard mode goes from 0 to %2 on this controller</source>
         <extracomment>%1 is the line given to send, %2 the last position</extracomment>
         <translation>«%1»: حالت کیبورد در این کنترلر از 0 تا %2 است</translation>
     </message>
     <message>
-        <source>"%1": this controller offers no harmony key</source>
+        <source>&quot;%1&quot;: this controller offers no harmony key</source>
         <extracomment>The musical key (tonality) of the harmony, not a key of the keyboard; %1 is the line given to send</extracomment>
         <translation>«%1»: این کنترلر تنالیتهٔ هارمونی ندارد</translation>
     </message>
     <message>
-        <source>"%1": the harmony key goes from 0 to %2 on this controller</source>
+        <source>&quot;%1&quot;: the harmony key goes from 0 to %2 on this controller</source>
         <extracomment>The musical key (tonality) of the harmony, not a key of the keyboard; %1 is the line given to send, %2 the last position</extracomment>
         <translation>«%1»: تنالیتهٔ هارمونی در این کنترلر از 0 تا %2 است</translation>
     </message>
     <message>
-        <source>"%1": this controller offers no harmony scale</source>
+        <source>&quot;%1&quot;: this controller offers no harmony scale</source>
         <extracomment>A scale of the harmony (major, a maqam ...); %1 is the line given to send</extracomment>
         <translation>«%1»: این کنترلر گام هارمونی ندارد</translation>
     </message>
     <message>
-        <source>"%1": the harmony scale goes from 0 to %2 on this controller</source>
+        <source>&quot;%1&quot;: the harmony scale goes from 0 to %2 on this controller</source>
         <extracomment>A scale of the harmony (major, a maqam ...); %1 is the line given to send, %2 the last position</extracomment>
         <translation>«%1»: گام هارمونی در این کنترلر از 0 تا %2 است</translation>
     </message>
     <message>
-        <source>"%1": a voice's note is -1 (none) or one this controller offers: none</source>
+        <source>&quot;%1&quot;: a voice&apos;s note is -1 (none) or one this controller offers: none</source>
         <extracomment>%1 is the line given to send</extracomment>
         <translation>«%1»: نت هر صدا یا -1 (هیچ) است یا یکی از نت‌هایی که این کنترلر دارد: هیچ</translation>
     </message>
     <message>
-        <source>"%1": a voice's note is -1 (none) or one this controller offers: %2</source>
-        <extracomment>%1 is the line given to send, %2 the notes the controller offers, as "0, 4, 7"</extracomment>
+        <source>&quot;%1&quot;: a voice&apos;s note is -1 (none) or one this controller offers: %2</source>
+        <extracomment>%1 is the line given to send, %2 the notes the controller offers, as &quot;0, 4, 7&quot;</extracomment>
         <translation>«%1»: نت هر صدا یا -1 (هیچ) است یا یکی از نت‌هایی که این کنترلر دارد: %2</translation>
     </message>
     <message>
         <source>%1 takes a preset index and twelve whole numbers</source>
-        <extracomment>%1 is the controller's command, PV or PS</extracomment>
+        <extracomment>%1 is the controller&apos;s command, PV or PS</extracomment>
         <translation>%1 یک شمارهٔ پیش‌تنظیم و دوازده عدد صحیح می‌گیرد</translation>
     </message>
     <message>
-        <source>"%1": button values go from %2 to %3</source>
+        <source>&quot;%1&quot;: button values go from %2 to %3</source>
         <extracomment>%1 is the line given to send, %2 and %3 the lowest and the highest value</extracomment>
         <translation>«%1»: مقدار دکمه‌ها از %2 تا %3 است</translation>
     </message>
     <message>
-        <source>"%1": button states are 0 (off) or 1 (on)</source>
+        <source>&quot;%1&quot;: button states are 0 (off) or 1 (on)</source>
         <extracomment>%1 is the line given to send</extracomment>
         <translation>«%1»: وضعیت دکمه‌ها 0 (خاموش) یا 1 (روشن) است</translation>
     </message>
     <message>
-        <source>"%1" is not a command the controller takes</source>
+        <source>&quot;%1&quot; is not a command the controller takes</source>
         <extracomment>%1 is the line given to send</extracomment>
         <translation>«%1» فرمانی نیست که کنترلر بپذیرد</translation>
     </message>
     <message>
-        <source>"%1": button and preset indexes go from 0 to 11</source>
+        <source>&quot;%1&quot;: button and preset indexes go from 0 to 11</source>
         <extracomment>%1 is the line given to send</extracomment>
         <translation>«%1»: شمارهٔ دکمه‌ها و پیش‌تنظیم‌ها از 0 تا 11 است</translation>
     </message>
     <message>
-        <source>"%1" is no edit: the digit must be 0 or 1</source>
+        <source>&quot;%1&quot; is no edit: the digit must be 0 or 1</source>
         <extracomment>%1 is the line given to send</extracomment>
         <translation>«%1» ویرایش نیست: رقم باید 0 یا 1 باشد</translation>
     </message>
     <message>
-        <source>"%1": only key 0 (the controller's key 1) can be set</source>
-        <extracomment>"key 0" is the controller's K 0 line, which sets its keyboard mode ("key 1" on the controller); %1 is the line given to send</extracomment>
+        <source>&quot;%1&quot;: only key 0 (the controller&apos;s key 1) can be set</source>
+        <extracomment>&quot;key 0&quot; is the controller&apos;s K 0 line, which sets its keyboard mode (&quot;key 1&quot; on the controller); %1 is the line given to send</extracomment>
         <translation>«%1»: فقط key 0 (همان Key 1 کنترلر) تنظیم‌شدنی است</translation>
     </message>
     <message>
-        <source>"%1": the keyboard mode does not fit</source>
+        <source>&quot;%1&quot;: the keyboard mode does not fit</source>
         <extracomment>%1 is the line given to send</extracomment>
         <translation>«%1»: حالت کیبورد در محدوده نیست</translation>
     </message>
     <message>
-        <source>"%1": the pitch range goes from 0 to %2</source>
+        <source>&quot;%1&quot;: the pitch range goes from 0 to %2</source>
         <extracomment>%1 is the line given to send, %2 the highest number allowed</extracomment>
         <translation>«%1»: گسترهٔ پیچ‌بند از 0 تا %2 است</translation>
     </message>
     <message>
-        <source>"%1": the number does not fit</source>
+        <source>&quot;%1&quot;: the number does not fit</source>
         <extracomment>%1 is the line given to send</extracomment>
         <translation>«%1»: عدد در محدوده نیست</translation>
     </message>
     <message>
-        <source>"%1": a number does not fit</source>
+        <source>&quot;%1&quot;: a number does not fit</source>
         <extracomment>%1 is the line given to send</extracomment>
         <translation>«%1»: یکی از عددها در محدوده نیست</translation>
     </message>
     <message>
-        <source>"%1": voice states are 0 (off) or 1 (on)</source>
+        <source>&quot;%1&quot;: voice states are 0 (off) or 1 (on)</source>
         <extracomment>%1 is the line given to send</extracomment>
         <translation>«%1»: وضعیت صداها 0 (خاموش) یا 1 (روشن) است</translation>
     </message>
     <message>
-        <source>"%1": channels go from 1 to %2</source>
+        <source>&quot;%1&quot;: channels go from 1 to %2</source>
         <extracomment>%1 is the line given to send, %2 the highest number allowed</extracomment>
         <translation>«%1»: کانال‌ها از 1 تا %2 هستند</translation>
     </message>
@@ -535,22 +536,22 @@ Options:
 </translation>
     </message>
     <message>
-        <source>"%1" not sent: the controller is already at the limit (transpose -11 to 11, octave -3 to 3)</source>
-        <extracomment>%1 is the line given to send. "transpose" and "octave" are the controller's settings of those names</extracomment>
+        <source>&quot;%1&quot; not sent: the controller is already at the limit (transpose -11 to 11, octave -3 to 3)</source>
+        <extracomment>%1 is the line given to send. &quot;transpose&quot; and &quot;octave&quot; are the controller&apos;s settings of those names</extracomment>
         <translation>«%1» فرستاده نشد: کنترلر هم‌اکنون در حد خود است (ترانسپوز -11 تا 11، اکتاو -3 تا 3)</translation>
     </message>
     <message>
-        <source>the controller refused "%1"</source>
+        <source>the controller refused &quot;%1&quot;</source>
         <extracomment>%1 is the line given to send</extracomment>
         <translation>کنترلر «%1» را نپذیرفت</translation>
     </message>
     <message>
-        <source>the controller refused "%1": %2</source>
-        <extracomment>%1 is the line given to send, %2 the controller's reason</extracomment>
+        <source>the controller refused &quot;%1&quot;: %2</source>
+        <extracomment>%1 is the line given to send, %2 the controller&apos;s reason</extracomment>
         <translation>کنترلر «%1» را نپذیرفت: %2</translation>
     </message>
     <message>
-        <source>no answer to "%1" within 2 s</source>
+        <source>no answer to &quot;%1&quot; within 2 s</source>
         <extracomment>%1 is the line given to send</extracomment>
         <translation>تا 2 ثانیه پاسخی به «%1» نرسید</translation>
     </message>
@@ -570,23 +571,23 @@ Options:
     <message>
         <source>sent to preset %1, not confirmed: the controller does not answer preset edits
 </source>
-        <extracomment>%1 is the preset's number, from 0</extracomment>
+        <extracomment>%1 is the preset&apos;s number, from 0</extracomment>
         <translation>به پیش‌تنظیم %1 فرستاده شد، تأیید نشد: کنترلر به ویرایش پیش‌تنظیم‌ها پاسخ نمی‌دهد
 </translation>
     </message>
     <message>
         <source>the controller refused the values of %1, which are left off: %2</source>
-        <extracomment>%1 names keys of the keyboard, as "C, D#", %2 is the controller's reason</extracomment>
+        <extracomment>%1 names keys of the keyboard, as &quot;C, D#&quot;, %2 is the controller&apos;s reason</extracomment>
         <translation>کنترلر مقادیر %1 را نپذیرفت و این کلاویه‌ها خاموش می‌مانند: %2</translation>
     </message>
     <message>
         <source>the controller refused the values of %1, which are left off</source>
-        <extracomment>%1 names keys of the keyboard, as "C, D#"</extracomment>
+        <extracomment>%1 names keys of the keyboard, as &quot;C, D#&quot;</extracomment>
         <translation>کنترلر مقادیر %1 را نپذیرفت و این کلاویه‌ها خاموش می‌مانند</translation>
     </message>
     <message>
         <source>no answer within 2 s to the values of %1, which are left off</source>
-        <extracomment>%1 names keys of the keyboard, as "C, D#"</extracomment>
+        <extracomment>%1 names keys of the keyboard, as &quot;C, D#&quot;</extracomment>
         <translation>تا 2 ثانیه پاسخی به مقادیر %1 نرسید و این کلاویه‌ها خاموش می‌مانند</translation>
     </message>
     <message>
@@ -597,7 +598,7 @@ Options:
         <source>%1
 tonic %2; the twelve keys as they would go to preset %3:
 </source>
-        <extracomment>%1 is the scale file's description line, %2 the key of the scale's 1/1, as D</extracomment>
+        <extracomment>%1 is the scale file&apos;s description line, %2 the key of the scale&apos;s 1/1, as D</extracomment>
         <translation>%1
 تونیک %2؛ دوازده کلاویه، همان‌گونه که در پیش‌تنظیم %3 قرار می‌گرفتند:
 </translation>
@@ -606,7 +607,7 @@ tonic %2; the twelve keys as they would go to preset %3:
         <source>%1
 tonic %2; the twelve keys as they would go to the keys:
 </source>
-        <extracomment>%1 is the scale file's description line, %2 the key of the scale's 1/1, as D</extracomment>
+        <extracomment>%1 is the scale file&apos;s description line, %2 the key of the scale&apos;s 1/1, as D</extracomment>
         <translation>%1
 تونیک %2؛ دوازده کلاویه، همان‌گونه که روی کلاویه‌ها قرار می‌گرفتند:
 </translation>
@@ -615,19 +616,19 @@ tonic %2; the twelve keys as they would go to the keys:
 <context>
     <name>QvctlUpdate</name>
     <message>
-        <source>The controller's settings match the backup taken before the update.
+        <source>The controller&apos;s settings match the backup taken before the update.
 </source>
         <translation>تنظیمات کنترلر با نسخهٔ پشتیبانی که پیش از به‌روزرسانی گرفته شد یکسان است.
 </translation>
     </message>
     <message>
-        <source>The controller's settings differ from the backup taken before the update (now → backup):
+        <source>The controller&apos;s settings differ from the backup taken before the update (now → backup):
 </source>
         <translation>تنظیمات کنترلر با نسخهٔ پشتیبانی که پیش از به‌روزرسانی گرفته شد فرق دارد (اکنون ← پشتیبان):
 </translation>
     </message>
     <message>
-        <source>Write the backup's settings back to the controller?</source>
+        <source>Write the backup&apos;s settings back to the controller?</source>
         <translation>تنظیمات نسخهٔ پشتیبان دوباره روی کنترلر نوشته شود؟</translation>
     </message>
     <message>
@@ -640,14 +641,14 @@ tonic %2; the twelve keys as they would go to the keys:
     <message>
         <source>%1
 Failed step: %2; update log: none could be written</source>
-        <extracomment>%1 is why the update failed, %2 the step's name in the update log, as "flash"</extracomment>
+        <extracomment>%1 is why the update failed, %2 the step&apos;s name in the update log, as &quot;flash&quot;</extracomment>
         <translation>%1
 مرحلهٔ ناموفق: %2؛ گزارش به‌روزرسانی: نوشتن آن ممکن نشد</translation>
     </message>
     <message>
         <source>%1
 Failed step: %2; update log: %3</source>
-        <extracomment>%1 is why the update failed, %2 the step's name in the update log, %3 the log's path</extracomment>
+        <extracomment>%1 is why the update failed, %2 the step&apos;s name in the update log, %3 the log&apos;s path</extracomment>
         <translation>%1
 مرحلهٔ ناموفق: %2؛ گزارش به‌روزرسانی: %3</translation>
     </message>
@@ -660,25 +661,25 @@ Failed step: %2; update log: %3</source>
     <message>
         <source>Installed  %1 (the controller is back on %2)
 </source>
-        <extracomment>%1 is the firmware version, %2 the controller's port</extracomment>
+        <extracomment>%1 is the firmware version, %2 the controller&apos;s port</extracomment>
         <translation>نصب‌شده  %1 (کنترلر روی پورت %2 برگشته است)
 </translation>
     </message>
     <message>
-        <source>the controller waits in update mode on %1, and no firmware image is kept (%2): install one with "qvctl update --file IMAGE"</source>
-        <extracomment>%1 is the boot loader's port, %2 why no image is kept</extracomment>
+        <source>the controller waits in update mode on %1, and no firmware image is kept (%2): install one with &quot;qvctl update --file IMAGE&quot;</source>
+        <extracomment>%1 is the boot loader&apos;s port, %2 why no image is kept</extracomment>
         <translation>کنترلر روی پورت %1 در حالت به‌روزرسانی منتظر است و هیچ ایمیج فریم‌وری نگه داشته نشده است (%2): با «qvctl update --file IMAGE» یکی را نصب کنید</translation>
     </message>
     <message>
         <source>%1 %2, kept from the last download</source>
-        <extracomment>%1 is the controller's model, %2 the firmware version</extracomment>
+        <extracomment>%1 is the controller&apos;s model, %2 the firmware version</extracomment>
         <translation>%1 %2، نگه‌داشته‌شده از آخرین دانلود</translation>
     </message>
     <message numerus="yes">
         <source>The controller waits in update mode on %1.
 Image      %2 (%n bytes)
 </source>
-        <extracomment>%1 is the boot loader's port, %2 the image, %n its size</extracomment>
+        <extracomment>%1 is the boot loader&apos;s port, %2 the image, %n its size</extracomment>
         <translation>
             <numerusform>کنترلر روی پورت %1 در حالت به‌روزرسانی منتظر است.
 ایمیج   %2 (%n بایت)
@@ -687,7 +688,7 @@ Image      %2 (%n bytes)
     </message>
     <message>
         <source>Install it on the controller in update mode on %1?</source>
-        <extracomment>%1 is the boot loader's port</extracomment>
+        <extracomment>%1 is the boot loader&apos;s port</extracomment>
         <translation>روی کنترلری که روی پورت %1 در حالت به‌روزرسانی است نصب شود؟</translation>
     </message>
     <message>
@@ -696,7 +697,7 @@ Image      %2 (%n bytes)
     </message>
     <message>
         <source>cannot read %1</source>
-        <extracomment>%1 is the system's reason, which names the file</extracomment>
+        <extracomment>%1 is the system&apos;s reason, which names the file</extracomment>
         <translation>%1 خوانده نمی‌شود</translation>
     </message>
     <message numerus="yes">
@@ -712,7 +713,7 @@ Image      %2 (%n bytes)
     </message>
     <message>
         <source>Install %1 on the controller on %2?</source>
-        <extracomment>%1 is the firmware to install, a version or an image file, %2 the controller's port</extracomment>
+        <extracomment>%1 is the firmware to install, a version or an image file, %2 the controller&apos;s port</extracomment>
         <translation>%1 روی کنترلرِ پورت %2 نصب شود؟</translation>
     </message>
     <message>
@@ -731,9 +732,9 @@ Available  %2
 </translation>
     </message>
     <message>
-        <source>Backup of the controller's settings: %1
+        <source>Backup of the controller&apos;s settings: %1
 </source>
-        <extracomment>%1 is the backup file's path</extracomment>
+        <extracomment>%1 is the backup file&apos;s path</extracomment>
         <translation>نسخهٔ پشتیبان تنظیمات کنترلر: %1
 </translation>
     </message>
@@ -741,8 +742,8 @@ Available  %2
 <context>
     <name>QvctlWatch</name>
     <message>
-        <source>watching "%1" on %2 for the lines it reports; Ctrl-C ends</source>
-        <extracomment>%1 is the controller's name, %2 its port</extracomment>
+        <source>watching &quot;%1&quot; on %2 for the lines it reports; Ctrl-C ends</source>
+        <extracomment>%1 is the controller&apos;s name, %2 its port</extracomment>
         <translation>پایش سطرهای گزارش «%1» روی %2؛ Ctrl-C پایان می‌دهد</translation>
     </message>
 </context>
@@ -790,12 +791,12 @@ Available  %2
     </message>
     <message>
         <source>Keep</source>
-        <extracomment>Leaves the controller's settings as they are after the update</extracomment>
+        <extracomment>Leaves the controller&apos;s settings as they are after the update</extracomment>
         <translation>نگه‌داشتن</translation>
     </message>
     <message>
         <source>Restore</source>
-        <extracomment>Writes the backup's settings back to the controller</extracomment>
+        <extracomment>Writes the backup&apos;s settings back to the controller</extracomment>
         <translation>بازگردانی</translation>
     </message>
     <message>
@@ -803,8 +804,8 @@ Available  %2
         <translation>تنظیمات تغییر کرده است</translation>
     </message>
     <message>
-        <source>After the update, these settings of your device differ from the backup saved before it (now → backup). Restore writes the backup's settings back.</source>
-        <extracomment>The second sentence names the "Restore" button</extracomment>
+        <source>After the update, these settings of your device differ from the backup saved before it (now → backup). Restore writes the backup&apos;s settings back.</source>
+        <extracomment>The second sentence names the &quot;Restore&quot; button</extracomment>
         <translation>پس از به‌روزرسانی، این تنظیمات دستگاه شما با نسخهٔ پشتیبانی که پیش از آن ذخیره شد فرق دارد (اکنون ← پشتیبان). «بازگردانی» تنظیمات نسخهٔ پشتیبان را دوباره روی دستگاه می‌نویسد.</translation>
     </message>
     <message>
@@ -856,15 +857,15 @@ Choose a firmware file instead.</source>
     </message>
     <message>
         <source>A QV-USB device is waiting in update mode on %1. Its firmware does not start, as after an update that stopped partway, so it stays in update mode at every plug-in.
-"Install %2" writes the firmware kept from the last download (%3 %2) to it.</source>
-        <extracomment>%1 is the name of a serial port, such as /dev/ttyACM1; "Install %2" names the button as it is written, %2 is a firmware version and %3 the controller's model</extracomment>
+&quot;Install %2&quot; writes the firmware kept from the last download (%3 %2) to it.</source>
+        <extracomment>%1 is the name of a serial port, such as /dev/ttyACM1; &quot;Install %2&quot; names the button as it is written, %2 is a firmware version and %3 the controller&apos;s model</extracomment>
         <translation>یک دستگاه QV-USB روی پورت %1 در حالت به‌روزرسانی منتظر است. فریم‌ور آن اجرا نمی‌شود، چنان‌که پس از به‌روزرسانی‌ای که نیمه‌کاره مانده پیش می‌آید، پس با هر بار وصل شدن در حالت به‌روزرسانی می‌ماند.
 «نصب %2» فریم‌ور نگه‌داشته‌شده از آخرین دانلود (%3 %2) را روی آن می‌نویسد.</translation>
     </message>
     <message>
         <source>A QV-USB device is waiting in update mode on %1. Its firmware does not start, as after an update that stopped partway, so it stays in update mode at every plug-in.
-No firmware from an earlier download is kept: "Choose Firmware File" writes a firmware image file of yours to it.</source>
-        <extracomment>%1 is the name of a serial port, such as /dev/ttyACM1; "Choose Firmware File" names the button as it is written</extracomment>
+No firmware from an earlier download is kept: &quot;Choose Firmware File&quot; writes a firmware image file of yours to it.</source>
+        <extracomment>%1 is the name of a serial port, such as /dev/ttyACM1; &quot;Choose Firmware File&quot; names the button as it is written</extracomment>
         <translation>یک دستگاه QV-USB روی پورت %1 در حالت به‌روزرسانی منتظر است. فریم‌ور آن اجرا نمی‌شود، چنان‌که پس از به‌روزرسانی‌ای که نیمه‌کاره مانده پیش می‌آید، پس با هر بار وصل شدن در حالت به‌روزرسانی می‌ماند.
 هیچ فریم‌وری از دانلودهای پیشین نگه داشته نشده است: «انتخاب فایل فریم‌ور» یک فایل ایمیج فریم‌ور از خود شما را روی آن می‌نویسد.</translation>
     </message>
@@ -888,12 +889,12 @@ No firmware from an earlier download is kept: "Choose Firmware File" writes a fi
         <translation>یک کنترلر QV شبیه‌سازی‌شده می‌افزاید تا بتوان ویرایشگر را بدون کنترلر امتحان کرد.</translation>
     </message>
     <message>
-        <source>The language of the editor: %1. Without it, the language last chosen in the editor's menu, else the desktop's.</source>
-        <extracomment>%1 is the list of language codes, such as "en, ar, fa, tr"</extracomment>
+        <source>The language of the editor: %1. Without it, the language last chosen in the editor&apos;s menu, else the desktop&apos;s.</source>
+        <extracomment>%1 is the list of language codes, such as &quot;en, ar, fa, tr&quot;</extracomment>
         <translation>زبان ویرایشگر: %1. بدون آن، زبانی که آخرین بار در منوی ویرایشگر انتخاب شده است، وگرنه زبان دسکتاپ.</translation>
     </message>
     <message>
-        <source>The firmware update server, an https URL ending in "/". Without it, the environment variable QV_UPDATE_SERVER_URL, else the server built into this program, if any.</source>
+        <source>The firmware update server, an https URL ending in &quot;/&quot;. Without it, the environment variable QV_UPDATE_SERVER_URL, else the server built into this program, if any.</source>
         <translation>سرور به‌روزرسانی فریم‌ور، یک URL از نوع https که با «/» تمام می‌شود. بدون آن، متغیر محیطی QV_UPDATE_SERVER_URL، و در غیر این صورت سروری که در این برنامه ساخته شده است، اگر باشد.</translation>
     </message>
     <message>
@@ -901,13 +902,23 @@ No firmware from an earlier download is kept: "Choose Firmware File" writes a fi
         <translation>همهٔ پورت‌های سریال را چاپ می‌کند، می‌گوید ویرایشگر هر کدام را انتخاب می‌کند یا نه و چرا، و پایان می‌یابد.</translation>
     </message>
     <message>
-        <source>Unexpected argument '%1'.</source>
+        <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>آرگومان ناخواسته «%1».</translation>
     </message>
     <message>
-        <source>Unknown language '%1'. The languages are: %2.</source>
-        <extracomment>%1 is the code given, %2 the list of language codes, such as "en, ar, fa, tr"</extracomment>
+        <source>Unknown language &apos;%1&apos;. The languages are: %2.</source>
+        <extracomment>%1 is the code given, %2 the list of language codes, such as &quot;en, ar, fa, tr&quot;</extracomment>
         <translation>زبان ناشناخته «%1». زبان‌ها: %2.</translation>
+    </message>
+    <message>
+        <source>the editor</source>
+        <extracomment>Fills the port listing&apos;s sentences, such as &quot;%1 is the port that %2 connects to by itself.&quot;</extracomment>
+        <translation>ویرایشگر</translation>
+    </message>
+    <message>
+        <source>the editor&apos;s connect screen installs its firmware again</source>
+        <extracomment>Said of a controller left in update mode, in the port listing</extracomment>
+        <translation>صفحهٔ اتصال ویرایشگر فریم‌ور آن را دوباره نصب می‌کند</translation>
     </message>
 </context>
 <context>
@@ -989,7 +1000,7 @@ No firmware from an earlier download is kept: "Choose Firmware File" writes a fi
     </message>
     <message>
         <source>preset %1 name</source>
-        <extracomment>%1 is the preset's number</extracomment>
+        <extracomment>%1 is the preset&apos;s number</extracomment>
         <translation>نام پیش‌تنظیم %1</translation>
     </message>
     <message>
@@ -1030,12 +1041,12 @@ No firmware from an earlier download is kept: "Choose Firmware File" writes a fi
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>%1 is a setting's name, %2 its value</extracomment>
+        <extracomment>%1 is a setting&apos;s name, %2 its value</extracomment>
         <translation>‏%1: %2</translation>
     </message>
     <message>
         <source>%1: %2 → %3</source>
-        <extracomment>%1 is a setting's name, %2 the controller's value, %3 the one that replaces it</extracomment>
+        <extracomment>%1 is a setting&apos;s name, %2 the controller&apos;s value, %3 the one that replaces it</extracomment>
         <translation>‏%1: %2 ← %3</translation>
     </message>
     <message>
@@ -1066,7 +1077,7 @@ No firmware from an earlier download is kept: "Choose Firmware File" writes a fi
     </message>
     <message>
         <source>preset %1: %2</source>
-        <extracomment>%1 is the preset's number, %2 what changed in it ("renamed, 2 values")</extracomment>
+        <extracomment>%1 is the preset&apos;s number, %2 what changed in it (&quot;renamed, 2 values&quot;)</extracomment>
         <translation>پیش‌تنظیم %1: %2</translation>
     </message>
     <message numerus="yes">
@@ -1085,7 +1096,7 @@ No firmware from an earlier download is kept: "Choose Firmware File" writes a fi
     </message>
     <message>
         <source>%1: wrote %2, reads %3</source>
-        <extracomment>%1 is a setting's name, %2 the value written, %3 the value the controller reads back</extracomment>
+        <extracomment>%1 is a setting&apos;s name, %2 the value written, %3 the value the controller reads back</extracomment>
         <translation>‏%1: نوشته‌شده %2، خوانده‌شده %3</translation>
     </message>
 </context>
@@ -1120,7 +1131,7 @@ No firmware from an earlier download is kept: "Choose Firmware File" writes a fi
         <translation>یک شیء</translation>
     </message>
     <message>
-        <source>line %1, column %2: "%3" must be %4</source>
+        <source>line %1, column %2: &quot;%3&quot; must be %4</source>
         <translation>سطر %1، ستون %2: «%3» باید %4 باشد</translation>
     </message>
     <message>
@@ -1128,8 +1139,8 @@ No firmware from an earlier download is kept: "Choose Firmware File" writes a fi
         <translation>سند JSON نیست: %1 در سطر %2، ستون %3</translation>
     </message>
     <message>
-        <source>not a QV controller backup (no "format": "%1")</source>
-        <translation>نسخهٔ پشتیبان کنترلر QV نیست ("format": "%1" در آن نیست)</translation>
+        <source>not a QV controller backup (no &quot;format&quot;: &quot;%1&quot;)</source>
+        <translation>نسخهٔ پشتیبان کنترلر QV نیست (&quot;format&quot;: &quot;%1&quot; در آن نیست)</translation>
     </message>
     <message>
         <source>format version %1, but only version %2 can be read</source>
@@ -1209,7 +1220,7 @@ No firmware from an earlier download is kept: "Choose Firmware File" writes a fi
     </message>
     <message>
         <source>%1 to %2</source>
-        <extracomment>A run of preset numbers, such as "5 to 12"</extracomment>
+        <extracomment>A run of preset numbers, such as &quot;5 to 12&quot;</extracomment>
         <translation>%1 تا %2</translation>
     </message>
     <message>
@@ -1219,24 +1230,24 @@ No firmware from an earlier download is kept: "Choose Firmware File" writes a fi
     </message>
     <message numerus="yes">
         <source>Presets %1</source>
-        <extracomment>The presets that stay as they are; %1 is a list of their numbers, such as "1, 2, 5 to 12"</extracomment>
+        <extracomment>The presets that stay as they are; %1 is a list of their numbers, such as &quot;1, 2, 5 to 12&quot;</extracomment>
         <translation>
             <numerusform>پیش‌تنظیم‌های %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Saved from %1, firmware %2</source>
-        <extracomment>Where the file comes from; %1 is the controller's model, %2 its firmware version</extracomment>
+        <extracomment>Where the file comes from; %1 is the controller&apos;s model, %2 its firmware version</extracomment>
         <translation>ذخیره‌شده از %1، فریم‌ور %2</translation>
     </message>
     <message>
         <source>Saved from an unknown model, firmware %1</source>
-        <extracomment>Where the file comes from; %1 is the controller's firmware version</extracomment>
+        <extracomment>Where the file comes from; %1 is the controller&apos;s firmware version</extracomment>
         <translation>ذخیره‌شده از مدلی ناشناخته، فریم‌ور %1</translation>
     </message>
     <message>
         <source>Saved from %1, firmware unknown</source>
-        <extracomment>Where the file comes from; %1 is the controller's model</extracomment>
+        <extracomment>Where the file comes from; %1 is the controller&apos;s model</extracomment>
         <translation>ذخیره‌شده از %1، فریم‌ور ناشناخته</translation>
     </message>
     <message>
@@ -1245,7 +1256,7 @@ No firmware from an earlier download is kept: "Choose Firmware File" writes a fi
     </message>
     <message>
         <source>Preset %1 (%2)</source>
-        <extracomment>A preset's heading; %1 is its number, %2 its name on the controller now</extracomment>
+        <extracomment>A preset&apos;s heading; %1 is its number, %2 its name on the controller now</extracomment>
         <translation>پیش‌تنظیم %1 (%2)</translation>
     </message>
     <message>
@@ -1283,8 +1294,8 @@ Plug in the QV-USB device and tap refresh.</source>
     </message>
     <message>
         <source>No QV-USB device found.
-Plug it in and tap refresh, or switch on "Show all serial ports".</source>
-        <extracomment>"Show all serial ports" is the switch above the list: write it as you wrote that text</extracomment>
+Plug it in and tap refresh, or switch on &quot;Show all serial ports&quot;.</source>
+        <extracomment>&quot;Show all serial ports&quot; is the switch above the list: write it as you wrote that text</extracomment>
         <translation>هیچ دستگاه QV-USB پیدا نشد.
 آن را وصل کنید و «تازه‌سازی» را بزنید، یا «نمایش همهٔ پورت‌های سریال» را روشن کنید.</translation>
     </message>
@@ -1299,7 +1310,7 @@ Plug it in and tap refresh, or switch on "Show all serial ports".</source>
 <context>
     <name>qv::DeviceSession</name>
     <message>
-        <source>no QV controller found ("qvctl ports" shows every port and why it is not taken)</source>
+        <source>no QV controller found (&quot;qvctl ports&quot; shows every port and why it is not taken)</source>
         <translation>هیچ کنترلر QV پیدا نشد («qvctl ports» همهٔ پورت‌ها را نشان می‌دهد و اینکه چرا انتخاب نشده‌اند)</translation>
     </message>
     <message>
@@ -1316,7 +1327,7 @@ Plug it in and tap refresh, or switch on "Show all serial ports".</source>
         <translation>پورت‌ها: %1</translation>
     </message>
     <message>
-        <source>%1: %2: no configuration came back within 5 s of "CONFIG"</source>
+        <source>%1: %2: no configuration came back within 5 s of &quot;CONFIG&quot;</source>
         <extracomment>%1 is the name of a serial port, %2 why it is not taken</extracomment>
         <translation>‏%1: %2: تا 5 ثانیه پس از «CONFIG» هیچ پیکربندی‌ای برنگشت</translation>
     </message>
@@ -1336,7 +1347,7 @@ Plug it in and tap refresh, or switch on "Show all serial ports".</source>
     <name>qv::FirmwareFile</name>
     <message>
         <source>Could not read %1: %2</source>
-        <extracomment>%1 is a file name, %2 the system's reason</extracomment>
+        <extracomment>%1 is a file name, %2 the system&apos;s reason</extracomment>
         <translation>خواندن %1 ممکن نشد: %2</translation>
     </message>
     <message>
@@ -1411,12 +1422,12 @@ Plug it in and tap refresh, or switch on "Show all serial ports".</source>
     </message>
     <message>
         <source>Put a Scala tuning file (.scl) on the keys or into a preset</source>
-        <extracomment>"Keys" are the controller's twelve piano keys; a preset is a stored set of their values</extracomment>
+        <extracomment>&quot;Keys&quot; are the controller&apos;s twelve piano keys; a preset is a stored set of their values</extracomment>
         <translation>یک فایل کوک Scala (.scl) را روی کلاویه‌ها یا در یک پیش‌تنظیم بگذارید</translation>
     </message>
     <message>
         <source>Write the keys or a preset as a Scala tuning file (.scl)</source>
-        <extracomment>"Keys" are the controller's twelve piano keys; a preset is a stored set of their values</extracomment>
+        <extracomment>&quot;Keys&quot; are the controller&apos;s twelve piano keys; a preset is a stored set of their values</extracomment>
         <translation>کلاویه‌ها یا یک پیش‌تنظیم را به‌صورت فایل کوک Scala (.scl) بنویسید</translation>
     </message>
     <message>
@@ -1429,7 +1440,7 @@ Plug it in and tap refresh, or switch on "Show all serial ports".</source>
     </message>
     <message>
         <source>Scala scales (*.scl)</source>
-        <extracomment>The file filters: keep "(*.scl)" and "(*)" as they are</extracomment>
+        <extracomment>The file filters: keep &quot;(*.scl)&quot; and &quot;(*)&quot; as they are</extracomment>
         <translation>گام‌های Scala (*.scl)</translation>
     </message>
     <message>
@@ -1448,7 +1459,7 @@ Plug it in and tap refresh, or switch on "Show all serial ports".</source>
         <translation>‏%1: بزرگ‌تر از %2 بایت</translation>
     </message>
     <message>
-        <source>the kept image's record is malformed</source>
+        <source>the kept image&apos;s record is malformed</source>
         <translation>سابقهٔ ایمیج نگه‌داشته‌شده خراب است</translation>
     </message>
     <message>
@@ -1472,12 +1483,12 @@ Plug it in and tap refresh, or switch on "Show all serial ports".</source>
     </message>
     <message>
         <source>degree %1 (%2, line %3)</source>
-        <extracomment>%1 is the degree's number, %2 the degree as the file writes it (3/2, 701.955), %3 a line number</extracomment>
+        <extracomment>%1 is the degree&apos;s number, %2 the degree as the file writes it (3/2, 701.955), %3 a line number</extracomment>
         <translation>درجهٔ %1 (%2، سطر %3)</translation>
     </message>
     <message numerus="yes">
         <source>The scale has %n notes, its 1/1 and %1 degrees below the period; twelve keys hold at most twelve.</source>
-        <extracomment>%n counts the scale's notes; %1 is the number of its degrees, one fewer</extracomment>
+        <extracomment>%n counts the scale&apos;s notes; %1 is the number of its degrees, one fewer</extracomment>
         <translation>
             <numerusform>این گام %n نت دارد، یعنی 1/1 آن و %1 درجه زیر دوره؛ دوازده کلاویه دست‌بالا دوازده نت را جا می‌دهند.</numerusform>
         </translation>
@@ -1522,7 +1533,7 @@ Plug it in and tap refresh, or switch on "Show all serial ports".</source>
     </message>
     <message>
         <source>the snapshot of %1</source>
-        <extracomment>Completes "Undo restore of %1"; %1 is when the snapshot was taken</extracomment>
+        <extracomment>Completes &quot;Undo restore of %1&quot;; %1 is when the snapshot was taken</extracomment>
         <translation>تصویر لحظه‌ای %1</translation>
     </message>
 </context>
@@ -1553,7 +1564,7 @@ Plug it in and tap refresh, or switch on "Show all serial ports".</source>
     </message>
     <message>
         <source>Key 1</source>
-        <extracomment>The setting that chooses the keyboard mode, named so on the controller; "Key" is not a musical key</extracomment>
+        <extracomment>The setting that chooses the keyboard mode, named so on the controller; &quot;Key&quot; is not a musical key</extracomment>
         <translation>Key 1</translation>
     </message>
     <message>
@@ -1569,7 +1580,7 @@ Plug it in and tap refresh, or switch on "Show all serial ports".</source>
         <translation>دسترسی رد شد: فقط root می‌تواند این پورت را باز کند. اما برای کنترلر QV، بستهٔ qv-editor را نصب کنید که قاعدهٔ udev آن به کاربرِ واردشده اجازه می‌دهد پورت را باز کند، سپس کنترلر را دوباره وصل کنید.</translation>
     </message>
     <message>
-        <source>Permission denied: the port belongs to the group "%1". Join it with "sudo usermod -aG %1 $USER" and log in again, or, for the QV controller, install the qv-editor package, whose udev rule lets the logged-in user open it.</source>
+        <source>Permission denied: the port belongs to the group &quot;%1&quot;. Join it with &quot;sudo usermod -aG %1 $USER&quot; and log in again, or, for the QV controller, install the qv-editor package, whose udev rule lets the logged-in user open it.</source>
         <extracomment>%1 is the name of a system group, such as dialout</extracomment>
         <translation>دسترسی رد شد: پورت به گروه «%1» تعلق دارد. با «sudo usermod -aG %1 $USER» عضو آن شوید و دوباره وارد سیستم شوید، یا برای کنترلر QV، بستهٔ qv-editor را نصب کنید که قاعدهٔ udev آن به کاربرِ واردشده اجازه می‌دهد پورت را باز کند.</translation>
     </message>
@@ -1578,13 +1589,13 @@ Plug it in and tap refresh, or switch on "Show all serial ports".</source>
         <translation>پورت مشغول است: برنامهٔ دیگری آن را باز کرده، یا ModemManager هنوز در حال وارسی پورت تازه است. آن برنامه را ببندید یا چند ثانیه صبر کنید، سپس دوباره تلاش کنید.</translation>
     </message>
     <message>
-        <source>"%1" (process %2)</source>
-        <extracomment>%1 is a program's name, %2 its process number</extracomment>
+        <source>&quot;%1&quot; (process %2)</source>
+        <extracomment>%1 is a program&apos;s name, %2 its process number</extracomment>
         <translation>‏«%1» (فرایند %2)</translation>
     </message>
     <message numerus="yes">
         <source>The port is busy: %1 have it open.</source>
-        <extracomment>%1 lists programs by name and process number: "ModemManager" (812), "minicom" (4410)</extracomment>
+        <extracomment>%1 lists programs by name and process number: &quot;ModemManager&quot; (812), &quot;minicom&quot; (4410)</extracomment>
         <translation>
             <numerusform>پورت مشغول است: در اختیار %1 است.</numerusform>
         </translation>
@@ -1607,7 +1618,7 @@ Plug it in and tap refresh, or switch on "Show all serial ports".</source>
     </message>
     <message>
         <source>The system said: %1 (error %2).</source>
-        <extracomment>%1 is the system's own words for the error, %2 its number</extracomment>
+        <extracomment>%1 is the system&apos;s own words for the error, %2 its number</extracomment>
         <translation>پیام سیستم: %1 (خطای %2).</translation>
     </message>
 </context>
@@ -1628,15 +1639,15 @@ Plug it in and tap refresh, or switch on "Show all serial ports".</source>
         <translation>شناسهٔ محصول USB، یعنی %1، نه 8161 است و نه 1001</translation>
     </message>
     <message>
-        <source>no "QV-USB" in its USB product or description</source>
+        <source>no &quot;QV-USB&quot; in its USB product or description</source>
         <translation>‏«QV-USB» در نام محصول USB یا توضیح آن نیست</translation>
     </message>
     <message>
-        <source>No serial ports found. A QV controller shows up with USB vendor id 303a, product id 8161 or 1001, and "QV-USB" in its USB product or description.</source>
+        <source>No serial ports found. A QV controller shows up with USB vendor id 303a, product id 8161 or 1001, and &quot;QV-USB&quot; in its USB product or description.</source>
         <translation>هیچ پورت سریالی پیدا نشد. کنترلر QV با شناسهٔ سازندهٔ USB 303a، شناسهٔ محصول 8161 یا 1001، و «QV-USB» در نام محصول USB یا توضیح آن شناخته می‌شود.</translation>
     </message>
     <message>
-        <source>a controller in update mode (the chip's boot loader)</source>
+        <source>a controller in update mode (the chip&apos;s boot loader)</source>
         <translation>کنترلری در حالت به‌روزرسانی (بوت‌لودر تراشه)</translation>
     </message>
     <message>
@@ -1646,7 +1657,7 @@ Plug it in and tap refresh, or switch on "Show all serial ports".</source>
     </message>
     <message>
         <source>picked after %1, which %2 connects to first</source>
-        <extracomment>%1 is a port's name, %2 the program ("the editor", "qvctl")</extracomment>
+        <extracomment>%1 is a port&apos;s name, %2 the program (&quot;the editor&quot;, &quot;qvctl&quot;)</extracomment>
         <translation>انتخاب‌شده پس از %1، که %2 اول به آن وصل می‌شود</translation>
     </message>
     <message>
@@ -1660,7 +1671,7 @@ Plug it in and tap refresh, or switch on "Show all serial ports".</source>
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>%1 is a port's name, %2 whether it is taken and why</extracomment>
+        <extracomment>%1 is a port&apos;s name, %2 whether it is taken and why</extracomment>
         <translation>‏%1: %2</translation>
     </message>
     <message>
@@ -1678,16 +1689,16 @@ Plug it in and tap refresh, or switch on "Show all serial ports".</source>
     </message>
     <message>
         <source>%1 is the port that %2 connects to by itself.</source>
-        <extracomment>%1 is a port's name, %2 the program ("the editor", "qvctl")</extracomment>
+        <extracomment>%1 is a port&apos;s name, %2 the program (&quot;the editor&quot;, &quot;qvctl&quot;)</extracomment>
         <translation>‏%1 پورتی است که %2 خودش به آن وصل می‌شود.</translation>
     </message>
     <message>
         <source>%1 is a controller waiting in update mode; %2.</source>
-        <extracomment>%1 is a port's name, %2 how to bring the controller back</extracomment>
+        <extracomment>%1 is a port&apos;s name, %2 how to bring the controller back</extracomment>
         <translation>‏%1 کنترلری است که در حالت به‌روزرسانی منتظر است؛ %2.</translation>
     </message>
     <message>
-        <source>No port looks like a QV controller, which needs USB vendor id 303a, product id 8161 or 1001, and "QV-USB" in its USB product or description.</source>
+        <source>No port looks like a QV controller, which needs USB vendor id 303a, product id 8161 or 1001, and &quot;QV-USB&quot; in its USB product or description.</source>
         <translation>هیچ پورتی شبیه کنترلر QV نیست؛ کنترلر QV به شناسهٔ سازندهٔ USB 303a، شناسهٔ محصول 8161 یا 1001، و «QV-USB» در نام محصول USB یا توضیح آن نیاز دارد.</translation>
     </message>
 </context>
@@ -1695,7 +1706,7 @@ Plug it in and tap refresh, or switch on "Show all serial ports".</source>
     <name>qv::QVEditorApp</name>
     <message>
         <source>QV Editor</source>
-        <extracomment>The program's name, in the window's title; keep it unless your script writes it otherwise</extracomment>
+        <extracomment>The program&apos;s name, in the window&apos;s title; keep it unless your script writes it otherwise</extracomment>
         <translation>QV Editor</translation>
     </message>
 </context>
@@ -1714,12 +1725,12 @@ Plug it in and tap refresh, or switch on "Show all serial ports".</source>
     </message>
     <message>
         <source>%1 matches the controller on %2; nothing was written</source>
-        <extracomment>%1 is a file name or "the backup", %2 the name of a serial port</extracomment>
+        <extracomment>%1 is a file name or &quot;the backup&quot;, %2 the name of a serial port</extracomment>
         <translation>‏%1 با کنترلرِ پورت %2 یکسان است؛ چیزی نوشته نشد</translation>
     </message>
     <message>
         <source>restored %1 to the controller on %2: %3; the controller reads them back as written</source>
-        <extracomment>%1 is a file name or "the backup", %2 the name of a serial port, %3 a summary of the changes</extracomment>
+        <extracomment>%1 is a file name or &quot;the backup&quot;, %2 the name of a serial port, %3 a summary of the changes</extracomment>
         <translation>‏%1 روی کنترلرِ پورت %2 بازگردانده شد: %3؛ کنترلر آن‌ها را همان‌طور که نوشته شد بازمی‌خواند</translation>
     </message>
     <message>
@@ -1734,7 +1745,7 @@ Plug it in and tap refresh, or switch on "Show all serial ports".</source>
     </message>
     <message>
         <source>%1%2: wrote %3, reads %4</source>
-        <extracomment>%1 is "Preset 4 · " or nothing, %2 a setting's name, %3 the value written, %4 the value read back</extracomment>
+        <extracomment>%1 is &quot;Preset 4 · &quot; or nothing, %2 a setting&apos;s name, %3 the value written, %4 the value read back</extracomment>
         <translation>‏%1%2: نوشته‌شده %3، خوانده‌شده %4</translation>
     </message>
 </context>
@@ -1757,7 +1768,7 @@ Plug it in and tap refresh, or switch on "Show all serial ports".</source>
         <translation>درجهٔ %1 جا افتاده است؛ %2</translation>
     </message>
     <message>
-        <source>'%1' is not a degree; %2</source>
+        <source>&apos;%1&apos; is not a degree; %2</source>
         <translation>‏«%1» درجه نیست؛ %2</translation>
     </message>
     <message>
@@ -1777,7 +1788,7 @@ Plug it in and tap refresh, or switch on "Show all serial ports".</source>
         <translation>نسبت %1 منفی است</translation>
     </message>
     <message>
-        <source>'%1' is not a number of degrees</source>
+        <source>&apos;%1&apos; is not a number of degrees</source>
         <translation>‏«%1» تعداد درجه نیست</translation>
     </message>
     <message>
@@ -1890,7 +1901,7 @@ Plug it in and tap refresh, or switch on "Show all serial ports".</source>
     </message>
     <message>
         <source>%1 value</source>
-        <extracomment>%1 is the name of a piano key (C, C#): the key's value in cents</extracomment>
+        <extracomment>%1 is the name of a piano key (C, C#): the key&apos;s value in cents</extracomment>
         <translation>مقدار %1</translation>
     </message>
     <message>
@@ -1915,12 +1926,12 @@ Plug it in and tap refresh, or switch on "Show all serial ports".</source>
     </message>
     <message>
         <source>Preset %1 · </source>
-        <extracomment>Before the rows of a preset's setting; %1 is the preset's number</extracomment>
+        <extracomment>Before the rows of a preset&apos;s setting; %1 is the preset&apos;s number</extracomment>
         <translation>پیش‌تنظیم %1 · </translation>
     </message>
     <message>
         <source>Name</source>
-        <extracomment>A preset's name</extracomment>
+        <extracomment>A preset&apos;s name</extracomment>
         <translation>نام</translation>
     </message>
     <message>
@@ -1930,8 +1941,15 @@ Plug it in and tap refresh, or switch on "Show all serial ports".</source>
     </message>
     <message>
         <source>Harmony scale</source>
-        <extracomment>The harmony's scale (a set of notes)</extracomment>
+        <extracomment>The harmony&apos;s scale (a set of notes)</extracomment>
         <translation>گام هارمونی</translation>
+    </message>
+</context>
+<context>
+    <name>qv::StartMessageHold</name>
+    <message>
+        <source>QV_Editor: no display could be opened; the editor needs a graphical session (qvctl works without one).</source>
+        <translation>QV_Editor: هیچ نمایشگری باز نشد؛ ویرایشگر به یک نشست گرافیکی نیاز دارد (qvctl بدون آن کار می‌کند).</translation>
     </message>
 </context>
 <context>
@@ -2026,7 +2044,7 @@ Plug it in and tap refresh, or switch on "Show all serial ports".</source>
     </message>
     <message>
         <source>Could not write %1: %2</source>
-        <extracomment>%1 is the file's path, %2 why it could not be written</extracomment>
+        <extracomment>%1 is the file&apos;s path, %2 why it could not be written</extracomment>
         <translation>نوشتن %1 ممکن نشد: %2</translation>
     </message>
 </context>
@@ -2034,17 +2052,17 @@ Plug it in and tap refresh, or switch on "Show all serial ports".</source>
     <name>qv::TuningImportDialog</name>
     <message>
         <source>Tonic (1/1)</source>
-        <extracomment>The piano key that the scale's first degree (its 1/1) is placed on</extracomment>
+        <extracomment>The piano key that the scale&apos;s first degree (its 1/1) is placed on</extracomment>
         <translation>تونیک (1/1)</translation>
     </message>
     <message>
         <source>Into</source>
-        <extracomment>Where the scale's keys go: the keys or one of the presets</extracomment>
+        <extracomment>Where the scale&apos;s keys go: the keys or one of the presets</extracomment>
         <translation>مقصد</translation>
     </message>
     <message>
         <source>Send</source>
-        <extracomment>Sends the scale's keys to the controller</extracomment>
+        <extracomment>Sends the scale&apos;s keys to the controller</extracomment>
         <translation>فرستادن</translation>
     </message>
     <message>
@@ -2069,7 +2087,7 @@ Plug it in and tap refresh, or switch on "Show all serial ports".</source>
     </message>
     <message>
         <source>Preset %1: %2</source>
-        <extracomment>%1 is the preset's number, %2 the name it was stored under</extracomment>
+        <extracomment>%1 is the preset&apos;s number, %2 the name it was stored under</extracomment>
         <translation>پیش‌تنظیم %1: %2</translation>
     </message>
 </context>
@@ -2120,12 +2138,12 @@ Plug it in and tap refresh, or switch on "Show all serial ports".</source>
     </message>
     <message>
         <source>Undo keyboard mode</source>
-        <extracomment>The controller's keyboard mode, chosen from a list of modes that it supplies</extracomment>
+        <extracomment>The controller&apos;s keyboard mode, chosen from a list of modes that it supplies</extracomment>
         <translation>واگرد حالت کیبورد</translation>
     </message>
     <message>
         <source>Undo pitch range</source>
-        <extracomment>The controller's pitch range setting</extracomment>
+        <extracomment>The controller&apos;s pitch range setting</extracomment>
         <translation>واگرد گسترهٔ پیچ‌بند</translation>
     </message>
     <message>
@@ -2214,12 +2232,12 @@ Plug it in and tap refresh, or switch on "Show all serial ports".</source>
     </message>
     <message>
         <source>Redo keyboard mode</source>
-        <extracomment>The controller's keyboard mode, chosen from a list of modes that it supplies</extracomment>
+        <extracomment>The controller&apos;s keyboard mode, chosen from a list of modes that it supplies</extracomment>
         <translation>ازنو حالت کیبورد</translation>
     </message>
     <message>
         <source>Redo pitch range</source>
-        <extracomment>The controller's pitch range setting</extracomment>
+        <extracomment>The controller&apos;s pitch range setting</extracomment>
         <translation>ازنو گسترهٔ پیچ‌بند</translation>
     </message>
     <message>
@@ -2276,8 +2294,8 @@ Plug it in and tap refresh, or switch on "Show all serial ports".</source>
     <name>qv::UpdateCommand</name>
     <message>
         <source>The update stopped while the firmware was being written.
-The controller will wait in update mode, also after you unplug it: "qvctl update" installs the firmware again.</source>
-        <extracomment>"update mode": the controller's boot loader, where it waits for new firmware</extracomment>
+The controller will wait in update mode, also after you unplug it: &quot;qvctl update&quot; installs the firmware again.</source>
+        <extracomment>&quot;update mode&quot;: the controller&apos;s boot loader, where it waits for new firmware</extracomment>
         <translation>به‌روزرسانی در میانهٔ نوشتن فریم‌ور متوقف شد.
 کنترلر در حالت به‌روزرسانی منتظر می‌ماند، حتی پس از جدا کردن آن: «qvctl update» فریم‌ور را دوباره نصب می‌کند.</translation>
     </message>
@@ -2307,7 +2325,7 @@ Please contact support.</source>
 لطفاً با پشتیبانی تماس بگیرید.</translation>
     </message>
     <message>
-        <source>Could not save a backup of your device's settings, so the update did not start.
+        <source>Could not save a backup of your device&apos;s settings, so the update did not start.
 The update log says why.</source>
         <translation>ذخیرهٔ نسخهٔ پشتیبان از تنظیمات دستگاه ممکن نشد، برای همین به‌روزرسانی آغاز نشد.
 علت در گزارش به‌روزرسانی آمده است.</translation>
@@ -2325,11 +2343,11 @@ Please make sure you follow the steps correctly and try again.</source>
 لطفاً مطمئن شوید که مراحل را درست انجام می‌دهید و دوباره تلاش کنید.</translation>
     </message>
     <message>
-        <source>esptool was not found: see "esptool" in the README.</source>
+        <source>esptool was not found: see &quot;esptool&quot; in the README.</source>
         <translation>‏esptool پیدا نشد: بخش «esptool» را در README ببینید.</translation>
     </message>
     <message>
-        <source>esptool does not run: see "esptool" in the README.</source>
+        <source>esptool does not run: see &quot;esptool&quot; in the README.</source>
         <translation>‏esptool اجرا نمی‌شود: بخش «esptool» را در README ببینید.</translation>
     </message>
     <message>
@@ -2338,7 +2356,7 @@ Please make sure you follow the steps correctly and try again.</source>
     </message>
     <message>
         <source>The update stopped while the firmware was being written.
-The device will wait in update mode, also after you unplug it: "Connect" installs the firmware again from the connect screen.</source>
+The device will wait in update mode, also after you unplug it: &quot;Connect&quot; installs the firmware again from the connect screen.</source>
         <translation>به‌روزرسانی در میانهٔ نوشتن فریم‌ور متوقف شد.
 دستگاه در حالت به‌روزرسانی منتظر می‌ماند، حتی پس از جدا کردن آن: «اتصال» از صفحهٔ اتصال فریم‌ور را دوباره نصب می‌کند.</translation>
     </message>
@@ -2368,7 +2386,7 @@ Choose the firmware image (.bin) made for it.</source>
     <name>qv::UpdatePhaseView</name>
     <message>
         <source>Up to Date</source>
-        <extracomment>The controller's firmware is the newest</extracomment>
+        <extracomment>The controller&apos;s firmware is the newest</extracomment>
         <translation>به‌روز است</translation>
     </message>
     <message>
@@ -2417,7 +2435,7 @@ Choose the firmware image (.bin) made for it.</source>
     </message>
     <message>
         <source>Click Update to install it on your device.</source>
-        <extracomment>"Update" names the button as it is written</extracomment>
+        <extracomment>&quot;Update&quot; names the button as it is written</extracomment>
         <translation>برای نصب آن روی دستگاه، روی «به‌روزرسانی» کلیک کنید.</translation>
     </message>
     <message>
@@ -2455,11 +2473,11 @@ Your device will reconnect automatically.</source>
     </message>
     <message>
         <source>the built-in default</source>
-        <extracomment>Where the update server's URL came from, as in "Update server URL from the built-in default must be …"</extracomment>
+        <extracomment>Where the update server&apos;s URL came from, as in &quot;Update server URL from the built-in default must be …&quot;</extracomment>
         <translation>پیش‌فرض داخلی</translation>
     </message>
     <message>
-        <source>Update server URL from %1 must be an https URL ending in "/", without a user name or password: %2</source>
+        <source>Update server URL from %1 must be an https URL ending in &quot;/&quot;, without a user name or password: %2</source>
         <extracomment>%1 is where the URL came from (an option, a variable, the built-in default), %2 the URL</extracomment>
         <translation>‏URL سرور به‌روزرسانی که از %1 آمده باید یک URL از نوع https باشد که با «/» تمام شود، بدون نام کاربری یا گذرواژه: %2</translation>
     </message>

@@ -1,10 +1,11 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="tr">
 <context>
     <name>DeviceSession</name>
     <message>
         <source>the controller on %1 went away</source>
-        <extracomment>%1 is the controller's port</extracomment>
+        <extracomment>%1 is the controller&apos;s port</extracomment>
         <translation>%1 üzerindeki kontrolcünün bağlantısı kesildi</translation>
     </message>
 </context>
@@ -12,7 +13,7 @@
     <name>QvctlBackup</name>
     <message>
         <source>cannot write %1: %2</source>
-        <extracomment>%1 is the backup file, %2 the system's reason</extracomment>
+        <extracomment>%1 is the backup file, %2 the system&apos;s reason</extracomment>
         <translation>%1 yazılamıyor: %2</translation>
     </message>
 </context>
@@ -20,42 +21,42 @@
     <name>QvctlCommandLine</name>
     <message>
         <source>list the serial ports and which one qvctl picks</source>
-        <translation>seri portları ve qvctl'nin hangisini seçtiğini listeler</translation>
+        <translation>seri portları ve qvctl&apos;nin hangisini seçtiğini listeler</translation>
     </message>
     <message>
         <source>Print every serial port, say whether qvctl picks it and why not.</source>
-        <translation>Her seri portu yazdırır, qvctl'nin onu seçip seçmediğini ve seçmiyorsa nedenini belirtir.</translation>
+        <translation>Her seri portu yazdırır, qvctl&apos;nin onu seçip seçmediğini ve seçmiyorsa nedenini belirtir.</translation>
     </message>
     <message>
-        <source>print the controller's configuration (--json: as sent)</source>
+        <source>print the controller&apos;s configuration (--json: as sent)</source>
         <translation>kontrolcünün yapılandırmasını yazdırır (--json: gönderildiği gibi)</translation>
     </message>
     <message>
-        <source>Read the controller's configuration and print a summary of it, or with --json the configuration document exactly as the controller sent it.</source>
+        <source>Read the controller&apos;s configuration and print a summary of it, or with --json the configuration document exactly as the controller sent it.</source>
         <translation>Kontrolcünün yapılandırmasını okur ve özetini yazdırır; --json ile yapılandırma belgesini tam olarak kontrolcünün gönderdiği gibi yazdırır.</translation>
     </message>
     <message>
-        <source>print the controller's report lines as they come</source>
+        <source>print the controller&apos;s report lines as they come</source>
         <translation>kontrolcünün bildirim satırlarını geldikçe yazdırır</translation>
     </message>
     <message>
         <source>Print every line the controller reports, with the time it arrived, until Ctrl-C or until the controller goes away.</source>
-        <translation>Kontrolcünün bildirdiği her satırı geliş zamanıyla birlikte, Ctrl-C'ye basılana ya da kontrolcünün bağlantısı kesilene dek yazdırır.</translation>
+        <translation>Kontrolcünün bildirdiği her satırı geliş zamanıyla birlikte, Ctrl-C&apos;ye basılana ya da kontrolcünün bağlantısı kesilene dek yazdırır.</translation>
     </message>
     <message>
-        <source>send one edit and wait for the controller's answer</source>
+        <source>send one edit and wait for the controller&apos;s answer</source>
         <translation>tek bir düzenleme gönderir ve kontrolcünün yanıtını bekler</translation>
     </message>
     <message>
-        <source>Send one edit, a command line of the controller such as "P 3" or "HMode 1"; the words after send are the line. Buttons and presets are numbered 0 to 11, as in "qvctl dump". Numbers beyond the editor's limits are refused with the limits. Edits that the controller confirms wait up to 2 s for its "OK" or "NO"; the others end once written, with "sent, not confirmed".</source>
-        <translation>Tek bir düzenleme gönderir: "P 3" ya da "HMode 1" gibi, kontrolcünün bir komut satırı; send'den sonraki sözcükler bu satırı oluşturur. Düğmeler ve ön ayarlar, "qvctl dump" çıktısındaki gibi 0'dan 11'e numaralanır. Düzenleyicinin sınırlarını aşan sayılar, sınırlar belirtilerek reddedilir. Kontrolcünün onayladığı düzenlemeler onun "OK" ya da "NO" yanıtını en çok 2 sn bekler; diğerleri yazılır yazılmaz "gönderildi, onaylanmadı" iletisiyle sona erer.</translation>
+        <source>Send one edit, a command line of the controller such as &quot;P 3&quot; or &quot;HMode 1&quot;; the words after send are the line. Buttons and presets are numbered 0 to 11, as in &quot;qvctl dump&quot;. Numbers beyond the editor&apos;s limits are refused with the limits. Edits that the controller confirms wait up to 2 s for its &quot;OK&quot; or &quot;NO&quot;; the others end once written, with &quot;sent, not confirmed&quot;.</source>
+        <translation>Tek bir düzenleme gönderir: &quot;P 3&quot; ya da &quot;HMode 1&quot; gibi, kontrolcünün bir komut satırı; send&apos;den sonraki sözcükler bu satırı oluşturur. Düğmeler ve ön ayarlar, &quot;qvctl dump&quot; çıktısındaki gibi 0&apos;dan 11&apos;e numaralanır. Düzenleyicinin sınırlarını aşan sayılar, sınırlar belirtilerek reddedilir. Kontrolcünün onayladığı düzenlemeler onun &quot;OK&quot; ya da &quot;NO&quot; yanıtını en çok 2 sn bekler; diğerleri yazılır yazılmaz &quot;gönderildi, onaylanmadı&quot; iletisiyle sona erer.</translation>
     </message>
     <message>
-        <source>save the controller's settings to FILE</source>
+        <source>save the controller&apos;s settings to FILE</source>
         <translation>kontrolcünün ayarlarını FILE dosyasına kaydeder</translation>
     </message>
     <message>
-        <source>Save every setting that a restore can write back (device name, the twelve presets, pitch range, harmony) to FILE, as JSON with its format version and the controller's model and version.</source>
+        <source>Save every setting that a restore can write back (device name, the twelve presets, pitch range, harmony) to FILE, as JSON with its format version and the controller&apos;s model and version.</source>
         <translation>Geri yüklemenin geri yazabileceği her ayarı (cihaz adı, on iki ön ayar, bükme aralığı, armoni) biçim sürümü ve kontrolcünün modeli ile sürümüyle birlikte JSON olarak FILE dosyasına kaydeder.</translation>
     </message>
     <message>
@@ -63,34 +64,34 @@
         <translation>FILE dosyasındaki farklı ayarları yazar ve denetler</translation>
     </message>
     <message>
-        <source>Compare the settings saved in FILE with the controller's, write those that differ with the editor's own commands (a preset whole), read the configuration back and report every setting that did not take. --dry-run prints the comparison, each setting that differs with the controller's value and the file's, then each that stays, and writes nothing. A malformed FILE, or one of another format version, is refused with its line and column before anything is written.</source>
+        <source>Compare the settings saved in FILE with the controller&apos;s, write those that differ with the editor&apos;s own commands (a preset whole), read the configuration back and report every setting that did not take. --dry-run prints the comparison, each setting that differs with the controller&apos;s value and the file&apos;s, then each that stays, and writes nothing. A malformed FILE, or one of another format version, is refused with its line and column before anything is written.</source>
         <translation>FILE dosyasına kaydedilmiş ayarları kontrolcününkilerle karşılaştırır, farklı olanları düzenleyicinin kendi komutlarıyla yazar (bir ön ayarı bütün olarak), yapılandırmayı geri okur ve uygulanmayan her ayarı bildirir. --dry-run karşılaştırmayı yazdırır: önce farklı olan her ayarı kontrolcüdeki ve dosyadaki değeriyle, sonra aynı kalan her ayarı; hiçbir şey yazmaz. Bozuk bir FILE ya da başka bir biçim sürümündeki bir dosya, hiçbir şey yazılmadan önce satırı ve sütunu belirtilerek reddedilir.</translation>
     </message>
     <message>
-        <source>list the editor's snapshots; history restore N writes one back</source>
+        <source>list the editor&apos;s snapshots; history restore N writes one back</source>
         <translation>düzenleyicinin anlık görüntülerini listeler; history restore N birini geri yazar</translation>
     </message>
     <message>
-        <source>List the snapshots of the controller's configuration that the editor keeps, newest first, numbered from 1, each with its time and what changed since the one before. "history restore N" writes snapshot N back as "qvctl restore" writes a file; with --dry-run it prints the comparison and writes nothing. A controller without a history, a number beyond it or a damaged snapshot is refused before anything is written.</source>
-        <translation>Düzenleyicinin sakladığı, kontrolcü yapılandırmasına ait anlık görüntüleri en yeniden başlayarak, 1'den numaralanmış biçimde, her birinin zamanı ve bir öncekinden bu yana neyin değiştiğiyle birlikte listeler. "history restore N", N numaralı anlık görüntüyü "qvctl restore" komutunun bir dosyayı yazdığı gibi geri yazar; --dry-run ile karşılaştırmayı yazdırır ve hiçbir şey yazmaz. Geçmişi olmayan bir kontrolcü, geçmişin dışında kalan bir numara ya da hasarlı bir anlık görüntü, hiçbir şey yazılmadan önce reddedilir.</translation>
+        <source>List the snapshots of the controller&apos;s configuration that the editor keeps, newest first, numbered from 1, each with its time and what changed since the one before. &quot;history restore N&quot; writes snapshot N back as &quot;qvctl restore&quot; writes a file; with --dry-run it prints the comparison and writes nothing. A controller without a history, a number beyond it or a damaged snapshot is refused before anything is written.</source>
+        <translation>Düzenleyicinin sakladığı, kontrolcü yapılandırmasına ait anlık görüntüleri en yeniden başlayarak, 1&apos;den numaralanmış biçimde, her birinin zamanı ve bir öncekinden bu yana neyin değiştiğiyle birlikte listeler. &quot;history restore N&quot;, N numaralı anlık görüntüyü &quot;qvctl restore&quot; komutunun bir dosyayı yazdığı gibi geri yazar; --dry-run ile karşılaştırmayı yazdırır ve hiçbir şey yazmaz. Geçmişi olmayan bir kontrolcü, geçmişin dışında kalan bir numara ya da hasarlı bir anlık görüntü, hiçbir şey yazılmadan önce reddedilir.</translation>
     </message>
     <message>
         <source>install the newest firmware (--check: only compare versions)</source>
         <translation>en yeni aygıt yazılımını yükler (--check: yalnızca sürümleri karşılaştırır)</translation>
     </message>
     <message>
-        <source>Ask the update server for the newest firmware of the controller's model and, after asking, install it as the editor does: check esptool, download the image, check that it is built for the controller's chip, restart the controller into its boot loader, write the image with esptool, and connect the controller again to print its new version. --file installs an image at hand instead of the download. A controller that waits in update mode after a write that stopped partway is given the image kept from the last download, or the --file image, on its boot loader's port. Every step goes to an update log, named when the update fails. Before it touches the controller it saves the controller's settings as a backup file, and prints its path; once the controller is back it prints every setting that differs from the backup and asks whether to write the backup back (with --yes it does not ask, and prints the qvctl restore command instead).</source>
-        <translation>Güncelleme sunucusuna kontrolcünün modeli için en yeni aygıt yazılımını sorar ve size sorduktan sonra onu düzenleyicinin yaptığı gibi yükler: esptool'u denetler, görüntüyü indirir, görüntünün kontrolcünün yongası için derlendiğini denetler, kontrolcüyü önyükleyicisinde yeniden başlatır, görüntüyü esptool ile yazar ve yeni sürümünü yazdırmak için kontrolcüye yeniden bağlanır. --file, indirme yerine eldeki bir görüntüyü yükler. Yarıda kalmış bir yazmadan sonra güncelleme modunda bekleyen bir kontrolcüye, önyükleyicisinin portu üzerinden son indirmeden saklanan görüntü ya da --file ile verilen görüntü yazılır. Her adım bir güncelleme günlüğüne yazılır; güncelleme başarısız olursa bu günlüğün adı verilir. Kontrolcüye dokunmadan önce kontrolcünün ayarlarını bir yedek dosyasına kaydeder ve dosyanın yolunu yazdırır; kontrolcü geri geldiğinde yedekten farklı olan her ayarı yazdırır ve yedeğin geri yazılıp yazılmayacağını sorar (--yes ile sormaz, bunun yerine qvctl restore komutunu yazdırır).</translation>
+        <source>Ask the update server for the newest firmware of the controller&apos;s model and, after asking, install it as the editor does: check esptool, download the image, check that it is built for the controller&apos;s chip, restart the controller into its boot loader, write the image with esptool, and connect the controller again to print its new version. --file installs an image at hand instead of the download. A controller that waits in update mode after a write that stopped partway is given the image kept from the last download, or the --file image, on its boot loader&apos;s port. Every step goes to an update log, named when the update fails. Before it touches the controller it saves the controller&apos;s settings as a backup file, and prints its path; once the controller is back it prints every setting that differs from the backup and asks whether to write the backup back (with --yes it does not ask, and prints the qvctl restore command instead).</source>
+        <translation>Güncelleme sunucusuna kontrolcünün modeli için en yeni aygıt yazılımını sorar ve size sorduktan sonra onu düzenleyicinin yaptığı gibi yükler: esptool&apos;u denetler, görüntüyü indirir, görüntünün kontrolcünün yongası için derlendiğini denetler, kontrolcüyü önyükleyicisinde yeniden başlatır, görüntüyü esptool ile yazar ve yeni sürümünü yazdırmak için kontrolcüye yeniden bağlanır. --file, indirme yerine eldeki bir görüntüyü yükler. Yarıda kalmış bir yazmadan sonra güncelleme modunda bekleyen bir kontrolcüye, önyükleyicisinin portu üzerinden son indirmeden saklanan görüntü ya da --file ile verilen görüntü yazılır. Her adım bir güncelleme günlüğüne yazılır; güncelleme başarısız olursa bu günlüğün adı verilir. Kontrolcüye dokunmadan önce kontrolcünün ayarlarını bir yedek dosyasına kaydeder ve dosyanın yolunu yazdırır; kontrolcü geri geldiğinde yedekten farklı olan her ayarı yazdırır ve yedeğin geri yazılıp yazılmayacağını sorar (--yes ile sormaz, bunun yerine qvctl restore komutunu yazdırır).</translation>
     </message>
     <message>
         <source>import a Scala scale file onto the keys or a preset, or export one</source>
-        <extracomment>The keys of the controller's keyboard; a preset is one of its twelve stored sets of key values</extracomment>
+        <extracomment>The keys of the controller&apos;s keyboard; a preset is one of its twelve stored sets of key values</extracomment>
         <translation>bir Scala dizi dosyasını tuşlara ya da bir ön ayara içe aktarır veya bir dizi dosyası dışa aktarır</translation>
     </message>
     <message>
-        <source>"tuning import FILE" places the scale of a Scala file (.scl) on the twelve keys or, with --preset, into a preset, with its 1/1 on the key --tonic names: each degree on the key nearest its pitch, with its cents from that key's equal-tempered pitch as the value (-50 to 49); keys no degree lands on are switched off. --dry-run prints the keys without a controller. "tuning export" prints the keys, or a preset, as a Scala file on standard output. A file that cannot be read or placed is refused with the line and the reason.</source>
-        <extracomment>The keys of the controller's keyboard; a preset is one of its twelve stored sets of key values</extracomment>
-        <translation>"tuning import FILE", bir Scala dosyasındaki (.scl) diziyi on iki tuşa ya da --preset ile bir ön ayara yerleştirir; dizinin 1/1'i --tonic ile belirtilen tuşa gelir: her derece perdesine en yakın tuşa konur ve o tuşun eşit tamperamanlı perdesinden sent olarak uzaklığı değer olur (-50 ile 49 arası); hiçbir derecenin düşmediği tuşlar kapatılır. --dry-run, tuşları kontrolcü olmadan yazdırır. "tuning export", tuşları ya da bir ön ayarı standart çıktıya Scala dosyası olarak yazdırır. Okunamayan ya da yerleştirilemeyen bir dosya, satırı ve nedeni belirtilerek reddedilir.</translation>
+        <source>&quot;tuning import FILE&quot; places the scale of a Scala file (.scl) on the twelve keys or, with --preset, into a preset, with its 1/1 on the key --tonic names: each degree on the key nearest its pitch, with its cents from that key&apos;s equal-tempered pitch as the value (-50 to 49); keys no degree lands on are switched off. --dry-run prints the keys without a controller. &quot;tuning export&quot; prints the keys, or a preset, as a Scala file on standard output. A file that cannot be read or placed is refused with the line and the reason.</source>
+        <extracomment>The keys of the controller&apos;s keyboard; a preset is one of its twelve stored sets of key values</extracomment>
+        <translation>&quot;tuning import FILE&quot;, bir Scala dosyasındaki (.scl) diziyi on iki tuşa ya da --preset ile bir ön ayara yerleştirir; dizinin 1/1&apos;i --tonic ile belirtilen tuşa gelir: her derece perdesine en yakın tuşa konur ve o tuşun eşit tamperamanlı perdesinden sent olarak uzaklığı değer olur (-50 ile 49 arası); hiçbir derecenin düşmediği tuşlar kapatılır. --dry-run, tuşları kontrolcü olmadan yazdırır. &quot;tuning export&quot;, tuşları ya da bir ön ayarı standart çıktıya Scala dosyası olarak yazdırır. Okunamayan ya da yerleştirilemeyen bir dosya, satırı ve nedeni belirtilerek reddedilir.</translation>
     </message>
     <message>
         <source>Displays help on the command line options.</source>
@@ -101,13 +102,13 @@
         <translation>Sürüm bilgisini gösterir.</translation>
     </message>
     <message>
-        <source>The language of qvctl's messages: %1. Without it, the desktop's.</source>
-        <extracomment>%1 is the list of language codes, such as "en, ar, fa, tr"</extracomment>
+        <source>The language of qvctl&apos;s messages: %1. Without it, the desktop&apos;s.</source>
+        <extracomment>%1 is the list of language codes, such as &quot;en, ar, fa, tr&quot;</extracomment>
         <translation>qvctl iletilerinin dili: %1. Verilmezse masaüstünün dili.</translation>
     </message>
     <message>
-        <source>The controller's port, e.g. /dev/ttyACM0. Without it, the first port that looks like a QV controller (see "qvctl ports").</source>
-        <translation>Kontrolcünün portu, örneğin /dev/ttyACM0. Verilmezse QV kontrolcüye benzeyen ilk port kullanılır (bkz. "qvctl ports").</translation>
+        <source>The controller&apos;s port, e.g. /dev/ttyACM0. Without it, the first port that looks like a QV controller (see &quot;qvctl ports&quot;).</source>
+        <translation>Kontrolcünün portu, örneğin /dev/ttyACM0. Verilmezse QV kontrolcüye benzeyen ilk port kullanılır (bkz. &quot;qvctl ports&quot;).</translation>
     </message>
     <message>
         <source>Print the configuration document as the controller sent it.</source>
@@ -126,17 +127,17 @@
         <translation>Önce sormadan yükler.</translation>
     </message>
     <message>
-        <source>Install this firmware image instead of the update server's.</source>
+        <source>Install this firmware image instead of the update server&apos;s.</source>
         <translation>Güncelleme sunucusundaki yerine bu aygıt yazılımı görüntüsünü yükler.</translation>
     </message>
     <message>
-        <source>The update server's base URL, https://.../; else QV_UPDATE_SERVER_URL, else the built-in one.</source>
-        <translation>Güncelleme sunucusunun temel URL'si, https://.../; verilmezse QV_UPDATE_SERVER_URL, o da yoksa yerleşik olan.</translation>
+        <source>The update server&apos;s base URL, https://.../; else QV_UPDATE_SERVER_URL, else the built-in one.</source>
+        <translation>Güncelleme sunucusunun temel URL&apos;si, https://.../; verilmezse QV_UPDATE_SERVER_URL, o da yoksa yerleşik olan.</translation>
     </message>
     <message>
-        <source>%1 (see "qvctl --help")</source>
+        <source>%1 (see &quot;qvctl --help&quot;)</source>
         <extracomment>%1 is why the command line is wrong</extracomment>
-        <translation>%1 (bkz. "qvctl --help")</translation>
+        <translation>%1 (bkz. &quot;qvctl --help&quot;)</translation>
     </message>
     <message>
         <source>Usage: qvctl [--port NAME] COMMAND [ARGUMENT]
@@ -153,24 +154,24 @@ Komutlar:
     <message>
         <source>
 Buttons and presets are numbered 0 to 11 everywhere in qvctl, as the controller numbers them
-(the editor's Preset 1 is preset 0).
+(the editor&apos;s Preset 1 is preset 0).
 
 Options:
-  --port NAME      the controller's port; without it, the first port that looks like a QV controller
-  --language CODE  the language of the messages: %1; without it, the desktop's
-  -h, --help       this help; "qvctl COMMAND --help" explains one command
+  --port NAME      the controller&apos;s port; without it, the first port that looks like a QV controller
+  --language CODE  the language of the messages: %1; without it, the desktop&apos;s
+  -h, --help       this help; &quot;qvctl COMMAND --help&quot; explains one command
   -v, --version    the version
 
 </source>
-        <extracomment>"Preset 1" is the editor's name of the controller's first preset. %1 is the list of language codes, such as "en, ar, fa, tr"</extracomment>
+        <extracomment>&quot;Preset 1&quot; is the editor&apos;s name of the controller&apos;s first preset. %1 is the list of language codes, such as &quot;en, ar, fa, tr&quot;</extracomment>
         <translation>
-Düğmeler ve ön ayarlar, kontrolcünün numaraladığı gibi qvctl'nin her yerinde 0'dan 11'e numaralanır
-(düzenleyicideki Ön ayar 1, ön ayar 0'dır).
+Düğmeler ve ön ayarlar, kontrolcünün numaraladığı gibi qvctl&apos;nin her yerinde 0&apos;dan 11&apos;e numaralanır
+(düzenleyicideki Ön ayar 1, ön ayar 0&apos;dır).
 
 Seçenekler:
   --port NAME      kontrolcünün portu; verilmezse QV kontrolcüye benzeyen ilk port
   --language CODE  iletilerin dili: %1; verilmezse masaüstünün dili
-  -h, --help       bu yardım; "qvctl COMMAND --help" tek bir komutu açıklar
+  -h, --help       bu yardım; &quot;qvctl COMMAND --help&quot; tek bir komutu açıklar
   -v, --version    sürüm
 
 </translation>
@@ -196,41 +197,41 @@ Seçenekler:
         <translation>N numaralı anlık görüntüyü geri yazar; 1 en yenisidir.</translation>
     </message>
     <message>
-        <source>--dry-run goes with "history restore N"</source>
-        <translation>--dry-run, "history restore N" ile birlikte kullanılır</translation>
+        <source>--dry-run goes with &quot;history restore N&quot;</source>
+        <translation>--dry-run, &quot;history restore N&quot; ile birlikte kullanılır</translation>
     </message>
     <message>
-        <source>unexpected argument '%1'; history takes "restore N" or nothing</source>
-        <extracomment>%1 is the word given after "history"</extracomment>
-        <translation>beklenmeyen bağımsız değişken '%1'; history yalnızca "restore N" alır ya da hiçbir şey almaz</translation>
+        <source>unexpected argument &apos;%1&apos;; history takes &quot;restore N&quot; or nothing</source>
+        <extracomment>%1 is the word given after &quot;history&quot;</extracomment>
+        <translation>beklenmeyen bağımsız değişken &apos;%1&apos;; history yalnızca &quot;restore N&quot; alır ya da hiçbir şey almaz</translation>
     </message>
     <message>
-        <source>history restore needs N, a snapshot's number in "qvctl history"</source>
-        <translation>history restore için N gerekir: "qvctl history" listesindeki bir anlık görüntü numarası</translation>
+        <source>history restore needs N, a snapshot&apos;s number in &quot;qvctl history&quot;</source>
+        <translation>history restore için N gerekir: &quot;qvctl history&quot; listesindeki bir anlık görüntü numarası</translation>
     </message>
     <message>
-        <source>unexpected argument '%1'</source>
+        <source>unexpected argument &apos;%1&apos;</source>
         <extracomment>%1 is an argument given beyond those the command takes</extracomment>
-        <translation>beklenmeyen bağımsız değişken '%1'</translation>
+        <translation>beklenmeyen bağımsız değişken &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>'%1' is no snapshot number; "qvctl history" numbers them from 1</source>
-        <extracomment>%1 is what was given in place of the snapshot's number</extracomment>
-        <translation>'%1' bir anlık görüntü numarası değil; "qvctl history" onları 1'den numaralar</translation>
+        <source>&apos;%1&apos; is no snapshot number; &quot;qvctl history&quot; numbers them from 1</source>
+        <extracomment>%1 is what was given in place of the snapshot&apos;s number</extracomment>
+        <translation>&apos;%1&apos; bir anlık görüntü numarası değil; &quot;qvctl history&quot; onları 1&apos;den numaralar</translation>
     </message>
     <message>
-        <source>unknown language '%1'; the languages are %2</source>
-        <extracomment>%1 is the code given, %2 the list of language codes, such as "en, ar, fa, tr"</extracomment>
-        <translation>bilinmeyen dil '%1'; diller: %2</translation>
+        <source>unknown language &apos;%1&apos;; the languages are %2</source>
+        <extracomment>%1 is the code given, %2 the list of language codes, such as &quot;en, ar, fa, tr&quot;</extracomment>
+        <translation>bilinmeyen dil &apos;%1&apos;; diller: %2</translation>
     </message>
     <message>
         <source>no command given</source>
         <translation>komut verilmedi</translation>
     </message>
     <message>
-        <source>unknown command '%1'</source>
+        <source>unknown command &apos;%1&apos;</source>
         <extracomment>%1 is the command as the user typed it</extracomment>
-        <translation>bilinmeyen komut '%1'</translation>
+        <translation>bilinmeyen komut &apos;%1&apos;</translation>
     </message>
     <message>
         <source>%1 needs %2</source>
@@ -242,9 +243,9 @@ Seçenekler:
         <translation>--check ve --file birlikte kullanılamaz</translation>
     </message>
     <message>
-        <source>import: the key of the scale's 1/1, as C, C#, Db ... B or 0 to 11; C without it.</source>
-        <extracomment>"key" is a key of the controller's keyboard, not a musical key</extracomment>
-        <translation>import: dizinin 1/1'inin konacağı tuş; C, C#, Db ... B ya da 0 ile 11 arası; verilmezse C.</translation>
+        <source>import: the key of the scale&apos;s 1/1, as C, C#, Db ... B or 0 to 11; C without it.</source>
+        <extracomment>&quot;key&quot; is a key of the controller&apos;s keyboard, not a musical key</extracomment>
+        <translation>import: dizinin 1/1&apos;inin konacağı tuş; C, C#, Db ... B ya da 0 ile 11 arası; verilmezse C.</translation>
     </message>
     <message>
         <source>Import into, or export, preset N (0 to 11) instead of the keys.</source>
@@ -267,19 +268,19 @@ Seçenekler:
         <translation>tuning için import FILE ya da export gerekir</translation>
     </message>
     <message>
-        <source>unknown tuning action '%1': import FILE or export</source>
-        <extracomment>%1 is the word given after "tuning"</extracomment>
-        <translation>bilinmeyen tuning işlemi '%1': import FILE ya da export</translation>
+        <source>unknown tuning action &apos;%1&apos;: import FILE or export</source>
+        <extracomment>%1 is the word given after &quot;tuning&quot;</extracomment>
+        <translation>bilinmeyen tuning işlemi &apos;%1&apos;: import FILE ya da export</translation>
     </message>
     <message>
-        <source>--tonic '%1' is no key: name one as C, C#, Db ... B, or 0 to 11</source>
-        <extracomment>%1 is what was given to --tonic. "key" is a key of the keyboard, not a musical key</extracomment>
-        <translation>--tonic '%1' bir tuş değil: C, C#, Db ... B biçiminde ya da 0 ile 11 arası bir sayıyla belirtin</translation>
+        <source>--tonic &apos;%1&apos; is no key: name one as C, C#, Db ... B, or 0 to 11</source>
+        <extracomment>%1 is what was given to --tonic. &quot;key&quot; is a key of the keyboard, not a musical key</extracomment>
+        <translation>--tonic &apos;%1&apos; bir tuş değil: C, C#, Db ... B biçiminde ya da 0 ile 11 arası bir sayıyla belirtin</translation>
     </message>
     <message>
-        <source>--preset '%1' is no preset: presets are numbered 0 to 11</source>
+        <source>--preset &apos;%1&apos; is no preset: presets are numbered 0 to 11</source>
         <extracomment>%1 is what was given to --preset</extracomment>
-        <translation>--preset '%1' bir ön ayar değil: ön ayarlar 0'dan 11'e numaralanır</translation>
+        <translation>--preset &apos;%1&apos; bir ön ayar değil: ön ayarlar 0&apos;dan 11&apos;e numaralanır</translation>
     </message>
 </context>
 <context>
@@ -289,8 +290,8 @@ Seçenekler:
         <translation>tamamlandı</translation>
     </message>
     <message>
-        <source>the controller answered "NO", a restored setting did not take, or the update was not confirmed</source>
-        <translation>kontrolcü "NO" yanıtı verdi, geri yüklenen bir ayar uygulanmadı ya da güncelleme onaylanmadı</translation>
+        <source>the controller answered &quot;NO&quot;, a restored setting did not take, or the update was not confirmed</source>
+        <translation>kontrolcü &quot;NO&quot; yanıtı verdi, geri yüklenen bir ayar uygulanmadı ya da güncelleme onaylanmadı</translation>
     </message>
     <message>
         <source>wrong command line, a line that is no edit, or a scale file that is refused</source>
@@ -321,7 +322,7 @@ Seçenekler:
         <translation>güncelleme sunucusuna ulaşılamıyor ya da sunucuda sürüm yok veya indirme başarısız oldu</translation>
     </message>
     <message>
-        <source>the firmware image cannot be read, or it is not for the controller's chip</source>
+        <source>the firmware image cannot be read, or it is not for the controller&apos;s chip</source>
         <translation>aygıt yazılımı görüntüsü okunamıyor ya da kontrolcünün yongası için değil</translation>
     </message>
     <message>
@@ -333,8 +334,8 @@ Seçenekler:
         <translation>güncelleme, kontrolcü aygıt yazılımından çıktıktan sonra ama flaş belleği değiştirilmeden önce başarısız oldu ya da kontrolcü geri gelmedi: kontrolcüyü çıkarıp yeniden takın</translation>
     </message>
     <message>
-        <source>the write stopped partway: the controller waits in update mode until "qvctl update" installs the firmware again</source>
-        <translation>yazma yarıda kaldı: kontrolcü, "qvctl update" aygıt yazılımını yeniden yükleyene dek güncelleme modunda bekler</translation>
+        <source>the write stopped partway: the controller waits in update mode until &quot;qvctl update&quot; installs the firmware again</source>
+        <translation>yazma yarıda kaldı: kontrolcü, &quot;qvctl update&quot; aygıt yazılımını yeniden yükleyene dek güncelleme modunda bekler</translation>
     </message>
     <message>
         <source>Exit status:
@@ -348,38 +349,38 @@ Seçenekler:
     <message>
         <source>history of %1, newest first:
 </source>
-        <extracomment>%1 is the controller, as "QV Studio" (QV-12)</extracomment>
+        <extracomment>%1 is the controller, as &quot;QV Studio&quot; (QV-12)</extracomment>
         <translation>%1 için geçmiş, en yenisi önce:
 </translation>
     </message>
     <message>
         <source>no history of %1 in %2; the editor keeps a snapshot each time it connects the controller</source>
-        <extracomment>%1 is the controller, as "QV Studio" (QV-12), %2 the folder of the history</extracomment>
+        <extracomment>%1 is the controller, as &quot;QV Studio&quot; (QV-12), %2 the folder of the history</extracomment>
         <translation>%2 içinde %1 için geçmiş yok; düzenleyici, kontrolcüye her bağlandığında bir anlık görüntü saklar</translation>
     </message>
     <message numerus="yes">
-        <source>there is no snapshot %1: the history of %2 has %n, numbered from 1, the newest (see "qvctl history")</source>
-        <extracomment>%1 is the number asked for, %2 the controller, as "QV Studio" (QV-12), %n how many snapshots there are</extracomment>
+        <source>there is no snapshot %1: the history of %2 has %n, numbered from 1, the newest (see &quot;qvctl history&quot;)</source>
+        <extracomment>%1 is the number asked for, %2 the controller, as &quot;QV Studio&quot; (QV-12), %n how many snapshots there are</extracomment>
         <translation>
-            <numerusform>%1 numaralı anlık görüntü yok: %2 için geçmişte %n anlık görüntü var, en yenisi 1 olmak üzere 1'den numaralanmış (bkz. "qvctl history")</numerusform>
+            <numerusform>%1 numaralı anlık görüntü yok: %2 için geçmişte %n anlık görüntü var, en yenisi 1 olmak üzere 1&apos;den numaralanmış (bkz. &quot;qvctl history&quot;)</numerusform>
         </translation>
     </message>
     <message>
         <source>snapshot %1 of %2</source>
-        <extracomment>%1 is the snapshot's number, %2 its time</extracomment>
+        <extracomment>%1 is the snapshot&apos;s number, %2 its time</extracomment>
         <translation>%1 numaralı anlık görüntü (%2)</translation>
     </message>
     <message>
         <source>snapshot %1 of %2 is damaged (%3): %4; nothing was written</source>
-        <extracomment>%1 is the snapshot's number, %2 its time, %3 its file, %4 what is wrong with it</extracomment>
+        <extracomment>%1 is the snapshot&apos;s number, %2 its time, %3 its file, %4 what is wrong with it</extracomment>
         <translation>%1 numaralı anlık görüntü (%2) hasarlı (%3): %4; hiçbir şey yazılmadı</translation>
     </message>
 </context>
 <context>
     <name>QvctlPorts</name>
     <message>
-        <source>"qvctl update" installs its firmware again</source>
-        <translation>"qvctl update" aygıt yazılımını yeniden yükler</translation>
+        <source>&quot;qvctl update&quot; installs its firmware again</source>
+        <translation>&quot;qvctl update&quot; aygıt yazılımını yeniden yükler</translation>
     </message>
 </context>
 <context>
@@ -391,12 +392,12 @@ Seçenekler:
     </message>
     <message>
         <source>the controller on %1 went away during the restore; some settings may not have been written</source>
-        <extracomment>%1 is the controller's port</extracomment>
+        <extracomment>%1 is the controller&apos;s port</extracomment>
         <translation>geri yükleme sırasında %1 üzerindeki kontrolcünün bağlantısı kesildi; bazı ayarlar yazılmamış olabilir</translation>
     </message>
     <message>
         <source>cannot read the configuration back: %1</source>
-        <extracomment>%1 is why the controller's configuration could not be read</extracomment>
+        <extracomment>%1 is why the controller&apos;s configuration could not be read</extracomment>
         <translation>yapılandırma geri okunamıyor: %1</translation>
     </message>
     <message>
@@ -424,109 +425,109 @@ Seçenekler:
 <context>
     <name>QvctlSend</name>
     <message>
-        <source>"%1": this controller offers no keyboard mode</source>
+        <source>&quot;%1&quot;: this controller offers no keyboard mode</source>
         <extracomment>%1 is the line given to send</extracomment>
-        <translation>"%1": bu kontrolcü klavye modu sunmuyor</translation>
+        <translation>&quot;%1&quot;: bu kontrolcü klavye modu sunmuyor</translation>
     </message>
     <message>
-        <source>"%1": the keyboard mode goes from 0 to %2 on this controller</source>
+        <source>&quot;%1&quot;: the keyboard mode goes from 0 to %2 on this controller</source>
         <extracomment>%1 is the line given to send, %2 the last position</extracomment>
-        <translation>"%1": klavye modu bu kontrolcüde 0 ile %2 arasındadır</translation>
+        <translation>&quot;%1&quot;: klavye modu bu kontrolcüde 0 ile %2 arasındadır</translation>
     </message>
     <message>
-        <source>"%1": this controller offers no harmony key</source>
+        <source>&quot;%1&quot;: this controller offers no harmony key</source>
         <extracomment>The musical key (tonality) of the harmony, not a key of the keyboard; %1 is the line given to send</extracomment>
-        <translation>"%1": bu kontrolcü armoni tonu sunmuyor</translation>
+        <translation>&quot;%1&quot;: bu kontrolcü armoni tonu sunmuyor</translation>
     </message>
     <message>
-        <source>"%1": the harmony key goes from 0 to %2 on this controller</source>
+        <source>&quot;%1&quot;: the harmony key goes from 0 to %2 on this controller</source>
         <extracomment>The musical key (tonality) of the harmony, not a key of the keyboard; %1 is the line given to send, %2 the last position</extracomment>
-        <translation>"%1": armoni tonu bu kontrolcüde 0 ile %2 arasındadır</translation>
+        <translation>&quot;%1&quot;: armoni tonu bu kontrolcüde 0 ile %2 arasındadır</translation>
     </message>
     <message>
-        <source>"%1": this controller offers no harmony scale</source>
+        <source>&quot;%1&quot;: this controller offers no harmony scale</source>
         <extracomment>A scale of the harmony (major, a maqam ...); %1 is the line given to send</extracomment>
-        <translation>"%1": bu kontrolcü armoni dizisi sunmuyor</translation>
+        <translation>&quot;%1&quot;: bu kontrolcü armoni dizisi sunmuyor</translation>
     </message>
     <message>
-        <source>"%1": the harmony scale goes from 0 to %2 on this controller</source>
+        <source>&quot;%1&quot;: the harmony scale goes from 0 to %2 on this controller</source>
         <extracomment>A scale of the harmony (major, a maqam ...); %1 is the line given to send, %2 the last position</extracomment>
-        <translation>"%1": armoni dizisi bu kontrolcüde 0 ile %2 arasındadır</translation>
+        <translation>&quot;%1&quot;: armoni dizisi bu kontrolcüde 0 ile %2 arasındadır</translation>
     </message>
     <message>
-        <source>"%1": a voice's note is -1 (none) or one this controller offers: none</source>
+        <source>&quot;%1&quot;: a voice&apos;s note is -1 (none) or one this controller offers: none</source>
         <extracomment>%1 is the line given to send</extracomment>
-        <translation>"%1": bir sesin notası -1 (yok) ya da bu kontrolcünün sunduğu notalardan biridir; ancak bu kontrolcü hiç nota sunmuyor</translation>
+        <translation>&quot;%1&quot;: bir sesin notası -1 (yok) ya da bu kontrolcünün sunduğu notalardan biridir; ancak bu kontrolcü hiç nota sunmuyor</translation>
     </message>
     <message>
-        <source>"%1": a voice's note is -1 (none) or one this controller offers: %2</source>
-        <extracomment>%1 is the line given to send, %2 the notes the controller offers, as "0, 4, 7"</extracomment>
-        <translation>"%1": bir sesin notası -1 (yok) ya da bu kontrolcünün sunduğu notalardan biridir: %2</translation>
+        <source>&quot;%1&quot;: a voice&apos;s note is -1 (none) or one this controller offers: %2</source>
+        <extracomment>%1 is the line given to send, %2 the notes the controller offers, as &quot;0, 4, 7&quot;</extracomment>
+        <translation>&quot;%1&quot;: bir sesin notası -1 (yok) ya da bu kontrolcünün sunduğu notalardan biridir: %2</translation>
     </message>
     <message>
         <source>%1 takes a preset index and twelve whole numbers</source>
-        <extracomment>%1 is the controller's command, PV or PS</extracomment>
+        <extracomment>%1 is the controller&apos;s command, PV or PS</extracomment>
         <translation>%1 bir ön ayar numarası ve on iki tam sayı alır</translation>
     </message>
     <message>
-        <source>"%1": button values go from %2 to %3</source>
+        <source>&quot;%1&quot;: button values go from %2 to %3</source>
         <extracomment>%1 is the line given to send, %2 and %3 the lowest and the highest value</extracomment>
-        <translation>"%1": düğme değerleri %2 ile %3 arasındadır</translation>
+        <translation>&quot;%1&quot;: düğme değerleri %2 ile %3 arasındadır</translation>
     </message>
     <message>
-        <source>"%1": button states are 0 (off) or 1 (on)</source>
+        <source>&quot;%1&quot;: button states are 0 (off) or 1 (on)</source>
         <extracomment>%1 is the line given to send</extracomment>
-        <translation>"%1": düğme durumları 0 (kapalı) ya da 1 (açık) olur</translation>
+        <translation>&quot;%1&quot;: düğme durumları 0 (kapalı) ya da 1 (açık) olur</translation>
     </message>
     <message>
-        <source>"%1" is not a command the controller takes</source>
+        <source>&quot;%1&quot; is not a command the controller takes</source>
         <extracomment>%1 is the line given to send</extracomment>
-        <translation>"%1", kontrolcünün kabul ettiği bir komut değil</translation>
+        <translation>&quot;%1&quot;, kontrolcünün kabul ettiği bir komut değil</translation>
     </message>
     <message>
-        <source>"%1": button and preset indexes go from 0 to 11</source>
+        <source>&quot;%1&quot;: button and preset indexes go from 0 to 11</source>
         <extracomment>%1 is the line given to send</extracomment>
-        <translation>"%1": düğme ve ön ayar numaraları 0 ile 11 arasındadır</translation>
+        <translation>&quot;%1&quot;: düğme ve ön ayar numaraları 0 ile 11 arasındadır</translation>
     </message>
     <message>
-        <source>"%1" is no edit: the digit must be 0 or 1</source>
+        <source>&quot;%1&quot; is no edit: the digit must be 0 or 1</source>
         <extracomment>%1 is the line given to send</extracomment>
-        <translation>"%1" bir düzenleme değil: rakam 0 ya da 1 olmalı</translation>
+        <translation>&quot;%1&quot; bir düzenleme değil: rakam 0 ya da 1 olmalı</translation>
     </message>
     <message>
-        <source>"%1": only key 0 (the controller's key 1) can be set</source>
-        <extracomment>"key 0" is the controller's K 0 line, which sets its keyboard mode ("key 1" on the controller); %1 is the line given to send</extracomment>
-        <translation>"%1": yalnızca key 0 (kontrolcünün Key 1 ayarı, yani klavye modu) ayarlanabilir</translation>
+        <source>&quot;%1&quot;: only key 0 (the controller&apos;s key 1) can be set</source>
+        <extracomment>&quot;key 0&quot; is the controller&apos;s K 0 line, which sets its keyboard mode (&quot;key 1&quot; on the controller); %1 is the line given to send</extracomment>
+        <translation>&quot;%1&quot;: yalnızca key 0 (kontrolcünün Key 1 ayarı, yani klavye modu) ayarlanabilir</translation>
     </message>
     <message>
-        <source>"%1": the keyboard mode does not fit</source>
+        <source>&quot;%1&quot;: the keyboard mode does not fit</source>
         <extracomment>%1 is the line given to send</extracomment>
-        <translation>"%1": klavye modu uygun değil</translation>
+        <translation>&quot;%1&quot;: klavye modu uygun değil</translation>
     </message>
     <message>
-        <source>"%1": the pitch range goes from 0 to %2</source>
+        <source>&quot;%1&quot;: the pitch range goes from 0 to %2</source>
         <extracomment>%1 is the line given to send, %2 the highest number allowed</extracomment>
-        <translation>"%1": bükme aralığı 0 ile %2 arasındadır</translation>
+        <translation>&quot;%1&quot;: bükme aralığı 0 ile %2 arasındadır</translation>
     </message>
     <message>
-        <source>"%1": the number does not fit</source>
+        <source>&quot;%1&quot;: the number does not fit</source>
         <extracomment>%1 is the line given to send</extracomment>
-        <translation>"%1": sayı uygun değil</translation>
+        <translation>&quot;%1&quot;: sayı uygun değil</translation>
     </message>
     <message>
-        <source>"%1": a number does not fit</source>
+        <source>&quot;%1&quot;: a number does not fit</source>
         <extracomment>%1 is the line given to send</extracomment>
-        <translation>"%1": sayılardan biri uygun değil</translation>
+        <translation>&quot;%1&quot;: sayılardan biri uygun değil</translation>
     </message>
     <message>
-        <source>"%1": voice states are 0 (off) or 1 (on)</source>
+        <source>&quot;%1&quot;: voice states are 0 (off) or 1 (on)</source>
         <extracomment>%1 is the line given to send</extracomment>
-        <translation>"%1": ses durumları 0 (kapalı) ya da 1 (açık) olur</translation>
+        <translation>&quot;%1&quot;: ses durumları 0 (kapalı) ya da 1 (açık) olur</translation>
     </message>
     <message>
-        <source>"%1": channels go from 1 to %2</source>
+        <source>&quot;%1&quot;: channels go from 1 to %2</source>
         <extracomment>%1 is the line given to send, %2 the highest number allowed</extracomment>
-        <translation>"%1": kanallar 1 ile %2 arasındadır</translation>
+        <translation>&quot;%1&quot;: kanallar 1 ile %2 arasındadır</translation>
     </message>
     <message>
         <source>sent, not confirmed: the controller does not answer this command
@@ -535,24 +536,24 @@ Seçenekler:
 </translation>
     </message>
     <message>
-        <source>"%1" not sent: the controller is already at the limit (transpose -11 to 11, octave -3 to 3)</source>
-        <extracomment>%1 is the line given to send. "transpose" and "octave" are the controller's settings of those names</extracomment>
-        <translation>"%1" gönderilmedi: kontrolcü zaten sınırda (transpoze -11 ile 11, oktav -3 ile 3 arası)</translation>
+        <source>&quot;%1&quot; not sent: the controller is already at the limit (transpose -11 to 11, octave -3 to 3)</source>
+        <extracomment>%1 is the line given to send. &quot;transpose&quot; and &quot;octave&quot; are the controller&apos;s settings of those names</extracomment>
+        <translation>&quot;%1&quot; gönderilmedi: kontrolcü zaten sınırda (transpoze -11 ile 11, oktav -3 ile 3 arası)</translation>
     </message>
     <message>
-        <source>the controller refused "%1"</source>
+        <source>the controller refused &quot;%1&quot;</source>
         <extracomment>%1 is the line given to send</extracomment>
-        <translation>kontrolcü "%1" komutunu reddetti</translation>
+        <translation>kontrolcü &quot;%1&quot; komutunu reddetti</translation>
     </message>
     <message>
-        <source>the controller refused "%1": %2</source>
-        <extracomment>%1 is the line given to send, %2 the controller's reason</extracomment>
-        <translation>kontrolcü "%1" komutunu reddetti: %2</translation>
+        <source>the controller refused &quot;%1&quot;: %2</source>
+        <extracomment>%1 is the line given to send, %2 the controller&apos;s reason</extracomment>
+        <translation>kontrolcü &quot;%1&quot; komutunu reddetti: %2</translation>
     </message>
     <message>
-        <source>no answer to "%1" within 2 s</source>
+        <source>no answer to &quot;%1&quot; within 2 s</source>
         <extracomment>%1 is the line given to send</extracomment>
-        <translation>2 sn içinde "%1" komutuna yanıt gelmedi</translation>
+        <translation>2 sn içinde &quot;%1&quot; komutuna yanıt gelmedi</translation>
     </message>
 </context>
 <context>
@@ -570,23 +571,23 @@ Seçenekler:
     <message>
         <source>sent to preset %1, not confirmed: the controller does not answer preset edits
 </source>
-        <extracomment>%1 is the preset's number, from 0</extracomment>
+        <extracomment>%1 is the preset&apos;s number, from 0</extracomment>
         <translation>%1 numaralı ön ayara gönderildi, onaylanmadı: kontrolcü ön ayar düzenlemelerine yanıt vermez
 </translation>
     </message>
     <message>
         <source>the controller refused the values of %1, which are left off: %2</source>
-        <extracomment>%1 names keys of the keyboard, as "C, D#", %2 is the controller's reason</extracomment>
+        <extracomment>%1 names keys of the keyboard, as &quot;C, D#&quot;, %2 is the controller&apos;s reason</extracomment>
         <translation>kontrolcü %1 değerlerini reddetti; bu tuşlar kapalı kaldı: %2</translation>
     </message>
     <message>
         <source>the controller refused the values of %1, which are left off</source>
-        <extracomment>%1 names keys of the keyboard, as "C, D#"</extracomment>
+        <extracomment>%1 names keys of the keyboard, as &quot;C, D#&quot;</extracomment>
         <translation>kontrolcü %1 değerlerini reddetti; bu tuşlar kapalı kaldı</translation>
     </message>
     <message>
         <source>no answer within 2 s to the values of %1, which are left off</source>
-        <extracomment>%1 names keys of the keyboard, as "C, D#"</extracomment>
+        <extracomment>%1 names keys of the keyboard, as &quot;C, D#&quot;</extracomment>
         <translation>%1 değerlerine 2 sn içinde yanıt gelmedi; bu tuşlar kapalı kaldı</translation>
     </message>
     <message>
@@ -597,7 +598,7 @@ Seçenekler:
         <source>%1
 tonic %2; the twelve keys as they would go to preset %3:
 </source>
-        <extracomment>%1 is the scale file's description line, %2 the key of the scale's 1/1, as D</extracomment>
+        <extracomment>%1 is the scale file&apos;s description line, %2 the key of the scale&apos;s 1/1, as D</extracomment>
         <translation>%1
 karar %2; on iki tuş, %3 numaralı ön ayara gönderilecekleri biçimde:
 </translation>
@@ -606,7 +607,7 @@ karar %2; on iki tuş, %3 numaralı ön ayara gönderilecekleri biçimde:
         <source>%1
 tonic %2; the twelve keys as they would go to the keys:
 </source>
-        <extracomment>%1 is the scale file's description line, %2 the key of the scale's 1/1, as D</extracomment>
+        <extracomment>%1 is the scale file&apos;s description line, %2 the key of the scale&apos;s 1/1, as D</extracomment>
         <translation>%1
 karar %2; on iki tuş, tuşlara gönderilecekleri biçimde:
 </translation>
@@ -615,19 +616,19 @@ karar %2; on iki tuş, tuşlara gönderilecekleri biçimde:
 <context>
     <name>QvctlUpdate</name>
     <message>
-        <source>The controller's settings match the backup taken before the update.
+        <source>The controller&apos;s settings match the backup taken before the update.
 </source>
         <translation>Kontrolcünün ayarları, güncellemeden önce alınan yedekle aynı.
 </translation>
     </message>
     <message>
-        <source>The controller's settings differ from the backup taken before the update (now → backup):
+        <source>The controller&apos;s settings differ from the backup taken before the update (now → backup):
 </source>
         <translation>Kontrolcünün ayarları, güncellemeden önce alınan yedekten farklı (şimdi → yedek):
 </translation>
     </message>
     <message>
-        <source>Write the backup's settings back to the controller?</source>
+        <source>Write the backup&apos;s settings back to the controller?</source>
         <translation>Yedekteki ayarlar kontrolcüye geri yazılsın mı?</translation>
     </message>
     <message>
@@ -640,14 +641,14 @@ karar %2; on iki tuş, tuşlara gönderilecekleri biçimde:
     <message>
         <source>%1
 Failed step: %2; update log: none could be written</source>
-        <extracomment>%1 is why the update failed, %2 the step's name in the update log, as "flash"</extracomment>
+        <extracomment>%1 is why the update failed, %2 the step&apos;s name in the update log, as &quot;flash&quot;</extracomment>
         <translation>%1
 Başarısız adım: %2; güncelleme günlüğü: yazılamadı</translation>
     </message>
     <message>
         <source>%1
 Failed step: %2; update log: %3</source>
-        <extracomment>%1 is why the update failed, %2 the step's name in the update log, %3 the log's path</extracomment>
+        <extracomment>%1 is why the update failed, %2 the step&apos;s name in the update log, %3 the log&apos;s path</extracomment>
         <translation>%1
 Başarısız adım: %2; güncelleme günlüğü: %3</translation>
     </message>
@@ -660,25 +661,25 @@ Başarısız adım: %2; güncelleme günlüğü: %3</translation>
     <message>
         <source>Installed  %1 (the controller is back on %2)
 </source>
-        <extracomment>%1 is the firmware version, %2 the controller's port</extracomment>
+        <extracomment>%1 is the firmware version, %2 the controller&apos;s port</extracomment>
         <translation>Yüklü      %1 (kontrolcü %2 üzerinde geri geldi)
 </translation>
     </message>
     <message>
-        <source>the controller waits in update mode on %1, and no firmware image is kept (%2): install one with "qvctl update --file IMAGE"</source>
-        <extracomment>%1 is the boot loader's port, %2 why no image is kept</extracomment>
-        <translation>kontrolcü %1 üzerinde güncelleme modunda bekliyor ve saklanan aygıt yazılımı görüntüsü yok (%2): "qvctl update --file IMAGE" ile bir görüntü yükleyin</translation>
+        <source>the controller waits in update mode on %1, and no firmware image is kept (%2): install one with &quot;qvctl update --file IMAGE&quot;</source>
+        <extracomment>%1 is the boot loader&apos;s port, %2 why no image is kept</extracomment>
+        <translation>kontrolcü %1 üzerinde güncelleme modunda bekliyor ve saklanan aygıt yazılımı görüntüsü yok (%2): &quot;qvctl update --file IMAGE&quot; ile bir görüntü yükleyin</translation>
     </message>
     <message>
         <source>%1 %2, kept from the last download</source>
-        <extracomment>%1 is the controller's model, %2 the firmware version</extracomment>
+        <extracomment>%1 is the controller&apos;s model, %2 the firmware version</extracomment>
         <translation>%1 %2, son indirmeden saklanan</translation>
     </message>
     <message numerus="yes">
         <source>The controller waits in update mode on %1.
 Image      %2 (%n bytes)
 </source>
-        <extracomment>%1 is the boot loader's port, %2 the image, %n its size</extracomment>
+        <extracomment>%1 is the boot loader&apos;s port, %2 the image, %n its size</extracomment>
         <translation>
             <numerusform>Kontrolcü %1 üzerinde güncelleme modunda bekliyor.
 Görüntü    %2 (%n bayt)
@@ -687,7 +688,7 @@ Görüntü    %2 (%n bayt)
     </message>
     <message>
         <source>Install it on the controller in update mode on %1?</source>
-        <extracomment>%1 is the boot loader's port</extracomment>
+        <extracomment>%1 is the boot loader&apos;s port</extracomment>
         <translation>Görüntü, %1 üzerinde güncelleme modundaki kontrolcüye yüklensin mi?</translation>
     </message>
     <message>
@@ -696,7 +697,7 @@ Görüntü    %2 (%n bayt)
     </message>
     <message>
         <source>cannot read %1</source>
-        <extracomment>%1 is the system's reason, which names the file</extracomment>
+        <extracomment>%1 is the system&apos;s reason, which names the file</extracomment>
         <translation>okunamıyor: %1</translation>
     </message>
     <message numerus="yes">
@@ -712,7 +713,7 @@ Görüntü    %2 (%n bayt)
     </message>
     <message>
         <source>Install %1 on the controller on %2?</source>
-        <extracomment>%1 is the firmware to install, a version or an image file, %2 the controller's port</extracomment>
+        <extracomment>%1 is the firmware to install, a version or an image file, %2 the controller&apos;s port</extracomment>
         <translation>%1, %2 üzerindeki kontrolcüye yüklensin mi?</translation>
     </message>
     <message>
@@ -731,9 +732,9 @@ En yeni    %2
 </translation>
     </message>
     <message>
-        <source>Backup of the controller's settings: %1
+        <source>Backup of the controller&apos;s settings: %1
 </source>
-        <extracomment>%1 is the backup file's path</extracomment>
+        <extracomment>%1 is the backup file&apos;s path</extracomment>
         <translation>Kontrolcünün ayarlarının yedeği: %1
 </translation>
     </message>
@@ -741,9 +742,9 @@ En yeni    %2
 <context>
     <name>QvctlWatch</name>
     <message>
-        <source>watching "%1" on %2 for the lines it reports; Ctrl-C ends</source>
-        <extracomment>%1 is the controller's name, %2 its port</extracomment>
-        <translation>%2 üzerindeki "%1" izleniyor ve bildirdiği satırlar yazdırılıyor; sonlandırmak için Ctrl-C</translation>
+        <source>watching &quot;%1&quot; on %2 for the lines it reports; Ctrl-C ends</source>
+        <extracomment>%1 is the controller&apos;s name, %2 its port</extracomment>
+        <translation>%2 üzerindeki &quot;%1&quot; izleniyor ve bildirdiği satırlar yazdırılıyor; sonlandırmak için Ctrl-C</translation>
     </message>
 </context>
 <context>
@@ -790,12 +791,12 @@ En yeni    %2
     </message>
     <message>
         <source>Keep</source>
-        <extracomment>Leaves the controller's settings as they are after the update</extracomment>
+        <extracomment>Leaves the controller&apos;s settings as they are after the update</extracomment>
         <translation>Koru</translation>
     </message>
     <message>
         <source>Restore</source>
-        <extracomment>Writes the backup's settings back to the controller</extracomment>
+        <extracomment>Writes the backup&apos;s settings back to the controller</extracomment>
         <translation>Geri Yükle</translation>
     </message>
     <message>
@@ -803,8 +804,8 @@ En yeni    %2
         <translation>Ayarlar Değişti</translation>
     </message>
     <message>
-        <source>After the update, these settings of your device differ from the backup saved before it (now → backup). Restore writes the backup's settings back.</source>
-        <extracomment>The second sentence names the "Restore" button</extracomment>
+        <source>After the update, these settings of your device differ from the backup saved before it (now → backup). Restore writes the backup&apos;s settings back.</source>
+        <extracomment>The second sentence names the &quot;Restore&quot; button</extracomment>
         <translation>Güncellemeden sonra cihazınızın bu ayarları, güncellemeden önce kaydedilen yedekten farklı (şimdi → yedek). Geri Yükle, yedekteki ayarları cihaza geri yazar.</translation>
     </message>
     <message>
@@ -856,17 +857,17 @@ Bunun yerine bir aygıt yazılımı dosyası seçin.</translation>
     </message>
     <message>
         <source>A QV-USB device is waiting in update mode on %1. Its firmware does not start, as after an update that stopped partway, so it stays in update mode at every plug-in.
-"Install %2" writes the firmware kept from the last download (%3 %2) to it.</source>
-        <extracomment>%1 is the name of a serial port, such as /dev/ttyACM1; "Install %2" names the button as it is written, %2 is a firmware version and %3 the controller's model</extracomment>
+&quot;Install %2&quot; writes the firmware kept from the last download (%3 %2) to it.</source>
+        <extracomment>%1 is the name of a serial port, such as /dev/ttyACM1; &quot;Install %2&quot; names the button as it is written, %2 is a firmware version and %3 the controller&apos;s model</extracomment>
         <translation>%1 üzerinde güncelleme modunda bekleyen bir QV-USB cihazı var. Cihazın aygıt yazılımı başlamıyor (yarıda kalmış bir güncellemeden sonra olduğu gibi); bu yüzden cihaz her takılışta güncelleme modunda kalıyor.
-"Yükle %2", son indirmeden saklanan aygıt yazılımını (%3 %2) cihaza yazar.</translation>
+&quot;Yükle %2&quot;, son indirmeden saklanan aygıt yazılımını (%3 %2) cihaza yazar.</translation>
     </message>
     <message>
         <source>A QV-USB device is waiting in update mode on %1. Its firmware does not start, as after an update that stopped partway, so it stays in update mode at every plug-in.
-No firmware from an earlier download is kept: "Choose Firmware File" writes a firmware image file of yours to it.</source>
-        <extracomment>%1 is the name of a serial port, such as /dev/ttyACM1; "Choose Firmware File" names the button as it is written</extracomment>
+No firmware from an earlier download is kept: &quot;Choose Firmware File&quot; writes a firmware image file of yours to it.</source>
+        <extracomment>%1 is the name of a serial port, such as /dev/ttyACM1; &quot;Choose Firmware File&quot; names the button as it is written</extracomment>
         <translation>%1 üzerinde güncelleme modunda bekleyen bir QV-USB cihazı var. Cihazın aygıt yazılımı başlamıyor (yarıda kalmış bir güncellemeden sonra olduğu gibi); bu yüzden cihaz her takılışta güncelleme modunda kalıyor.
-Önceki bir indirmeden saklanan aygıt yazılımı yok: "Aygıt Yazılımı Dosyası Seç", sizin seçtiğiniz bir aygıt yazılımı görüntüsü dosyasını cihaza yazar.</translation>
+Önceki bir indirmeden saklanan aygıt yazılımı yok: &quot;Aygıt Yazılımı Dosyası Seç&quot;, sizin seçtiğiniz bir aygıt yazılımı görüntüsü dosyasını cihaza yazar.</translation>
     </message>
 </context>
 <context>
@@ -888,26 +889,36 @@ No firmware from an earlier download is kept: "Choose Firmware File" writes a fi
         <translation>Düzenleyicinin gerçek bir kontrolcü olmadan denenebilmesi için sanal bir QV kontrolcü ekler.</translation>
     </message>
     <message>
-        <source>The language of the editor: %1. Without it, the language last chosen in the editor's menu, else the desktop's.</source>
-        <extracomment>%1 is the list of language codes, such as "en, ar, fa, tr"</extracomment>
+        <source>The language of the editor: %1. Without it, the language last chosen in the editor&apos;s menu, else the desktop&apos;s.</source>
+        <extracomment>%1 is the list of language codes, such as &quot;en, ar, fa, tr&quot;</extracomment>
         <translation>Düzenleyicinin dili: %1. Verilmezse düzenleyicinin menüsünde en son seçilen dil, o da yoksa masaüstünün dili.</translation>
     </message>
     <message>
-        <source>The firmware update server, an https URL ending in "/". Without it, the environment variable QV_UPDATE_SERVER_URL, else the server built into this program, if any.</source>
-        <translation>Aygıt yazılımı güncelleme sunucusu: "/" ile biten bir https URL'si. Verilmezse QV_UPDATE_SERVER_URL ortam değişkeni, o da yoksa bu programa yerleşik sunucu (varsa) kullanılır.</translation>
+        <source>The firmware update server, an https URL ending in &quot;/&quot;. Without it, the environment variable QV_UPDATE_SERVER_URL, else the server built into this program, if any.</source>
+        <translation>Aygıt yazılımı güncelleme sunucusu: &quot;/&quot; ile biten bir https URL&apos;si. Verilmezse QV_UPDATE_SERVER_URL ortam değişkeni, o da yoksa bu programa yerleşik sunucu (varsa) kullanılır.</translation>
     </message>
     <message>
         <source>Print every serial port, say whether the editor picks it and why not, and end.</source>
         <translation>Her seri portu yazdırır, düzenleyicinin onu seçip seçmediğini ve seçmiyorsa nedenini belirtir, sonra çıkar.</translation>
     </message>
     <message>
-        <source>Unexpected argument '%1'.</source>
-        <translation>Beklenmeyen bağımsız değişken: '%1'.</translation>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Beklenmeyen bağımsız değişken: &apos;%1&apos;.</translation>
     </message>
     <message>
-        <source>Unknown language '%1'. The languages are: %2.</source>
-        <extracomment>%1 is the code given, %2 the list of language codes, such as "en, ar, fa, tr"</extracomment>
-        <translation>Bilinmeyen dil '%1'. Diller: %2.</translation>
+        <source>Unknown language &apos;%1&apos;. The languages are: %2.</source>
+        <extracomment>%1 is the code given, %2 the list of language codes, such as &quot;en, ar, fa, tr&quot;</extracomment>
+        <translation>Bilinmeyen dil &apos;%1&apos;. Diller: %2.</translation>
+    </message>
+    <message>
+        <source>the editor</source>
+        <extracomment>Fills the port listing&apos;s sentences, such as &quot;%1 is the port that %2 connects to by itself.&quot;</extracomment>
+        <translation>düzenleyici</translation>
+    </message>
+    <message>
+        <source>the editor&apos;s connect screen installs its firmware again</source>
+        <extracomment>Said of a controller left in update mode, in the port listing</extracomment>
+        <translation>düzenleyicinin bağlantı ekranı aygıt yazılımını yeniden yükler</translation>
     </message>
 </context>
 <context>
@@ -989,7 +1000,7 @@ No firmware from an earlier download is kept: "Choose Firmware File" writes a fi
     </message>
     <message>
         <source>preset %1 name</source>
-        <extracomment>%1 is the preset's number</extracomment>
+        <extracomment>%1 is the preset&apos;s number</extracomment>
         <translation>ön ayar %1 adı</translation>
     </message>
     <message>
@@ -1030,12 +1041,12 @@ No firmware from an earlier download is kept: "Choose Firmware File" writes a fi
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>%1 is a setting's name, %2 its value</extracomment>
+        <extracomment>%1 is a setting&apos;s name, %2 its value</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1: %2 → %3</source>
-        <extracomment>%1 is a setting's name, %2 the controller's value, %3 the one that replaces it</extracomment>
+        <extracomment>%1 is a setting&apos;s name, %2 the controller&apos;s value, %3 the one that replaces it</extracomment>
         <translation>%1: %2 → %3</translation>
     </message>
     <message>
@@ -1066,7 +1077,7 @@ No firmware from an earlier download is kept: "Choose Firmware File" writes a fi
     </message>
     <message>
         <source>preset %1: %2</source>
-        <extracomment>%1 is the preset's number, %2 what changed in it ("renamed, 2 values")</extracomment>
+        <extracomment>%1 is the preset&apos;s number, %2 what changed in it (&quot;renamed, 2 values&quot;)</extracomment>
         <translation>ön ayar %1: %2</translation>
     </message>
     <message numerus="yes">
@@ -1085,7 +1096,7 @@ No firmware from an earlier download is kept: "Choose Firmware File" writes a fi
     </message>
     <message>
         <source>%1: wrote %2, reads %3</source>
-        <extracomment>%1 is a setting's name, %2 the value written, %3 the value the controller reads back</extracomment>
+        <extracomment>%1 is a setting&apos;s name, %2 the value written, %3 the value the controller reads back</extracomment>
         <translation>%1: yazılan %2, okunan %3</translation>
     </message>
 </context>
@@ -1120,16 +1131,16 @@ No firmware from an earlier download is kept: "Choose Firmware File" writes a fi
         <translation>bir nesne</translation>
     </message>
     <message>
-        <source>line %1, column %2: "%3" must be %4</source>
-        <translation>satır %1, sütun %2: "%3" %4 olmalı</translation>
+        <source>line %1, column %2: &quot;%3&quot; must be %4</source>
+        <translation>satır %1, sütun %2: &quot;%3&quot; %4 olmalı</translation>
     </message>
     <message>
         <source>not a JSON document: %1 at line %2, column %3</source>
         <translation>JSON belgesi değil: %1 (satır %2, sütun %3)</translation>
     </message>
     <message>
-        <source>not a QV controller backup (no "format": "%1")</source>
-        <translation>QV kontrolcü yedeği değil ("format": "%1" yok)</translation>
+        <source>not a QV controller backup (no &quot;format&quot;: &quot;%1&quot;)</source>
+        <translation>QV kontrolcü yedeği değil (&quot;format&quot;: &quot;%1&quot; yok)</translation>
     </message>
     <message>
         <source>format version %1, but only version %2 can be read</source>
@@ -1141,7 +1152,7 @@ No firmware from an earlier download is kept: "Choose Firmware File" writes a fi
     </message>
     <message>
         <source>the file is larger than 1 MiB, far larger than a configuration</source>
-        <translation>dosya 1 MiB'tan büyük; bir yapılandırma bundan çok daha küçüktür</translation>
+        <translation>dosya 1 MiB&apos;tan büyük; bir yapılandırma bundan çok daha küçüktür</translation>
     </message>
     <message>
         <source>cannot write the file: %1</source>
@@ -1209,7 +1220,7 @@ No firmware from an earlier download is kept: "Choose Firmware File" writes a fi
     </message>
     <message>
         <source>%1 to %2</source>
-        <extracomment>A run of preset numbers, such as "5 to 12"</extracomment>
+        <extracomment>A run of preset numbers, such as &quot;5 to 12&quot;</extracomment>
         <translation>%1–%2</translation>
     </message>
     <message>
@@ -1219,24 +1230,24 @@ No firmware from an earlier download is kept: "Choose Firmware File" writes a fi
     </message>
     <message numerus="yes">
         <source>Presets %1</source>
-        <extracomment>The presets that stay as they are; %1 is a list of their numbers, such as "1, 2, 5 to 12"</extracomment>
+        <extracomment>The presets that stay as they are; %1 is a list of their numbers, such as &quot;1, 2, 5 to 12&quot;</extracomment>
         <translation>
             <numerusform>Ön ayarlar %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Saved from %1, firmware %2</source>
-        <extracomment>Where the file comes from; %1 is the controller's model, %2 its firmware version</extracomment>
+        <extracomment>Where the file comes from; %1 is the controller&apos;s model, %2 its firmware version</extracomment>
         <translation>Kaydedildiği model: %1, aygıt yazılımı %2</translation>
     </message>
     <message>
         <source>Saved from an unknown model, firmware %1</source>
-        <extracomment>Where the file comes from; %1 is the controller's firmware version</extracomment>
+        <extracomment>Where the file comes from; %1 is the controller&apos;s firmware version</extracomment>
         <translation>Kaydedildiği model: bilinmiyor, aygıt yazılımı %1</translation>
     </message>
     <message>
         <source>Saved from %1, firmware unknown</source>
-        <extracomment>Where the file comes from; %1 is the controller's model</extracomment>
+        <extracomment>Where the file comes from; %1 is the controller&apos;s model</extracomment>
         <translation>Kaydedildiği model: %1, aygıt yazılımı bilinmiyor</translation>
     </message>
     <message>
@@ -1245,7 +1256,7 @@ No firmware from an earlier download is kept: "Choose Firmware File" writes a fi
     </message>
     <message>
         <source>Preset %1 (%2)</source>
-        <extracomment>A preset's heading; %1 is its number, %2 its name on the controller now</extracomment>
+        <extracomment>A preset&apos;s heading; %1 is its number, %2 its name on the controller now</extracomment>
         <translation>Ön ayar %1 (%2)</translation>
     </message>
     <message>
@@ -1283,10 +1294,10 @@ QV-USB cihazını takın ve yenile düğmesine dokunun.</translation>
     </message>
     <message>
         <source>No QV-USB device found.
-Plug it in and tap refresh, or switch on "Show all serial ports".</source>
-        <extracomment>"Show all serial ports" is the switch above the list: write it as you wrote that text</extracomment>
+Plug it in and tap refresh, or switch on &quot;Show all serial ports&quot;.</source>
+        <extracomment>&quot;Show all serial ports&quot; is the switch above the list: write it as you wrote that text</extracomment>
         <translation>QV-USB cihazı bulunamadı.
-Cihazı takıp yenile düğmesine dokunun ya da "Tüm seri portları göster" seçeneğini açın.</translation>
+Cihazı takıp yenile düğmesine dokunun ya da &quot;Tüm seri portları göster&quot; seçeneğini açın.</translation>
     </message>
 </context>
 <context>
@@ -1299,8 +1310,8 @@ Cihazı takıp yenile düğmesine dokunun ya da "Tüm seri portları göster" se
 <context>
     <name>qv::DeviceSession</name>
     <message>
-        <source>no QV controller found ("qvctl ports" shows every port and why it is not taken)</source>
-        <translation>QV kontrolcü bulunamadı ("qvctl ports" her portu ve neden seçilmediğini gösterir)</translation>
+        <source>no QV controller found (&quot;qvctl ports&quot; shows every port and why it is not taken)</source>
+        <translation>QV kontrolcü bulunamadı (&quot;qvctl ports&quot; her portu ve neden seçilmediğini gösterir)</translation>
     </message>
     <message>
         <source>no such port: %1 (%2)</source>
@@ -1316,9 +1327,9 @@ Cihazı takıp yenile düğmesine dokunun ya da "Tüm seri portları göster" se
         <translation>portlar: %1</translation>
     </message>
     <message>
-        <source>%1: %2: no configuration came back within 5 s of "CONFIG"</source>
+        <source>%1: %2: no configuration came back within 5 s of &quot;CONFIG&quot;</source>
         <extracomment>%1 is the name of a serial port, %2 why it is not taken</extracomment>
-        <translation>%1: %2: "CONFIG" komutundan sonra 5 sn içinde yapılandırma gelmedi</translation>
+        <translation>%1: %2: &quot;CONFIG&quot; komutundan sonra 5 sn içinde yapılandırma gelmedi</translation>
     </message>
 </context>
 <context>
@@ -1336,7 +1347,7 @@ Cihazı takıp yenile düğmesine dokunun ya da "Tüm seri portları göster" se
     <name>qv::FirmwareFile</name>
     <message>
         <source>Could not read %1: %2</source>
-        <extracomment>%1 is a file name, %2 the system's reason</extracomment>
+        <extracomment>%1 is a file name, %2 the system&apos;s reason</extracomment>
         <translation>%1 okunamadı: %2</translation>
     </message>
     <message>
@@ -1411,12 +1422,12 @@ Cihazı takıp yenile düğmesine dokunun ya da "Tüm seri portları göster" se
     </message>
     <message>
         <source>Put a Scala tuning file (.scl) on the keys or into a preset</source>
-        <extracomment>"Keys" are the controller's twelve piano keys; a preset is a stored set of their values</extracomment>
+        <extracomment>&quot;Keys&quot; are the controller&apos;s twelve piano keys; a preset is a stored set of their values</extracomment>
         <translation>Bir Scala akort dosyasını (.scl) tuşlara ya da bir ön ayara yerleştir</translation>
     </message>
     <message>
         <source>Write the keys or a preset as a Scala tuning file (.scl)</source>
-        <extracomment>"Keys" are the controller's twelve piano keys; a preset is a stored set of their values</extracomment>
+        <extracomment>&quot;Keys&quot; are the controller&apos;s twelve piano keys; a preset is a stored set of their values</extracomment>
         <translation>Tuşları ya da bir ön ayarı Scala akort dosyası (.scl) olarak yaz</translation>
     </message>
     <message>
@@ -1429,7 +1440,7 @@ Cihazı takıp yenile düğmesine dokunun ya da "Tüm seri portları göster" se
     </message>
     <message>
         <source>Scala scales (*.scl)</source>
-        <extracomment>The file filters: keep "(*.scl)" and "(*)" as they are</extracomment>
+        <extracomment>The file filters: keep &quot;(*.scl)&quot; and &quot;(*)&quot; as they are</extracomment>
         <translation>Scala dizileri (*.scl)</translation>
     </message>
     <message>
@@ -1448,7 +1459,7 @@ Cihazı takıp yenile düğmesine dokunun ya da "Tüm seri portları göster" se
         <translation>%1: %2 bayttan büyük</translation>
     </message>
     <message>
-        <source>the kept image's record is malformed</source>
+        <source>the kept image&apos;s record is malformed</source>
         <translation>saklanan görüntünün kaydı bozuk</translation>
     </message>
     <message>
@@ -1472,14 +1483,14 @@ Cihazı takıp yenile düğmesine dokunun ya da "Tüm seri portları göster" se
     </message>
     <message>
         <source>degree %1 (%2, line %3)</source>
-        <extracomment>%1 is the degree's number, %2 the degree as the file writes it (3/2, 701.955), %3 a line number</extracomment>
+        <extracomment>%1 is the degree&apos;s number, %2 the degree as the file writes it (3/2, 701.955), %3 a line number</extracomment>
         <translation>%1. derece (%2, satır %3)</translation>
     </message>
     <message numerus="yes">
         <source>The scale has %n notes, its 1/1 and %1 degrees below the period; twelve keys hold at most twelve.</source>
-        <extracomment>%n counts the scale's notes; %1 is the number of its degrees, one fewer</extracomment>
+        <extracomment>%n counts the scale&apos;s notes; %1 is the number of its degrees, one fewer</extracomment>
         <translation>
-            <numerusform>Dizide %n nota var: 1/1'i ve periyodun altındaki %1 derecesi; on iki tuş en çok on iki nota tutar.</numerusform>
+            <numerusform>Dizide %n nota var: 1/1&apos;i ve periyodun altındaki %1 derecesi; on iki tuş en çok on iki nota tutar.</numerusform>
         </translation>
     </message>
     <message>
@@ -1522,7 +1533,7 @@ Cihazı takıp yenile düğmesine dokunun ya da "Tüm seri portları göster" se
     </message>
     <message>
         <source>the snapshot of %1</source>
-        <extracomment>Completes "Undo restore of %1"; %1 is when the snapshot was taken</extracomment>
+        <extracomment>Completes &quot;Undo restore of %1&quot;; %1 is when the snapshot was taken</extracomment>
         <translation>%1 tarihli anlık görüntü</translation>
     </message>
 </context>
@@ -1553,7 +1564,7 @@ Cihazı takıp yenile düğmesine dokunun ya da "Tüm seri portları göster" se
     </message>
     <message>
         <source>Key 1</source>
-        <extracomment>The setting that chooses the keyboard mode, named so on the controller; "Key" is not a musical key</extracomment>
+        <extracomment>The setting that chooses the keyboard mode, named so on the controller; &quot;Key&quot; is not a musical key</extracomment>
         <translation>Klavye Modu</translation>
     </message>
     <message>
@@ -1569,22 +1580,22 @@ Cihazı takıp yenile düğmesine dokunun ya da "Tüm seri portları göster" se
         <translation>İzin reddedildi: bu portu yalnızca root açabilir. QV kontrolcü içinse qv-editor paketini yükleyin; paketin udev kuralı, oturum açmış kullanıcının portu açmasına izin verir. Ardından kontrolcüyü çıkarıp yeniden takın.</translation>
     </message>
     <message>
-        <source>Permission denied: the port belongs to the group "%1". Join it with "sudo usermod -aG %1 $USER" and log in again, or, for the QV controller, install the qv-editor package, whose udev rule lets the logged-in user open it.</source>
+        <source>Permission denied: the port belongs to the group &quot;%1&quot;. Join it with &quot;sudo usermod -aG %1 $USER&quot; and log in again, or, for the QV controller, install the qv-editor package, whose udev rule lets the logged-in user open it.</source>
         <extracomment>%1 is the name of a system group, such as dialout</extracomment>
-        <translation>İzin reddedildi: port "%1" grubuna ait. "sudo usermod -aG %1 $USER" ile bu gruba katılıp yeniden oturum açın ya da QV kontrolcü için qv-editor paketini yükleyin; paketin udev kuralı, oturum açmış kullanıcının portu açmasına izin verir.</translation>
+        <translation>İzin reddedildi: port &quot;%1&quot; grubuna ait. &quot;sudo usermod -aG %1 $USER&quot; ile bu gruba katılıp yeniden oturum açın ya da QV kontrolcü için qv-editor paketini yükleyin; paketin udev kuralı, oturum açmış kullanıcının portu açmasına izin verir.</translation>
     </message>
     <message>
         <source>The port is busy: another program has it open, or ModemManager is still probing the new port. Close that program, or wait a few seconds, and try again.</source>
         <translation>Port meşgul: başka bir program portu açık tutuyor ya da ModemManager yeni portu hâlâ yokluyor. O programı kapatın ya da birkaç saniye bekleyin ve yeniden deneyin.</translation>
     </message>
     <message>
-        <source>"%1" (process %2)</source>
-        <extracomment>%1 is a program's name, %2 its process number</extracomment>
-        <translation>"%1" (süreç %2)</translation>
+        <source>&quot;%1&quot; (process %2)</source>
+        <extracomment>%1 is a program&apos;s name, %2 its process number</extracomment>
+        <translation>&quot;%1&quot; (süreç %2)</translation>
     </message>
     <message numerus="yes">
         <source>The port is busy: %1 have it open.</source>
-        <extracomment>%1 lists programs by name and process number: "ModemManager" (812), "minicom" (4410)</extracomment>
+        <extracomment>%1 lists programs by name and process number: &quot;ModemManager&quot; (812), &quot;minicom&quot; (4410)</extracomment>
         <translation>
             <numerusform>Port meşgul: %1 portu açık tutuyor.</numerusform>
         </translation>
@@ -1595,7 +1606,7 @@ Cihazı takıp yenile düğmesine dokunun ya da "Tüm seri portları göster" se
     </message>
     <message>
         <source>%1 ModemManager probes new ports for a few seconds: try again then, or install the qv-editor package, whose udev rule keeps ModemManager away from the QV controller.</source>
-        <translation>%1 ModemManager yeni portları birkaç saniye boyunca yoklar: birkaç saniye sonra yeniden deneyin ya da qv-editor paketini yükleyin; paketin udev kuralı ModemManager'ı QV kontrolcüden uzak tutar.</translation>
+        <translation>%1 ModemManager yeni portları birkaç saniye boyunca yoklar: birkaç saniye sonra yeniden deneyin ya da qv-editor paketini yükleyin; paketin udev kuralı ModemManager&apos;ı QV kontrolcüden uzak tutar.</translation>
     </message>
     <message>
         <source>%1 Close that program and try again.</source>
@@ -1607,7 +1618,7 @@ Cihazı takıp yenile düğmesine dokunun ya da "Tüm seri portları göster" se
     </message>
     <message>
         <source>The system said: %1 (error %2).</source>
-        <extracomment>%1 is the system's own words for the error, %2 its number</extracomment>
+        <extracomment>%1 is the system&apos;s own words for the error, %2 its number</extracomment>
         <translation>Sistemin yanıtı: %1 (hata %2).</translation>
     </message>
 </context>
@@ -1628,15 +1639,15 @@ Cihazı takıp yenile düğmesine dokunun ya da "Tüm seri portları göster" se
         <translation>USB ürün kimliği %1, ne 8161 ne de 1001</translation>
     </message>
     <message>
-        <source>no "QV-USB" in its USB product or description</source>
-        <translation>USB ürün adında ya da açıklamasında "QV-USB" yok</translation>
+        <source>no &quot;QV-USB&quot; in its USB product or description</source>
+        <translation>USB ürün adında ya da açıklamasında &quot;QV-USB&quot; yok</translation>
     </message>
     <message>
-        <source>No serial ports found. A QV controller shows up with USB vendor id 303a, product id 8161 or 1001, and "QV-USB" in its USB product or description.</source>
-        <translation>Seri port bulunamadı. Bir QV kontrolcü; USB üretici kimliği 303a, ürün kimliği 8161 ya da 1001 olan ve USB ürün adında ya da açıklamasında "QV-USB" geçen bir port olarak görünür.</translation>
+        <source>No serial ports found. A QV controller shows up with USB vendor id 303a, product id 8161 or 1001, and &quot;QV-USB&quot; in its USB product or description.</source>
+        <translation>Seri port bulunamadı. Bir QV kontrolcü; USB üretici kimliği 303a, ürün kimliği 8161 ya da 1001 olan ve USB ürün adında ya da açıklamasında &quot;QV-USB&quot; geçen bir port olarak görünür.</translation>
     </message>
     <message>
-        <source>a controller in update mode (the chip's boot loader)</source>
+        <source>a controller in update mode (the chip&apos;s boot loader)</source>
         <translation>güncelleme modunda bir kontrolcü (yongasının önyükleyicisi)</translation>
     </message>
     <message>
@@ -1646,7 +1657,7 @@ Cihazı takıp yenile düğmesine dokunun ya da "Tüm seri portları göster" se
     </message>
     <message>
         <source>picked after %1, which %2 connects to first</source>
-        <extracomment>%1 is a port's name, %2 the program ("the editor", "qvctl")</extracomment>
+        <extracomment>%1 is a port&apos;s name, %2 the program (&quot;the editor&quot;, &quot;qvctl&quot;)</extracomment>
         <translation>%1 portundan sonra seçilir; %2 önce %1 portuna bağlanır</translation>
     </message>
     <message>
@@ -1660,7 +1671,7 @@ Cihazı takıp yenile düğmesine dokunun ya da "Tüm seri portları göster" se
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>%1 is a port's name, %2 whether it is taken and why</extracomment>
+        <extracomment>%1 is a port&apos;s name, %2 whether it is taken and why</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
@@ -1678,24 +1689,24 @@ Cihazı takıp yenile düğmesine dokunun ya da "Tüm seri portları göster" se
     </message>
     <message>
         <source>%1 is the port that %2 connects to by itself.</source>
-        <extracomment>%1 is a port's name, %2 the program ("the editor", "qvctl")</extracomment>
+        <extracomment>%1 is a port&apos;s name, %2 the program (&quot;the editor&quot;, &quot;qvctl&quot;)</extracomment>
         <translation>%2 kendiliğinden %1 portuna bağlanır.</translation>
     </message>
     <message>
         <source>%1 is a controller waiting in update mode; %2.</source>
-        <extracomment>%1 is a port's name, %2 how to bring the controller back</extracomment>
+        <extracomment>%1 is a port&apos;s name, %2 how to bring the controller back</extracomment>
         <translation>%1 üzerinde güncelleme modunda bekleyen bir kontrolcü var; %2.</translation>
     </message>
     <message>
-        <source>No port looks like a QV controller, which needs USB vendor id 303a, product id 8161 or 1001, and "QV-USB" in its USB product or description.</source>
-        <translation>Hiçbir port bir QV kontrolcüye benzemiyor. Bir QV kontrolcünün USB üretici kimliği 303a, ürün kimliği 8161 ya da 1001 olmalı ve USB ürün adında ya da açıklamasında "QV-USB" bulunmalı.</translation>
+        <source>No port looks like a QV controller, which needs USB vendor id 303a, product id 8161 or 1001, and &quot;QV-USB&quot; in its USB product or description.</source>
+        <translation>Hiçbir port bir QV kontrolcüye benzemiyor. Bir QV kontrolcünün USB üretici kimliği 303a, ürün kimliği 8161 ya da 1001 olmalı ve USB ürün adında ya da açıklamasında &quot;QV-USB&quot; bulunmalı.</translation>
     </message>
 </context>
 <context>
     <name>qv::QVEditorApp</name>
     <message>
         <source>QV Editor</source>
-        <extracomment>The program's name, in the window's title; keep it unless your script writes it otherwise</extracomment>
+        <extracomment>The program&apos;s name, in the window&apos;s title; keep it unless your script writes it otherwise</extracomment>
         <translation>QV Editor</translation>
     </message>
 </context>
@@ -1714,12 +1725,12 @@ Cihazı takıp yenile düğmesine dokunun ya da "Tüm seri portları göster" se
     </message>
     <message>
         <source>%1 matches the controller on %2; nothing was written</source>
-        <extracomment>%1 is a file name or "the backup", %2 the name of a serial port</extracomment>
+        <extracomment>%1 is a file name or &quot;the backup&quot;, %2 the name of a serial port</extracomment>
         <translation>%1, %2 üzerindeki kontrolcüyle aynı; hiçbir şey yazılmadı</translation>
     </message>
     <message>
         <source>restored %1 to the controller on %2: %3; the controller reads them back as written</source>
-        <extracomment>%1 is a file name or "the backup", %2 the name of a serial port, %3 a summary of the changes</extracomment>
+        <extracomment>%1 is a file name or &quot;the backup&quot;, %2 the name of a serial port, %3 a summary of the changes</extracomment>
         <translation>%1, %2 üzerindeki kontrolcüye geri yüklendi: %3; kontrolcü bunları yazıldığı gibi geri okuyor</translation>
     </message>
     <message>
@@ -1734,7 +1745,7 @@ Cihazı takıp yenile düğmesine dokunun ya da "Tüm seri portları göster" se
     </message>
     <message>
         <source>%1%2: wrote %3, reads %4</source>
-        <extracomment>%1 is "Preset 4 · " or nothing, %2 a setting's name, %3 the value written, %4 the value read back</extracomment>
+        <extracomment>%1 is &quot;Preset 4 · &quot; or nothing, %2 a setting&apos;s name, %3 the value written, %4 the value read back</extracomment>
         <translation>%1%2: yazılan %3, okunan %4</translation>
     </message>
 </context>
@@ -1757,12 +1768,12 @@ Cihazı takıp yenile düğmesine dokunun ya da "Tüm seri portları göster" se
         <translation>%1. derece eksik; %2</translation>
     </message>
     <message>
-        <source>'%1' is not a degree; %2</source>
-        <translation>'%1' bir derece değil; %2</translation>
+        <source>&apos;%1&apos; is not a degree; %2</source>
+        <translation>&apos;%1&apos; bir derece değil; %2</translation>
     </message>
     <message>
         <source>%1 cents is too far from the 1/1 (at most %2 cents either way)</source>
-        <translation>%1 sent, 1/1'den çok uzak (iki yönde de en çok %2 sent)</translation>
+        <translation>%1 sent, 1/1&apos;den çok uzak (iki yönde de en çok %2 sent)</translation>
     </message>
     <message>
         <source>the ratio %1 divides by zero</source>
@@ -1777,8 +1788,8 @@ Cihazı takıp yenile düğmesine dokunun ya da "Tüm seri portları göster" se
         <translation>%1 oranı negatif</translation>
     </message>
     <message>
-        <source>'%1' is not a number of degrees</source>
-        <translation>'%1' bir derece sayısı değil</translation>
+        <source>&apos;%1&apos; is not a number of degrees</source>
+        <translation>&apos;%1&apos; bir derece sayısı değil</translation>
     </message>
     <message>
         <source>%1 degrees are more than any file holds</source>
@@ -1818,7 +1829,7 @@ Cihazı takıp yenile düğmesine dokunun ya da "Tüm seri portları göster" se
     </message>
     <message>
         <source>%1 is larger than 1 MB, which no scale file is.</source>
-        <translation>%1, 1 MB'tan büyük; hiçbir dizi dosyası bu kadar büyük değildir.</translation>
+        <translation>%1, 1 MB&apos;tan büyük; hiçbir dizi dosyası bu kadar büyük değildir.</translation>
     </message>
 </context>
 <context>
@@ -1890,7 +1901,7 @@ Cihazı takıp yenile düğmesine dokunun ya da "Tüm seri portları göster" se
     </message>
     <message>
         <source>%1 value</source>
-        <extracomment>%1 is the name of a piano key (C, C#): the key's value in cents</extracomment>
+        <extracomment>%1 is the name of a piano key (C, C#): the key&apos;s value in cents</extracomment>
         <translation>%1 değeri</translation>
     </message>
     <message>
@@ -1915,12 +1926,12 @@ Cihazı takıp yenile düğmesine dokunun ya da "Tüm seri portları göster" se
     </message>
     <message>
         <source>Preset %1 · </source>
-        <extracomment>Before the rows of a preset's setting; %1 is the preset's number</extracomment>
+        <extracomment>Before the rows of a preset&apos;s setting; %1 is the preset&apos;s number</extracomment>
         <translation>Ön ayar %1 · </translation>
     </message>
     <message>
         <source>Name</source>
-        <extracomment>A preset's name</extracomment>
+        <extracomment>A preset&apos;s name</extracomment>
         <translation>Ad</translation>
     </message>
     <message>
@@ -1930,8 +1941,15 @@ Cihazı takıp yenile düğmesine dokunun ya da "Tüm seri portları göster" se
     </message>
     <message>
         <source>Harmony scale</source>
-        <extracomment>The harmony's scale (a set of notes)</extracomment>
+        <extracomment>The harmony&apos;s scale (a set of notes)</extracomment>
         <translation>Armoni dizisi</translation>
+    </message>
+</context>
+<context>
+    <name>qv::StartMessageHold</name>
+    <message>
+        <source>QV_Editor: no display could be opened; the editor needs a graphical session (qvctl works without one).</source>
+        <translation>QV_Editor: hiçbir ekran açılamadı; düzenleyicinin grafik bir oturuma ihtiyacı var (qvctl onsuz çalışır).</translation>
     </message>
 </context>
 <context>
@@ -2026,7 +2044,7 @@ Cihazı takıp yenile düğmesine dokunun ya da "Tüm seri portları göster" se
     </message>
     <message>
         <source>Could not write %1: %2</source>
-        <extracomment>%1 is the file's path, %2 why it could not be written</extracomment>
+        <extracomment>%1 is the file&apos;s path, %2 why it could not be written</extracomment>
         <translation>%1 yazılamadı: %2</translation>
     </message>
 </context>
@@ -2034,17 +2052,17 @@ Cihazı takıp yenile düğmesine dokunun ya da "Tüm seri portları göster" se
     <name>qv::TuningImportDialog</name>
     <message>
         <source>Tonic (1/1)</source>
-        <extracomment>The piano key that the scale's first degree (its 1/1) is placed on</extracomment>
+        <extracomment>The piano key that the scale&apos;s first degree (its 1/1) is placed on</extracomment>
         <translation>Karar (1/1)</translation>
     </message>
     <message>
         <source>Into</source>
-        <extracomment>Where the scale's keys go: the keys or one of the presets</extracomment>
+        <extracomment>Where the scale&apos;s keys go: the keys or one of the presets</extracomment>
         <translation>Hedef</translation>
     </message>
     <message>
         <source>Send</source>
-        <extracomment>Sends the scale's keys to the controller</extracomment>
+        <extracomment>Sends the scale&apos;s keys to the controller</extracomment>
         <translation>Gönder</translation>
     </message>
     <message>
@@ -2069,7 +2087,7 @@ Cihazı takıp yenile düğmesine dokunun ya da "Tüm seri portları göster" se
     </message>
     <message>
         <source>Preset %1: %2</source>
-        <extracomment>%1 is the preset's number, %2 the name it was stored under</extracomment>
+        <extracomment>%1 is the preset&apos;s number, %2 the name it was stored under</extracomment>
         <translation>Ön ayar %1: %2</translation>
     </message>
 </context>
@@ -2120,12 +2138,12 @@ Cihazı takıp yenile düğmesine dokunun ya da "Tüm seri portları göster" se
     </message>
     <message>
         <source>Undo keyboard mode</source>
-        <extracomment>The controller's keyboard mode, chosen from a list of modes that it supplies</extracomment>
+        <extracomment>The controller&apos;s keyboard mode, chosen from a list of modes that it supplies</extracomment>
         <translation>Geri al: klavye modu</translation>
     </message>
     <message>
         <source>Undo pitch range</source>
-        <extracomment>The controller's pitch range setting</extracomment>
+        <extracomment>The controller&apos;s pitch range setting</extracomment>
         <translation>Geri al: bükme aralığı</translation>
     </message>
     <message>
@@ -2214,12 +2232,12 @@ Cihazı takıp yenile düğmesine dokunun ya da "Tüm seri portları göster" se
     </message>
     <message>
         <source>Redo keyboard mode</source>
-        <extracomment>The controller's keyboard mode, chosen from a list of modes that it supplies</extracomment>
+        <extracomment>The controller&apos;s keyboard mode, chosen from a list of modes that it supplies</extracomment>
         <translation>Yinele: klavye modu</translation>
     </message>
     <message>
         <source>Redo pitch range</source>
-        <extracomment>The controller's pitch range setting</extracomment>
+        <extracomment>The controller&apos;s pitch range setting</extracomment>
         <translation>Yinele: bükme aralığı</translation>
     </message>
     <message>
@@ -2276,10 +2294,10 @@ Cihazı takıp yenile düğmesine dokunun ya da "Tüm seri portları göster" se
     <name>qv::UpdateCommand</name>
     <message>
         <source>The update stopped while the firmware was being written.
-The controller will wait in update mode, also after you unplug it: "qvctl update" installs the firmware again.</source>
-        <extracomment>"update mode": the controller's boot loader, where it waits for new firmware</extracomment>
+The controller will wait in update mode, also after you unplug it: &quot;qvctl update&quot; installs the firmware again.</source>
+        <extracomment>&quot;update mode&quot;: the controller&apos;s boot loader, where it waits for new firmware</extracomment>
         <translation>Güncelleme, aygıt yazılımı yazılırken durdu.
-Kontrolcü, çıkarıp taksanız da güncelleme modunda bekleyecek: "qvctl update" aygıt yazılımını yeniden yükler.</translation>
+Kontrolcü, çıkarıp taksanız da güncelleme modunda bekleyecek: &quot;qvctl update&quot; aygıt yazılımını yeniden yükler.</translation>
     </message>
 </context>
 <context>
@@ -2307,7 +2325,7 @@ Please contact support.</source>
 Lütfen destek ekibiyle iletişime geçin.</translation>
     </message>
     <message>
-        <source>Could not save a backup of your device's settings, so the update did not start.
+        <source>Could not save a backup of your device&apos;s settings, so the update did not start.
 The update log says why.</source>
         <translation>Cihazınızın ayarlarının yedeği kaydedilemedi; bu yüzden güncelleme başlamadı.
 Nedenini güncelleme günlüğünde bulabilirsiniz.</translation>
@@ -2325,12 +2343,12 @@ Please make sure you follow the steps correctly and try again.</source>
 Lütfen adımları doğru izlediğinizden emin olup yeniden deneyin.</translation>
     </message>
     <message>
-        <source>esptool was not found: see "esptool" in the README.</source>
-        <translation>esptool bulunamadı: README dosyasındaki "esptool" bölümüne bakın.</translation>
+        <source>esptool was not found: see &quot;esptool&quot; in the README.</source>
+        <translation>esptool bulunamadı: README dosyasındaki &quot;esptool&quot; bölümüne bakın.</translation>
     </message>
     <message>
-        <source>esptool does not run: see "esptool" in the README.</source>
-        <translation>esptool çalışmıyor: README dosyasındaki "esptool" bölümüne bakın.</translation>
+        <source>esptool does not run: see &quot;esptool&quot; in the README.</source>
+        <translation>esptool çalışmıyor: README dosyasındaki &quot;esptool&quot; bölümüne bakın.</translation>
     </message>
     <message>
         <source>To bring the device back, unplug it and plug it in again.</source>
@@ -2338,9 +2356,9 @@ Lütfen adımları doğru izlediğinizden emin olup yeniden deneyin.</translatio
     </message>
     <message>
         <source>The update stopped while the firmware was being written.
-The device will wait in update mode, also after you unplug it: "Connect" installs the firmware again from the connect screen.</source>
+The device will wait in update mode, also after you unplug it: &quot;Connect&quot; installs the firmware again from the connect screen.</source>
         <translation>Güncelleme, aygıt yazılımı yazılırken durdu.
-Cihaz, çıkarıp taksanız da güncelleme modunda bekleyecek: bağlantı ekranındaki "Bağlan" aygıt yazılımını yeniden yükler.</translation>
+Cihaz, çıkarıp taksanız da güncelleme modunda bekleyecek: bağlantı ekranındaki &quot;Bağlan&quot; aygıt yazılımını yeniden yükler.</translation>
     </message>
     <message>
         <source>The device did not answer in update mode on %1.
@@ -2368,7 +2386,7 @@ Bu cihaz için hazırlanmış aygıt yazılımı görüntüsünü (.bin) seçin.
     <name>qv::UpdatePhaseView</name>
     <message>
         <source>Up to Date</source>
-        <extracomment>The controller's firmware is the newest</extracomment>
+        <extracomment>The controller&apos;s firmware is the newest</extracomment>
         <translation>Güncel</translation>
     </message>
     <message>
@@ -2417,8 +2435,8 @@ Bu cihaz için hazırlanmış aygıt yazılımı görüntüsünü (.bin) seçin.
     </message>
     <message>
         <source>Click Update to install it on your device.</source>
-        <extracomment>"Update" names the button as it is written</extracomment>
-        <translation>Cihazınıza yüklemek için Güncelle'ye tıklayın.</translation>
+        <extracomment>&quot;Update&quot; names the button as it is written</extracomment>
+        <translation>Cihazınıza yüklemek için Güncelle&apos;ye tıklayın.</translation>
     </message>
     <message>
         <source>Writing the firmware: %1 %</source>
@@ -2455,13 +2473,13 @@ Cihazınız kendiliğinden yeniden bağlanacak.</translation>
     </message>
     <message>
         <source>the built-in default</source>
-        <extracomment>Where the update server's URL came from, as in "Update server URL from the built-in default must be …"</extracomment>
+        <extracomment>Where the update server&apos;s URL came from, as in &quot;Update server URL from the built-in default must be …&quot;</extracomment>
         <translation>yerleşik varsayılan</translation>
     </message>
     <message>
-        <source>Update server URL from %1 must be an https URL ending in "/", without a user name or password: %2</source>
+        <source>Update server URL from %1 must be an https URL ending in &quot;/&quot;, without a user name or password: %2</source>
         <extracomment>%1 is where the URL came from (an option, a variable, the built-in default), %2 the URL</extracomment>
-        <translation>%1 kaynağından gelen güncelleme sunucusu URL'si, "/" ile biten, kullanıcı adı ya da parola içermeyen bir https URL'si olmalı: %2</translation>
+        <translation>%1 kaynağından gelen güncelleme sunucusu URL&apos;si, &quot;/&quot; ile biten, kullanıcı adı ya da parola içermeyen bir https URL&apos;si olmalı: %2</translation>
     </message>
 </context>
 </TS>
