@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 #include <csignal>
 #include <memory>
@@ -270,6 +271,16 @@ void QvctlTest::languageChangesTheMessagesNotTheDump()
                  && !turkish.err.contains(QLatin1String("Unknown option")),
              qPrintable(turkish.describe()));
 
+    // qvctl's own words, from the Turkish catalogue built into the program.
+    QTranslator catalogue;
+    QVERIFY(catalogue.load(QStringLiteral(":/i18n/qveditor_tr.qm")));
+    const QString expected =
+        catalogue.translate("QvctlSend", "\"%1\" is no edit: the digit must be 0 or 1").arg(QStringLiteral("T 2"));
+    QVERIFY(!expected.isEmpty() && !expected.contains(QLatin1String("is no edit")));
+    const Run refused = qvctl({QStringLiteral("--language"), QStringLiteral("tr"), QStringLiteral("send"),
+                               QStringLiteral("T"), QStringLiteral("2")});
+    QVERIFY2(refused.exitCode == 2 && refused.err.contains(expected), qPrintable(refused.describe()));
+
     for (const QStringList &dump :
          {QStringList{QStringLiteral("dump")}, QStringList{QStringLiteral("dump"), QStringLiteral("--json")}}) {
         const Run plain = qvctl(dump);
@@ -431,8 +442,7 @@ void QvctlTest::silentControllerFailsEveryCommand()
         devices.push_back(std::make_unique<SimulatedDevice>());
         devices.back()->setSilent(true);
         qv::testbed::attachDevice(port, devices.back().get());
-        processes.push_back(
-            std::make_unique<QvctlProcess>(commands[i] + QStringList{"--port", port->systemName()}));
+        processes.push_back(std::make_unique<QvctlProcess>(commands[i] + QStringList{"--port", port->systemName()}));
     }
     for (int i = 0; i < commands.size(); ++i) {
         const Run run = processes[i]->finish();
