@@ -1,10 +1,11 @@
 #include "tools/screenshots/update_screenshots.h"
 
-#include "app/widgets/modal_overlay.h"
 #include "app/update/update_phase_view.h"
+#include "app/widgets/modal_overlay.h"
 #include "core/update/esptool_output.h"
 #include "core/update/failure_texts.h"
 
+#include <QCoreApplication>
 #include <QList>
 
 namespace {
@@ -22,15 +23,15 @@ struct Shot {
 bool saveUpdateScreenshots(QWidget *window, QWidget *dialogHost,
                            const std::function<bool(QWidget *window, const QString &name)> &save)
 {
-    const QString updating = QStringLiteral("Updating... do not disconnect your device\n");
+    // The program's own texts, in the language installed for the pictures.
+    const auto sequence = [](const char *source) { return QCoreApplication::translate("qv::UpdateSequence", source); };
+    const QString updating = sequence("Updating... do not disconnect your device") + u'\n';
     const QList<Shot> shots = {
         {Phase::checking, QString(), QStringLiteral("update_checking.png")},
         {Phase::upToDate, QString(), QStringLiteral("update_up_to_date.png")},
-        {Phase::checkError,
-         QStringLiteral("Could not reach the update server.\nCheck your internet connection and try again."),
-         QStringLiteral("update_check_failed.png")},
+        {Phase::checkError, qv::failureText::serverUnreachable.translated(), QStringLiteral("update_check_failed.png")},
         {Phase::confirm, QString(), QStringLiteral("update_confirm.png")},
-        {Phase::flashing, QStringLiteral("Restarting device in update mode..."),
+        {Phase::flashing, sequence("Restarting device in update mode..."),
          QStringLiteral("update_flashing_restarting.png")},
         // Half of the write as esptool 4, 5.0 to 5.2 and later 5.x print it to a pipe.
         {Phase::flashing, updating + qv::esptoolLineForDisplay(QStringLiteral("Writing at 0x00031000... (50 %)")),
@@ -45,15 +46,13 @@ bool saveUpdateScreenshots(QWidget *window, QWidget *dialogHost,
              + qv::esptoolLineForDisplay(QStringLiteral("Writing at 0x00031000 ") + QString(15, QChar(0x2501))
                                          + QString(15, u' ') + QStringLiteral("  50.0% 75776/151552 bytes... ")),
          QStringLiteral("update_flashing_esptool5_drawn_half.png")},
-        {Phase::success, QStringLiteral("Update successfully installed.\nYour device will reconnect automatically."),
+        {Phase::success, sequence("Update successfully installed.\nYour device will reconnect automatically."),
          QStringLiteral("update_success.png")},
-        {Phase::failure,
-         QStringLiteral("Could not connect to the device.\nPlease make sure you follow the steps correctly and try "
-                        "again.\nTo bring the device back, unplug it and plug it in again."),
+        {Phase::failure, qv::ShownText::lines({qv::failureText::flashFailed, qv::failureText::replugHint}).translated(),
          QStringLiteral("update_failure.png")},
-        {Phase::failure, QStringLiteral("esptool was not found: see \"esptool\" in the README."),
-         QStringLiteral("update_esptool_missing.png")},
-        {Phase::failure, qv::failureText::interruptedWrite, QStringLiteral("update_failure_interrupted.png")},
+        {Phase::failure, qv::failureText::esptoolMissing.translated(), QStringLiteral("update_esptool_missing.png")},
+        {Phase::failure, qv::failureText::interruptedWrite.translated(),
+         QStringLiteral("update_failure_interrupted.png")},
     };
 
     bool ok = true;
