@@ -144,7 +144,7 @@ void BootLoaderPanel::redraw()
         m_text->setText(tr("A QV-USB device is waiting in update mode on %1. Its firmware does not start, as after "
                            "an update that stopped partway, so it stays in update mode at every plug-in.\n"
                            "\"Install %2\" writes the firmware kept from the last download (%3 %2) to it.")
-                            .arg(isolated(port), isolated(m_kept->version), isolated(m_kept->model)));
+                            .arg(isolated(port), m_kept->version, m_kept->model));
     } else {
         m_installButton->setText(tr("Choose Firmware File"));
         //: %1 is the name of a serial port, such as /dev/ttyACM1; "Choose Firmware File" names the button as it is

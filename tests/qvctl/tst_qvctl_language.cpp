@@ -228,7 +228,7 @@ void QvctlLanguageTest::errorsOfACommandAreTranslated_data()
     QTest::newRow("a line that is no edit")
         << QStringList{"send", "T 2"} << "qvctl: ⟦\"T 2\" is no edit: the digit must be 0 or 1⟧\n";
     QTest::newRow("a port that is not there") << QStringList{"dump", "--port", "/dev/ttyACM7"}
-                                              << "qvctl: ⟦no such port: /dev/ttyACM7 (the ports are /dev/ttyACM0)⟧\n";
+                                              << "qvctl: ⟦no such port: /dev/ttyACM7 (⟦the ports are /dev/ttyACM0⟧)⟧\n";
 }
 
 void QvctlLanguageTest::errorsOfACommandAreTranslated()

@@ -65,8 +65,7 @@ const QList<Row> &rows()
          },
          {},
          {},
-         {"Preset 4 · Name: \"Bayati\" → \"Night\"", "Preset 4 · C value: -50 → 11",
-          "Preset 4 · B value: -10 → -11"},
+         {"Preset 4 · Name: \"Bayati\" → \"Night\"", "Preset 4 · C value: -50 → 11", "Preset 4 · B value: -10 → -11"},
          {"PN 3 Night", "PV 3 11 2 9 -50 -18 -50 -4 -50 10 17 -50 -11", "PS 3 0 1 1 0 1 0 1 0 1 1 0 1", "CONFIG"},
          "Written: the controller reads every setting back as written."},
         {"a refused value",
@@ -171,7 +170,7 @@ void ConfigurationFilesTest::menuAtTheEndOfTheToolbar()
     for (const QAction *action : button->menu()->actions())
         entries.append(action->text() + u' ' + action->shortcut().toString());
     QCOMPARE(entries, (QList<QString>{"Save configuration… Ctrl+S", "Open configuration… Ctrl+O", "Undo Ctrl+Z",
-                                      "Redo Ctrl+Shift+Z", "History… Ctrl+H"}));
+                                      "Redo Ctrl+Shift+Z", "History… Ctrl+H", "Language "}));
 
     // Tab reaches it after the refresh button; Return opens the menu,
     // Escape closes it and the focus stays on the button.

@@ -3,13 +3,13 @@
 // controller behind the serial ports.
 
 #include "app/screens/connect_screen.h"
-#include "app/update/boot_loader_panel.h"
+#include "app/screens/device_name_dialog.h"
 #include "app/screens/main_shell.h"
 #include "app/screens/nav_button.h"
 #include "app/screens/page_canvas.h"
 #include "app/screens/screen_stack.h"
 #include "app/screens/top_toolbar.h"
-#include "app/screens/device_name_dialog.h"
+#include "app/update/boot_loader_panel.h"
 #include "app/widgets/isolated_text.h"
 #include "app/widgets/switch_button.h"
 #include "channel/message_endpoint.h"
@@ -173,7 +173,9 @@ void MainWindowTest::toolbarConnectedThenDisconnectedThenReconnectedByTheWatchdo
     QCOMPARE(updateRequests.size(), 1);
 
     // The refresh button sends the keyboard mode again.
-    const auto modeLines = [this] { return m_editor.device().receivedLines().filter(QRegularExpression("^K ")).size(); };
+    const auto modeLines = [this] {
+        return m_editor.device().receivedLines().filter(QRegularExpression("^K ")).size();
+    };
     const qsizetype modesBefore = modeLines();
     QTest::mouseClick(toolbar().refreshButton(), Qt::LeftButton);
     QTRY_COMPARE(modeLines(), modesBefore + 1);
@@ -374,10 +376,10 @@ void MainWindowTest::connectScreenSaysWhenAControllerWaitsInUpdateMode()
     QVERIFY(screen);
     QTRY_VERIFY(screen->bootLoaderPanel()->isVisible());
     QCOMPARE(screen->bootLoaderPanel()->text()->text(),
-             QStringLiteral("A QV-USB device is waiting in update mode on /dev/ttyACM1. Its firmware does not start, "
-                            "as after an update that stopped partway, so it stays in update mode at every plug-in.\n"
-                            "No firmware from an earlier download is kept: \"Choose Firmware File\" writes a "
-                            "firmware image file of yours to it."));
+             "A QV-USB device is waiting in update mode on " + isolated(QStringLiteral("/dev/ttyACM1"))
+                 + ". Its firmware does not start, as after an update that stopped partway, so it stays in update "
+                   "mode at every plug-in.\nNo firmware from an earlier download is kept: \"Choose Firmware File\" "
+                   "writes a firmware image file of yours to it.");
     QCOMPARE(screen->bootLoaderPanel()->installButton()->text(), QStringLiteral("Choose Firmware File"));
     QCOMPARE(screen->emptyLabel()->text(), QString());
 
@@ -397,7 +399,8 @@ void MainWindowTest::connectScreenSaysWhenAControllerWaitsInUpdateMode()
 void MainWindowTest::connectScreenListsEveryPortAndShowsAnOpenFailure()
 {
     m_editor.ports().plug({otherPort(QStringLiteral("/dev/ttyS0"), QStringLiteral("/dev/ttyS0")), nullptr, false});
-    m_editor.ports().plug({otherPort(QStringLiteral("/dev/ttyUSB0"), QStringLiteral("FT232R USB UART")), nullptr, true});
+    m_editor.ports().plug(
+        {otherPort(QStringLiteral("/dev/ttyUSB0"), QStringLiteral("FT232R USB UART")), nullptr, true});
     ConnectScreen *screen = openConnectScreen();
     QTRY_VERIFY(screen->emptyLabel()->isVisible());
 
@@ -445,7 +448,8 @@ void MainWindowTest::connectScreenListsEveryPortAndShowsAnOpenFailure()
 void MainWindowTest::connectScreenIsBusyUntilTheHandshakeFails()
 {
     // Nothing answers behind this port.
-    m_editor.ports().plug({otherPort(QStringLiteral("/dev/ttyUSB0"), QStringLiteral("FT232R USB UART")), nullptr, true});
+    m_editor.ports().plug(
+        {otherPort(QStringLiteral("/dev/ttyUSB0"), QStringLiteral("FT232R USB UART")), nullptr, true});
     ConnectScreen *screen = openConnectScreen();
     QTest::mouseClick(screen->showAllSwitch(), Qt::LeftButton);
     QCOMPARE(screen->ports().size(), 1);
@@ -474,7 +478,8 @@ void MainWindowTest::connectScreenIsBusyUntilTheHandshakeFails()
 
 void MainWindowTest::connectScreenIgnoresAnAttemptThatOutlivesIt()
 {
-    m_editor.ports().plug({otherPort(QStringLiteral("/dev/ttyUSB0"), QStringLiteral("FT232R USB UART")), nullptr, true});
+    m_editor.ports().plug(
+        {otherPort(QStringLiteral("/dev/ttyUSB0"), QStringLiteral("FT232R USB UART")), nullptr, true});
     QPointer<ConnectScreen> screen = openConnectScreen();
     QTest::mouseClick(screen->showAllSwitch(), Qt::LeftButton);
     QTest::mouseClick(screen->portRow(0), Qt::LeftButton);

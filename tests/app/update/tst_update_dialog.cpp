@@ -62,9 +62,10 @@ const QString kUpdating = QStringLiteral("Updating... do not disconnect your dev
 const QString kInterrupted = QStringLiteral(
     "The update stopped while the firmware was being written.\nThe device will wait in update mode, also after you "
     "unplug it: \"Connect\" installs the firmware again from the connect screen.");
-const QString kWaiting = QStringLiteral(
-    "A QV-USB device is waiting in update mode on /dev/ttyACM1. Its firmware does not start, as after an update that "
-    "stopped partway, so it stays in update mode at every plug-in.\n");
+// The port keeps its own direction inside the sentence.
+const QString kWaiting = "A QV-USB device is waiting in update mode on " + qv::isolated(QStringLiteral("/dev/ttyACM1"))
+                         + ". Its firmware does not start, as after an update that stopped partway, so it stays in "
+                           "update mode at every plug-in.\n";
 // Time for the watchdog's tick and the handshake.
 constexpr int kConnectTimeoutMs = 15000;
 // The switch into the boot loader may take three 4-second waits.
