@@ -91,7 +91,7 @@
     <message>
         <source>&quot;tuning import FILE&quot; places the scale of a Scala file (.scl) on the twelve keys or, with --preset, into a preset, with its 1/1 on the key --tonic names: each degree on the key nearest its pitch, with its cents from that key&apos;s equal-tempered pitch as the value (-50 to 49); keys no degree lands on are switched off. --dry-run prints the keys without a controller. &quot;tuning export&quot; prints the keys, or a preset, as a Scala file on standard output. A file that cannot be read or placed is refused with the line and the reason.</source>
         <extracomment>The keys of the controller&apos;s keyboard; a preset is one of its twelve stored sets of key values</extracomment>
-        <translation>يضع &quot;tuning import FILE&quot; سلّم ملف Scala (.scl) على الملامس الاثني عشر، أو مع --preset في إعداد مسبق، ودرجته 1/1 على الملمس الذي يسمّيه --tonic: كل درجة على أقرب ملمس إلى طبقتها، وقيمتها سنتاتها عن طبقة ذلك الملمس في السلّم المعدَّل (من -50 إلى 49)؛ وتُطفأ الملامس التي لا تقع عليها درجة. يطبع --dry-run الملامس دون وحدة تحكم. يطبع &quot;tuning export&quot; الملامس، أو إعدادًا مسبقًا، ملفَّ Scala على المخرج القياسي. يُرفض الملف الذي لا يمكن قراءته أو وضعه، مع ذكر السطر والسبب.</translation>
+        <translation>يضع &quot;tuning import FILE&quot; سلّم ملف Scala (‎.scl) على الملامس الاثني عشر، أو مع --preset في إعداد مسبق، ودرجته 1/1 على الملمس الذي يسمّيه --tonic: كل درجة على أقرب ملمس إلى طبقتها، وقيمتها سنتاتها عن طبقة ذلك الملمس في السلّم المعدَّل (من -50 إلى 49)؛ وتُطفأ الملامس التي لا تقع عليها درجة. يطبع --dry-run الملامس دون وحدة تحكم. يطبع &quot;tuning export&quot; الملامس، أو إعدادًا مسبقًا، ملفَّ Scala على المخرج القياسي. يُرفض الملف الذي لا يمكن قراءته أو وضعه، مع ذكر السطر والسبب.</translation>
     </message>
     <message>
         <source>Displays help on the command line options.</source>
@@ -1493,22 +1493,22 @@ Plug it in and tap refresh, or switch on &quot;Show all serial ports&quot;.</sou
     <message>
         <source>IMPORT .SCL</source>
         <extracomment>Reads a tuning file; .SCL is the Scala file type and stays as it is</extracomment>
-        <translation>استيراد .scl</translation>
+        <translation>استيراد ‎.scl</translation>
     </message>
     <message>
         <source>EXPORT .SCL</source>
         <extracomment>Writes a tuning file; .SCL is the Scala file type and stays as it is</extracomment>
-        <translation>تصدير .scl</translation>
+        <translation>تصدير ‎.scl</translation>
     </message>
     <message>
         <source>Put a Scala tuning file (.scl) on the keys or into a preset</source>
         <extracomment>&quot;Keys&quot; are the controller&apos;s twelve piano keys; a preset is a stored set of their values</extracomment>
-        <translation>ضع ملف دوزان Scala (.scl) على الملامس أو في إعداد مسبق</translation>
+        <translation>ضع ملف دوزان Scala (‎.scl) على الملامس أو في إعداد مسبق</translation>
     </message>
     <message>
         <source>Write the keys or a preset as a Scala tuning file (.scl)</source>
         <extracomment>&quot;Keys&quot; are the controller&apos;s twelve piano keys; a preset is a stored set of their values</extracomment>
-        <translation>اكتب الملامس أو إعدادًا مسبقًا في ملف دوزان Scala (.scl)</translation>
+        <translation>اكتب الملامس أو إعدادًا مسبقًا في ملف دوزان Scala (‎.scl)</translation>
     </message>
     <message>
         <source>Export a Scala file</source>
@@ -2469,9 +2469,9 @@ Unplug it, plug it in again and install again. If it still does not answer, hold
     </message>
     <message>
         <source>This file is not firmware for this device.
-Choose the firmware image (.bin) made for it.</source>
+Choose the firmware image (‎.bin) made for it.</source>
         <translation>هذا الملف ليس برنامجًا ثابتًا لهذا الجهاز.
-اختر صورة البرنامج الثابت (.bin) المعدّة له.</translation>
+اختر صورة البرنامج الثابت (‎.bin) المعدّة له.</translation>
     </message>
 </context>
 <context>

@@ -8,7 +8,6 @@ namespace qv {
 
 namespace {
 
-
 QString shown(const QString &text)
 {
     return u'"' + text + u'"';
@@ -19,9 +18,25 @@ QString shown(qint64 number)
     return QString::number(number);
 }
 
+const QString onText = QStringLiteral("on");
+const QString offText = QStringLiteral("off");
+
 QString shown(bool on)
 {
-    return on ? QStringLiteral("on") : QStringLiteral("off");
+    return on ? onText : offText;
+}
+
+// A value as the user reads it: the harmony's on and off in the user's
+// words, every other value (numbers, quoted names) as it is.
+ShownText shownValue(const SettingComparison &setting, const QString &value)
+{
+    if (setting.setting == Setting::harmonyMode && value == onText)
+        //: The harmony is switched on
+        return ShownText("qv::ConfigurationComparison", QT_TRANSLATE_NOOP("qv::ConfigurationComparison", "on"));
+    if (setting.setting == Setting::harmonyMode && value == offText)
+        //: The harmony is switched off
+        return ShownText("qv::ConfigurationComparison", QT_TRANSLATE_NOOP("qv::ConfigurationComparison", "off"));
+    return ShownText::verbatim(value);
 }
 
 QString shown(const QList<qint64> &numbers)
@@ -174,12 +189,12 @@ ShownText comparisonLine(const SettingComparison &setting, int firstPresetNumber
     if (!setting.differs())
         return ShownText("qv::ConfigurationComparison", QT_TRANSLATE_NOOP("qv::ConfigurationComparison", "%1: %2"))
             .arg(name)
-            .arg(setting.oldValue);
+            .arg(shownValue(setting, setting.oldValue));
     //: %1 is a setting's name, %2 the controller's value, %3 the one that replaces it
     return ShownText("qv::ConfigurationComparison", QT_TRANSLATE_NOOP("qv::ConfigurationComparison", "%1: %2 → %3"))
         .arg(name)
-        .arg(setting.oldValue)
-        .arg(setting.newValue);
+        .arg(shownValue(setting, setting.oldValue))
+        .arg(shownValue(setting, setting.newValue));
 }
 
 ShownText comparisonSummary(const ConfigurationComparison &comparison, int firstPresetNumber)
@@ -191,8 +206,8 @@ ShownText comparisonSummary(const ConfigurationComparison &comparison, int first
         if (setting.setting == Setting::deviceName) {
             deviceName.append(ShownText("qv::ConfigurationComparison",
                                         QT_TRANSLATE_NOOP("qv::ConfigurationComparison", "device name %1 → %2"))
-                                  .arg(setting.oldValue)
-                                  .arg(setting.newValue));
+                                  .arg(shownValue(setting, setting.oldValue))
+                                  .arg(shownValue(setting, setting.newValue)));
             continue;
         }
         if (setting.isPresetSetting()) {
@@ -219,8 +234,8 @@ ShownText comparisonSummary(const ConfigurationComparison &comparison, int first
             parts.append(
                 ShownText("qv::ConfigurationComparison", QT_TRANSLATE_NOOP("qv::ConfigurationComparison", "%1 %2 → %3"))
                     .arg(settingName(setting, firstPresetNumber))
-                    .arg(setting.oldValue)
-                    .arg(setting.newValue));
+                    .arg(shownValue(setting, setting.oldValue))
+                    .arg(shownValue(setting, setting.newValue)));
         }
     }
 
@@ -250,8 +265,8 @@ ShownText notTakenLine(const SettingComparison &setting, int firstPresetNumber)
     return ShownText("qv::ConfigurationComparison",
                      QT_TRANSLATE_NOOP("qv::ConfigurationComparison", "%1: wrote %2, reads %3"))
         .arg(settingName(setting, firstPresetNumber))
-        .arg(setting.newValue)
-        .arg(setting.oldValue);
+        .arg(shownValue(setting, setting.newValue))
+        .arg(shownValue(setting, setting.oldValue));
 }
 
 } // namespace qv
