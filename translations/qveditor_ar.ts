@@ -1164,6 +1164,16 @@ No firmware from an earlier download is kept: &quot;Choose Firmware File&quot; w
         <extracomment>%1 is a setting&apos;s name, %2 the value written, %3 the value the controller reads back</extracomment>
         <translation>%1: كُتب %2، ويُقرأ %3</translation>
     </message>
+    <message>
+        <source>on</source>
+        <extracomment>The harmony is switched on</extracomment>
+        <translation>مُفعَّل</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <extracomment>The harmony is switched off</extracomment>
+        <translation>مُعطَّل</translation>
+    </message>
 </context>
 <context>
     <name>qv::ConfigurationFile</name>
@@ -2469,7 +2479,7 @@ Unplug it, plug it in again and install again. If it still does not answer, hold
     </message>
     <message>
         <source>This file is not firmware for this device.
-Choose the firmware image (‎.bin) made for it.</source>
+Choose the firmware image (.bin) made for it.</source>
         <translation>هذا الملف ليس برنامجًا ثابتًا لهذا الجهاز.
 اختر صورة البرنامج الثابت (‎.bin) المعدّة له.</translation>
     </message>
