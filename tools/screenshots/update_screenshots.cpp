@@ -8,6 +8,8 @@
 #include <QCoreApplication>
 #include <QList>
 
+#include <optional>
+
 namespace {
 
 using Phase = qv::UpdateSequence::Phase;
@@ -16,6 +18,8 @@ struct Shot {
     Phase phase;
     QString message;
     QString name;
+    // How much of the image esptool has written, once it says.
+    std::optional<int> writtenPercent = std::nullopt;
 };
 
 } // namespace
@@ -33,19 +37,12 @@ bool saveUpdateScreenshots(QWidget *window, QWidget *dialogHost,
         {Phase::confirm, QString(), QStringLiteral("update_confirm.png")},
         {Phase::flashing, sequence("Restarting device in update mode..."),
          QStringLiteral("update_flashing_restarting.png")},
-        // Half of the write as esptool 4, 5.0 to 5.2 and later 5.x print it to a pipe.
-        {Phase::flashing, updating + qv::esptoolLineForDisplay(QStringLiteral("Writing at 0x00031000... (50 %)")),
-         QStringLiteral("update_flashing_esptool4_half.png")},
-        {Phase::flashing,
-         updating
-             + qv::esptoolLineForDisplay(QStringLiteral(
-                 "Writing at 0x00031000 [==============>               ]  50.0% 75776/151552 bytes... ")),
-         QStringLiteral("update_flashing_esptool5_half.png")},
-        {Phase::flashing,
-         updating
-             + qv::esptoolLineForDisplay(QStringLiteral("Writing at 0x00031000 ") + QString(15, QChar(0x2501))
-                                         + QString(15, u' ') + QStringLiteral("  50.0% 75776/151552 bytes... ")),
-         QStringLiteral("update_flashing_esptool5_drawn_half.png")},
+        // esptool connects; its line shows until it says how much it wrote.
+        {Phase::flashing, updating + qv::esptoolLineForDisplay(QStringLiteral("Connecting....")),
+         QStringLiteral("update_flashing_connecting.png")},
+        // Half of the write: the dialog's own line and bar, in the user's language.
+        {Phase::flashing, sequence("Updating... do not disconnect your device"),
+         QStringLiteral("update_flashing_half.png"), 50},
         {Phase::success, sequence("Update successfully installed.\nYour device will reconnect automatically."),
          QStringLiteral("update_success.png")},
         {Phase::failure, qv::ShownText::lines({qv::failureText::flashFailed, qv::failureText::replugHint}).translated(),
@@ -59,6 +56,7 @@ bool saveUpdateScreenshots(QWidget *window, QWidget *dialogHost,
     for (const Shot &shot : shots) {
         auto *view = new qv::UpdatePhaseView;
         view->display(shot.phase, shot.message, 1.2, 1.3);
+        view->showWriteProgress(shot.writtenPercent);
         auto *overlay = new qv::ModalOverlay(dialogHost, view, qv::ModalOverlay::OutsideClick::ignored);
         ok &= save(window, shot.name);
         overlay->close();
