@@ -17,6 +17,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace qv {
 
 namespace {
@@ -227,14 +229,17 @@ void ConfigurationPreviewDialog::addHeading(const QString &text)
 
 void ConfigurationPreviewDialog::addRow(const QString &prefix, const ShownChange &change)
 {
+    constexpr int kValueWidth = 200;
     const int row = m_grid->rowCount();
     QLabel *name = label(change.setting.translated(), theme::dimText());
     name->setIndent(prefix.isEmpty() ? 0 : 14);
     QLabel *was = label(change.oldValue.translated(), theme::secondaryText());
     QLabel *becomes = label(change.newValue.translated(), QColor::fromRgb(theme::accentAmber), 13, QFont::DemiBold);
+    // A short value keeps to one line; only a long one (a name) wraps.
     for (QLabel *value : {was, becomes}) {
         value->setWordWrap(true);
-        value->setMaximumWidth(200);
+        value->setMaximumWidth(kValueWidth);
+        value->setMinimumWidth(std::min(kValueWidth, value->fontMetrics().horizontalAdvance(value->text()) + 1));
     }
     m_grid->addWidget(name, row, 0);
     m_grid->addWidget(was, row, 1, Qt::AlignRight);
