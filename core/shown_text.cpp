@@ -1,6 +1,7 @@
 #include "core/shown_text.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QStringList>
 
 namespace qv {
@@ -115,6 +116,11 @@ QString ShownText::text(Language language) const
     return lines.join(u'\n');
 }
 
+bool ShownText::isVerbatim() const
+{
+    return m_lines.size() == 1 && !m_lines.front().source;
+}
+
 QString ShownText::lineText(const Line &line, Language language)
 {
     if (!line.source)
@@ -134,9 +140,15 @@ QString ShownText::lineText(const Line &line, Language language)
         if (found != source)
             words = found;
     }
+    // In a language read right to left, a name, a number or a list of them
+    // keeps its own direction inside the sentence: its signs, quotes and
+    // order stay as written.
+    const bool isolate = language == Language::translated && QLocale().textDirection() == Qt::RightToLeft;
     QStringList arguments;
-    for (const ShownText &argument : line.arguments)
-        arguments.append(argument.text(language));
+    for (const ShownText &argument : line.arguments) {
+        const QString text = argument.text(language);
+        arguments.append(isolate && argument.isVerbatim() ? u'\u2068' + text + u'\u2069' : text);
+    }
     return withArguments(words, arguments);
 }
 

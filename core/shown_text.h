@@ -58,6 +58,8 @@ private:
     };
 
     QString text(Language language) const;
+    // Words that are not ours, and nothing else.
+    bool isVerbatim() const;
     static QString lineText(const Line &line, Language language);
 
     std::vector<Line> m_lines;

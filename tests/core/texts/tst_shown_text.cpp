@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QTest>
+#include <QLocale>
 #include <QTranslator>
 
 using namespace qv;
@@ -33,6 +34,7 @@ private Q_SLOTS:
     void textsInBothLanguages_data();
     void textsInBothLanguages();
     void withoutTranslatorTranslatedIsEnglish();
+    void argumentsKeepTheirDirectionRightToLeft();
     void coreFailuresTranslateWhereShown_data();
     void coreFailuresTranslateWhereShown();
 
@@ -108,6 +110,22 @@ void ShownTextTest::withoutTranslatorTranslatedIsEnglish()
         QCOMPARE(text.translated(), text.english());
     }
     QCOMPARE(ShownText("qv::ShownTextTest", "%n keys", 1, "%n key").translated(), QStringLiteral("1 key"));
+}
+
+// A name or a list of numbers inside an Arabic sentence keeps its own
+// order; the sentence in the sentence is Arabic itself, and English is untouched.
+void ShownTextTest::argumentsKeepTheirDirectionRightToLeft()
+{
+    QLocale::setDefault(QLocale(QLocale::Arabic));
+    const ShownText text = ShownText("qv::ShownTextTest", "%1: %2 (%3)")
+                               .arg(QStringLiteral("/dev/ttyACM0"))
+                               .arg(QStringLiteral("-50 2 9"))
+                               .arg(ShownText("qv::ShownTextTest", "busy"));
+    const QString translated = text.translated();
+    QLocale::setDefault(QLocale::c());
+    QCOMPARE(translated, QStringLiteral("⟦\u2068/dev/ttyACM0\u2069: \u2068-50 2 9\u2069 (⟦busy⟧)⟧"));
+    QCOMPARE(text.english(), QStringLiteral("/dev/ttyACM0: -50 2 9 (busy)"));
+    QCOMPARE(text.translated(), QStringLiteral("⟦/dev/ttyACM0: -50 2 9 (⟦busy⟧)⟧"));
 }
 
 void ShownTextTest::coreFailuresTranslateWhereShown_data()
