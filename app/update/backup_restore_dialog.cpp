@@ -3,6 +3,7 @@
 #include "app/language/sentence_start.h"
 #include "app/theme.h"
 #include "app/widgets/dialog_button_row.h"
+#include "app/widgets/isolated_text.h"
 #include "app/widgets/modal_overlay.h"
 #include "app/widgets/spinner.h"
 #include "core/configuration/configuration_restore.h"
@@ -92,7 +93,7 @@ BackupRestoreDialog::BackupRestoreDialog(AppState &appState, UpdateBackup backup
                                 .arg(QColor::fromRgb(theme::pageBackground).name()));
     // A path has no blanks to break at: let it break after each folder.
     //: %1 is the path of the backup file
-    m_path->setText(tr("Backup: %1").arg(QString(m_backup.path).replace(u'/', QStringLiteral("/\u200B"))));
+    m_path->setText(tr("Backup: %1").arg(isolated(QString(m_backup.path).replace(u'/', QStringLiteral("/\u200B")))));
     m_path->setTextInteractionFlags(Qt::TextSelectableByMouse);
     //: Leaves the controller's settings as they are after the update
     m_choice->cancelButton()->setText(tr("Keep"));

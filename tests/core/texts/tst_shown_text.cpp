@@ -2,8 +2,8 @@
 #include "core/tuning/key_mapping.h"
 
 #include <QCoreApplication>
-#include <QTest>
 #include <QLocale>
+#include <QTest>
 #include <QTranslator>
 
 using namespace qv;
