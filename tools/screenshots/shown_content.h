@@ -16,8 +16,8 @@ namespace qv::screenshots {
 class ShownContent {
 public:
     // The content of the running editors as they hold it now, and names
-    // (what files hold that the editors show: a preset's name, a scale's
-    // description).
+    // known besides (what files hold that the editors show: a preset's name,
+    // a scale's description; what a controller held earlier).
     explicit ShownContent(const QStringList &names);
 
     // Whether text, with its translated parts (inside the markers) taken
@@ -28,5 +28,8 @@ private:
     // The names, each a whole word or words, longest first ("Preset 10" before "Preset 1").
     QRegularExpression m_names;
 };
+
+// The names the running editors hold now: their controllers', presets' and ports'.
+QStringList editorContent();
 
 } // namespace qv::screenshots
