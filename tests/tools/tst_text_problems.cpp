@@ -68,6 +68,8 @@ void TextProblemsTest::labels_data()
         << marked("haarmoony") + marked(": ") + marked("ooff") + marked("···") << wide << false << fine;
     QTest::newRow("English clause in a translated sentence")
         << marked("haarmoony") + marked(": ") + "off" + marked("···") << wide << false << escaped;
+    QTest::newRow("isolated name") << marked("Uundoo reestooree oof ") + "\u2068Studio 2026-12-18.json\u2069" + marked("··")
+                                   << wide << false << fine;
     QTest::newRow("device name") << "QV Studio" << wide << false << fine;
     QTest::newRow("preset name") << "Warm Strings" << wide << false << fine;
     QTest::newRow("device's list") << "SCALE LOCK" << wide << false << fine;

@@ -75,13 +75,11 @@ bool ShownContent::holds(const QString &text) const
     static const QRegularExpression fileName(QStringLiteral("\\S*(/\\S*|\\.[A-Za-z]\\w{0,4})(?=[\\s,;:)]|$)"));
     static const QRegularExpression noteName(QStringLiteral("\\b[A-G][#♯b♭]?(?=[\\s,;:)]|$)"));
     static const QRegularExpression version(QStringLiteral("\\bV?\\d+(\\.\\d+)+\\b"));
-    QString rest = text;
-    // A translated sentence may hold translated clauses: the innermost go first.
-    for (qsizetype size = -1; size != rest.size();) {
-        size = rest.size();
-        rest.remove(translated);
-    }
-    rest.remove(m_names);
+    // What the program isolates in a sentence (U+2068 … U+2069) is a name.
+    static const QRegularExpression isolated(QStringLiteral("\u2068[^\u2069]*\u2069"));
+    // A blank where a part goes, so that the words on either side stay apart.
+    QString rest = QString(text).replace(translated, QStringLiteral(" ")).replace(isolated, QStringLiteral(" "));
+    rest.replace(m_names, QStringLiteral(" "));
     rest.remove(fileName).remove(noteName).remove(version);
     return !hasLatinLetter(rest);
 }

@@ -11,8 +11,9 @@ namespace qv::screenshots {
 // so is not translated: the controller's names and lists, its presets', the
 // serial ports', the languages' own names, file names, note names, numbers,
 // and what the locale writes (its dates and digits, in Arabic script while
-// the check runs). Everything else on screen is English that a translation
-// must reach.
+// the check runs), and what the program isolates in a sentence as a name
+// (U+2068 … U+2069). Everything else on screen is English that a
+// translation must reach.
 class ShownContent {
 public:
     // The content of the running editors as they hold it now, and names

@@ -2,11 +2,12 @@
 
 #include "app/update/update_phase_view.h"
 #include "app/widgets/modal_overlay.h"
-#include "core/update/esptool_output.h"
 #include "core/update/failure_texts.h"
 
 #include <QCoreApplication>
 #include <QList>
+
+#include <optional>
 
 namespace {
 
@@ -16,6 +17,7 @@ struct Shot {
     Phase phase;
     QString message;
     QString name;
+    std::optional<int> writtenPercent = std::nullopt;
 };
 
 } // namespace
@@ -25,7 +27,6 @@ bool saveUpdateScreenshots(QWidget *window, QWidget *dialogHost,
 {
     // The program's own texts, in the language installed for the pictures.
     const auto sequence = [](const char *source) { return QCoreApplication::translate("qv::UpdateSequence", source); };
-    const QString updating = sequence("Updating... do not disconnect your device") + u'\n';
     const QList<Shot> shots = {
         {Phase::checking, QString(), QStringLiteral("update_checking.png")},
         {Phase::upToDate, QString(), QStringLiteral("update_up_to_date.png")},
@@ -33,19 +34,9 @@ bool saveUpdateScreenshots(QWidget *window, QWidget *dialogHost,
         {Phase::confirm, QString(), QStringLiteral("update_confirm.png")},
         {Phase::flashing, sequence("Restarting device in update mode..."),
          QStringLiteral("update_flashing_restarting.png")},
-        // Half of the write as esptool 4, 5.0 to 5.2 and later 5.x print it to a pipe.
-        {Phase::flashing, updating + qv::esptoolLineForDisplay(QStringLiteral("Writing at 0x00031000... (50 %)")),
-         QStringLiteral("update_flashing_esptool4_half.png")},
-        {Phase::flashing,
-         updating
-             + qv::esptoolLineForDisplay(QStringLiteral(
-                 "Writing at 0x00031000 [==============>               ]  50.0% 75776/151552 bytes... ")),
-         QStringLiteral("update_flashing_esptool5_half.png")},
-        {Phase::flashing,
-         updating
-             + qv::esptoolLineForDisplay(QStringLiteral("Writing at 0x00031000 ") + QString(15, QChar(0x2501))
-                                         + QString(15, u' ') + QStringLiteral("  50.0% 75776/151552 bytes... ")),
-         QStringLiteral("update_flashing_esptool5_drawn_half.png")},
+        // Half of the write: esptool's own lines go to the update log, the dialog says how far.
+        {Phase::flashing, sequence("Updating... do not disconnect your device"),
+         QStringLiteral("update_flashing_half.png"), 50},
         {Phase::success, sequence("Update successfully installed.\nYour device will reconnect automatically."),
          QStringLiteral("update_success.png")},
         {Phase::failure, qv::ShownText::lines({qv::failureText::flashFailed, qv::failureText::replugHint}).translated(),
@@ -59,6 +50,7 @@ bool saveUpdateScreenshots(QWidget *window, QWidget *dialogHost,
     for (const Shot &shot : shots) {
         auto *view = new qv::UpdatePhaseView;
         view->display(shot.phase, shot.message, 1.2, 1.3);
+        view->showWriteProgress(shot.writtenPercent);
         auto *overlay = new qv::ModalOverlay(dialogHost, view, qv::ModalOverlay::OutsideClick::ignored);
         ok &= save(window, shot.name);
         overlay->close();
