@@ -68,7 +68,8 @@ void TextProblemsTest::labels_data()
         << marked("haarmoony") + marked(": ") + marked("ooff") + marked("···") << wide << false << fine;
     QTest::newRow("English clause in a translated sentence")
         << marked("haarmoony") + marked(": ") + "off" + marked("···") << wide << false << escaped;
-    QTest::newRow("isolated name") << marked("Uundoo reestooree oof ") + "\u2068Studio 2026-12-18.json\u2069" + marked("··")
+    QTest::newRow("isolated name") << marked("Uundoo reestooree oof ") + "\u2068Studio 2026-12-18.json\u2069"
+                                          + marked("··")
                                    << wide << false << fine;
     QTest::newRow("device name") << "QV Studio" << wide << false << fine;
     QTest::newRow("preset name") << "Warm Strings" << wide << false << fine;
@@ -127,7 +128,7 @@ void TextProblemsTest::otherWidgets()
     auto *button = new QPushButton(marked("Coonneect"), &window);
     button->setGeometry(10, 10, 40, 30);
 
-    // A placeholder is elided where it should not be; a preset's name may be.
+    // A placeholder is elided where it should not be; a preset's name, alone or in a sentence, may be.
     auto *placeholder = new qv::Dropdown(&window);
     placeholder->setObjectName(QStringLiteral("placeholder"));
     placeholder->setPlaceholder(marked("Noot coonneecteed··"));
@@ -136,6 +137,10 @@ void TextProblemsTest::otherWidgets()
     presets->setItems({{QStringLiteral("Warm Strings"), 1}});
     presets->setValue(1);
     presets->setGeometry(10, 90, 60, 30);
+    auto *named = new qv::Dropdown(&window);
+    named->setItems({{marked("Preeseet ") + "5" + marked(": ") + "\u2068Hijaz\u2069", 5}});
+    named->setValue(5);
+    named->setGeometry(80, 90, 60, 30);
 
     auto *tip = new QLabel(marked("Keey"), &window);
     tip->setToolTip(QStringLiteral("The piano key"));
