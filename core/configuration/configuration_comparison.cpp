@@ -8,7 +8,6 @@ namespace qv {
 
 namespace {
 
-
 QString shown(const QString &text)
 {
     return u'"' + text + u'"';
@@ -167,6 +166,14 @@ ShownText settingName(const SettingComparison &setting, int firstPresetNumber)
     }
 }
 
+ShownText shownValue(const SettingComparison &setting, const QString &value)
+{
+    if (setting.setting != Setting::harmonyMode)
+        return ShownText::verbatim(value);
+    return value == shown(true) ? ShownText("qv::ShownChange", QT_TRANSLATE_NOOP("qv::ShownChange", "on"))
+                                : ShownText("qv::ShownChange", QT_TRANSLATE_NOOP("qv::ShownChange", "off"));
+}
+
 ShownText comparisonLine(const SettingComparison &setting, int firstPresetNumber)
 {
     const ShownText name = settingName(setting, firstPresetNumber);
@@ -174,12 +181,12 @@ ShownText comparisonLine(const SettingComparison &setting, int firstPresetNumber
     if (!setting.differs())
         return ShownText("qv::ConfigurationComparison", QT_TRANSLATE_NOOP("qv::ConfigurationComparison", "%1: %2"))
             .arg(name)
-            .arg(setting.oldValue);
+            .arg(shownValue(setting, setting.oldValue));
     //: %1 is a setting's name, %2 the controller's value, %3 the one that replaces it
     return ShownText("qv::ConfigurationComparison", QT_TRANSLATE_NOOP("qv::ConfigurationComparison", "%1: %2 → %3"))
         .arg(name)
-        .arg(setting.oldValue)
-        .arg(setting.newValue);
+        .arg(shownValue(setting, setting.oldValue))
+        .arg(shownValue(setting, setting.newValue));
 }
 
 ShownText comparisonSummary(const ConfigurationComparison &comparison, int firstPresetNumber)
@@ -219,8 +226,8 @@ ShownText comparisonSummary(const ConfigurationComparison &comparison, int first
             parts.append(
                 ShownText("qv::ConfigurationComparison", QT_TRANSLATE_NOOP("qv::ConfigurationComparison", "%1 %2 → %3"))
                     .arg(settingName(setting, firstPresetNumber))
-                    .arg(setting.oldValue)
-                    .arg(setting.newValue));
+                    .arg(shownValue(setting, setting.oldValue))
+                    .arg(shownValue(setting, setting.newValue)));
         }
     }
 
@@ -250,8 +257,8 @@ ShownText notTakenLine(const SettingComparison &setting, int firstPresetNumber)
     return ShownText("qv::ConfigurationComparison",
                      QT_TRANSLATE_NOOP("qv::ConfigurationComparison", "%1: wrote %2, reads %3"))
         .arg(settingName(setting, firstPresetNumber))
-        .arg(setting.newValue)
-        .arg(setting.oldValue);
+        .arg(shownValue(setting, setting.newValue))
+        .arg(shownValue(setting, setting.oldValue));
 }
 
 } // namespace qv
