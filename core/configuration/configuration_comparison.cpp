@@ -18,25 +18,9 @@ QString shown(qint64 number)
     return QString::number(number);
 }
 
-const QString onText = QStringLiteral("on");
-const QString offText = QStringLiteral("off");
-
 QString shown(bool on)
 {
-    return on ? onText : offText;
-}
-
-// A value as the user reads it: the harmony's on and off in the user's
-// words, every other value (numbers, quoted names) as it is.
-ShownText shownValue(const SettingComparison &setting, const QString &value)
-{
-    if (setting.setting == Setting::harmonyMode && value == onText)
-        //: The harmony is switched on
-        return ShownText("qv::ConfigurationComparison", QT_TRANSLATE_NOOP("qv::ConfigurationComparison", "on"));
-    if (setting.setting == Setting::harmonyMode && value == offText)
-        //: The harmony is switched off
-        return ShownText("qv::ConfigurationComparison", QT_TRANSLATE_NOOP("qv::ConfigurationComparison", "off"));
-    return ShownText::verbatim(value);
+    return on ? QStringLiteral("on") : QStringLiteral("off");
 }
 
 QString shown(const QList<qint64> &numbers)
@@ -180,6 +164,14 @@ ShownText settingName(const SettingComparison &setting, int firstPresetNumber)
                          QT_TRANSLATE_NOOP("qv::ConfigurationComparison", "harmony channels"));
     default: return ShownText(); // not in a configuration
     }
+}
+
+ShownText shownValue(const SettingComparison &setting, const QString &value)
+{
+    if (setting.setting != Setting::harmonyMode)
+        return ShownText::verbatim(value);
+    return value == shown(true) ? ShownText("qv::ShownChange", QT_TRANSLATE_NOOP("qv::ShownChange", "on"))
+                                : ShownText("qv::ShownChange", QT_TRANSLATE_NOOP("qv::ShownChange", "off"));
 }
 
 ShownText comparisonLine(const SettingComparison &setting, int firstPresetNumber)

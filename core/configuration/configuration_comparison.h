@@ -53,6 +53,10 @@ ConfigurationComparison compareConfigurations(const Configuration &current, cons
 // "device name", "preset 3 values", "harmony channels".
 ShownText settingName(const SettingComparison &setting, int firstPresetNumber);
 
+// One of setting's values (oldValue or newValue) as the user reads it: the
+// harmony's on and off in the reader's language, numbers and names as they are.
+ShownText shownValue(const SettingComparison &setting, const QString &value);
+
 // One line: "pitch range: 3 → 7", or "pitch range: 3" for one that stays.
 ShownText comparisonLine(const SettingComparison &setting, int firstPresetNumber);
 

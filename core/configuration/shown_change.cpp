@@ -131,7 +131,7 @@ QList<ShownChange> shownChanges(const SettingComparison &setting, const DeviceIn
         return rows;
     default: break;
     }
-    return {{wholeName(setting.setting), verbatim(setting.oldValue), verbatim(setting.newValue)}};
+    return {{wholeName(setting.setting), shownValue(setting, setting.oldValue), shownValue(setting, setting.newValue)}};
 }
 
 } // namespace qv

@@ -48,6 +48,7 @@ void PseudoTranslationTest::marksAndLengthens_data()
     QTest::newRow("line breaks") << "Could not reach the update server.\nCheck your internet connection.\n";
     QTest::newRow("markup and entities") << "<b>Save</b> &amp; close";
     QTest::newRow("no vowels") << "CH%1";
+    QTest::newRow("placeholders only") << "%1: %2";
     QTest::newRow("one letter") << "C";
 }
 
@@ -56,13 +57,19 @@ void PseudoTranslationTest::marksAndLengthens()
     QFETCH(QString, source);
     const QString pseudo = qv::ts::pseudoTranslation(source);
 
-    QVERIFY2(pseudo.startsWith(qv::ts::kOpeningMarker) && pseudo.endsWith(qv::ts::kClosingMarker), qPrintable(pseudo));
-    // About 40 % longer inside the markers.
-    const qsizetype inside = pseudo.size() - 2;
-    QVERIFY2(inside >= source.size() * 1.4 && inside <= source.size() * 1.4 + 1, qPrintable(pseudo));
+    // Marked but for the placeholders, which arg() fills outside the marks.
+    static const QRegularExpression markedPiece(QStringLiteral("⟦[^⟦⟧]+⟧"));
+    static const QRegularExpression argument(QStringLiteral("%L?\\d+|%n"));
+    QString outside = pseudo;
+    outside.remove(markedPiece);
+    QString arguments;
+    for (const QRegularExpressionMatch &match : argument.globalMatch(source))
+        arguments += match.captured();
+    QCOMPARE(outside, arguments);
+    // About 40 % longer.
+    const qsizetype shown = QString(pseudo).remove(qv::ts::kOpeningMarker).remove(qv::ts::kClosingMarker).size();
+    QVERIFY2(shown >= source.size() * 1.4 && shown <= source.size() * 1.4 + 1, qPrintable(pseudo));
     QCOMPARE(placeholders(pseudo), placeholders(source));
-    QCOMPARE(pseudo.count(u'\n'), source.count(u'\n'));
-    QCOMPARE(pseudo.chopped(1).endsWith(u'\n'), source.endsWith(u'\n'));
     QCOMPARE(unpadded(pseudo), source);
 }
 

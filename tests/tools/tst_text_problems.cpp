@@ -6,6 +6,7 @@
 #include "tests/support/fixtures/editor_window.h"
 #include "tools/screenshots/text_problems.h"
 
+#include <QDateTime>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -62,6 +63,14 @@ void TextProblemsTest::labels_data()
     QTest::newRow("glued to a marked text") << marked("Coonneecteed") + " to QV Studio" << wide << false << escaped;
     QTest::newRow("device name in a marked text")
         << marked("Coonneecteed too %1").arg("QV Studio") << wide << false << fine;
+    // "%1: %2" pseudo-translated is "%1⟦: ⟧%2⟦···⟧".
+    QTest::newRow("translated clauses in a translated sentence")
+        << marked("haarmoony") + marked(": ") + marked("ooff") + marked("···") << wide << false << fine;
+    QTest::newRow("English clause in a translated sentence")
+        << marked("haarmoony") + marked(": ") + "off" + marked("···") << wide << false << escaped;
+    QTest::newRow("isolated name") << marked("Uundoo reestooree oof ") + "\u2068Studio 2026-12-18.json\u2069"
+                                          + marked("··")
+                                   << wide << false << fine;
     QTest::newRow("device name") << "QV Studio" << wide << false << fine;
     QTest::newRow("preset name") << "Warm Strings" << wide << false << fine;
     QTest::newRow("device's list") << "SCALE LOCK" << wide << false << fine;
@@ -72,7 +81,10 @@ void TextProblemsTest::labels_data()
     QTest::newRow("a word of one letter is no note") << "A value" << wide << false << escaped;
     QTest::newRow("file and port names") << "/dev/ttyACM0  rast.scl  ~/Backups/qv-12_2026-12-18.json" << wide << false
                                          << fine;
-    QTest::newRow("date in the Arabic locale") << "١٨ ديسمبر ٢٠٢٦، ٩:٣٠ م" << wide << false << fine;
+    QTest::newRow("date and time zone in the Arabic locale")
+        << "الجمعة، ١٨ ديسمبر ٢٠٢٦ ١٠:٠٩:٤٨ ص " + QDateTime::currentDateTime().timeZoneAbbreviation() << wide << false
+        << fine;
+    QTest::newRow("versions") << "V1.3  1.2" << wide << false << fine;
     QTest::newRow("language's own name") << "Türkçe" << wide << false << fine;
     QTest::newRow("marked, too narrow") << marked("Caanceel··") << QSize(30, 30) << false << tooWide;
     QTest::newRow("content, too narrow") << "Warm Strings" << QSize(30, 30) << false << fine;
@@ -116,7 +128,7 @@ void TextProblemsTest::otherWidgets()
     auto *button = new QPushButton(marked("Coonneect"), &window);
     button->setGeometry(10, 10, 40, 30);
 
-    // A placeholder is elided where it should not be; a preset's name may be.
+    // A placeholder is elided where it should not be; a preset's name, alone or in a sentence, may be.
     auto *placeholder = new qv::Dropdown(&window);
     placeholder->setObjectName(QStringLiteral("placeholder"));
     placeholder->setPlaceholder(marked("Noot coonneecteed··"));
@@ -125,6 +137,10 @@ void TextProblemsTest::otherWidgets()
     presets->setItems({{QStringLiteral("Warm Strings"), 1}});
     presets->setValue(1);
     presets->setGeometry(10, 90, 60, 30);
+    auto *named = new qv::Dropdown(&window);
+    named->setItems({{marked("Preeseet ") + "5" + marked(": ") + "\u2068Hijaz\u2069", 5}});
+    named->setValue(5);
+    named->setGeometry(80, 90, 60, 30);
 
     auto *tip = new QLabel(marked("Keey"), &window);
     tip->setToolTip(QStringLiteral("The piano key"));

@@ -8,7 +8,9 @@
 #include "core/update/kept_image.h"
 #include "simulator/firmware_image.h"
 #include "simulator/simulated_port_backend.h"
+#include "tools/screenshots/text_check.h"
 
+#include <QCoreApplication>
 #include <QToolButton>
 
 namespace {
@@ -16,10 +18,12 @@ namespace {
 using Phase = qv::UpdateSequence::Phase;
 
 bool saveWithDialog(QWidget *window, qv::ConnectScreen *screen, Phase phase, const QString &message,
-                    const QString &name, const std::function<bool(QWidget *, const QString &)> &save)
+                    std::optional<int> writtenPercent, const QString &name,
+                    const std::function<bool(QWidget *, const QString &)> &save)
 {
     auto *view = new qv::UpdatePhaseView;
     view->display(phase, message, 0, 0);
+    view->showWriteProgress(writtenPercent);
     auto *overlay = new qv::ModalOverlay(screen, view, qv::ModalOverlay::OutsideClick::ignored);
     const bool ok = save(window, name);
     overlay->close();
@@ -33,6 +37,8 @@ bool saveBootLoaderScreenshots(QWidget *window, qv::ConnectScreen *screen, qv::s
 {
     if (!qv::KeptImage::keep(qv::sim::firmwareImage(QStringLiteral("1.3")), QStringLiteral("QV-12"), 1.3))
         return false;
+    // The kept image's model, which the screen names.
+    qv::screenshots::textCheck::addContent({QStringLiteral("QV-12")});
     qv::SerialPortInfo bootLoader;
     bootLoader.name = QStringLiteral("/dev/ttyACM1");
     bootLoader.description = QStringLiteral("USB JTAG/serial debug unit");
@@ -45,11 +51,12 @@ bool saveBootLoaderScreenshots(QWidget *window, qv::ConnectScreen *screen, qv::s
     screen->refreshButton()->click();
 
     bool ok = save(window, QStringLiteral("connect_boot_loader.png"));
-    const QString updating = QStringLiteral("Updating... do not disconnect your device\n");
-    ok &= saveWithDialog(window, screen, Phase::flashing, updating + QStringLiteral("Writing at 0x00010000... (50 %)"),
-                         QStringLiteral("connect_boot_loader_installing.png"), save);
+    // Half of the write, as the dialog shows it: its own words, esptool's lines go to the log.
+    ok &= saveWithDialog(window, screen, Phase::flashing,
+                         QCoreApplication::translate("qv::UpdateSequence", "Updating... do not disconnect your device"),
+                         50, QStringLiteral("connect_boot_loader_installing.png"), save);
     ok &= saveWithDialog(window, screen, Phase::failure,
-                         qv::failureText::bootLoaderSilent.arg(bootLoader.name).translated(),
+                         qv::failureText::bootLoaderSilent.arg(bootLoader.name).translated(), std::nullopt,
                          QStringLiteral("connect_boot_loader_no_answer.png"), save);
 
     qv::KeptImage::discard();

@@ -7,6 +7,7 @@
 #include "tools/translations/pseudo_translation.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QSet>
 
 #include <algorithm>
@@ -37,15 +38,26 @@ bool hasLatinLetter(const QString &text)
 
 } // namespace
 
-ShownContent::ShownContent(const QStringList &fileNames)
+QStringList editorContent()
 {
-    QSet<QString> names(fileNames.begin(), fileNames.end());
-    for (const Language &language : shippedLanguages())
-        names.insert(language.name);
+    QSet<QString> names;
     for (QWidget *widget : QApplication::allWidgets()) {
         if (const auto *app = qobject_cast<const QVEditorApp *>(widget))
             addNames(names, *app);
     }
+    names.remove(QString());
+    return QStringList(names.begin(), names.end());
+}
+
+ShownContent::ShownContent(const QStringList &known)
+{
+    QSet<QString> names(known.begin(), known.end());
+    for (const Language &language : shippedLanguages())
+        names.insert(language.name);
+    // The locale writes the time zone's name after a time, in Latin letters too.
+    names.insert(QDateTime::currentDateTime().timeZoneAbbreviation());
+    for (const QString &name : editorContent())
+        names.insert(name);
     names.remove(QString());
     QStringList sorted(names.begin(), names.end());
     std::sort(sorted.begin(), sorted.end(), [](const QString &a, const QString &b) { return a.size() > b.size(); });
@@ -58,14 +70,17 @@ ShownContent::ShownContent(const QStringList &fileNames)
 bool ShownContent::holds(const QString &text) const
 {
     static const QRegularExpression translated(
-        QStringLiteral("%1[^%2]*%2").arg(QString(ts::kOpeningMarker), QString(ts::kClosingMarker)));
+        QStringLiteral("%1[^%1%2]*%2").arg(QString(ts::kOpeningMarker), QString(ts::kClosingMarker)));
     // File and folder names: a word with a slash in it or ending in an extension.
     static const QRegularExpression fileName(QStringLiteral("\\S*(/\\S*|\\.[A-Za-z]\\w{0,4})(?=[\\s,;:)]|$)"));
     static const QRegularExpression noteName(QStringLiteral("\\b[A-G][#♯b♭]?(?=[\\s,;:)]|$)"));
-    QString rest = text;
-    rest.remove(translated);
-    rest.remove(m_names);
-    rest.remove(fileName).remove(noteName);
+    static const QRegularExpression version(QStringLiteral("\\bV?\\d+(\\.\\d+)+\\b"));
+    // What the program isolates in a sentence (U+2068 … U+2069) is a name.
+    static const QRegularExpression isolated(QStringLiteral("\u2068[^\u2069]*\u2069"));
+    // A blank where a part goes, so that the words on either side stay apart.
+    QString rest = QString(text).replace(translated, QStringLiteral(" ")).replace(isolated, QStringLiteral(" "));
+    rest.replace(m_names, QStringLiteral(" "));
+    rest.remove(fileName).remove(noteName).remove(version);
     return !hasLatinLetter(rest);
 }
 

@@ -1,6 +1,7 @@
 #include "tools/screenshots/text_check.h"
 
 #include "core/language/translations.h"
+#include "tools/screenshots/shown_content.h"
 #include "tools/screenshots/text_problems.h"
 
 #include <QLocale>
@@ -43,8 +44,12 @@ void addContent(const QStringList &names)
 
 void checkPicture(const QString &picture)
 {
-    if (state().started)
-        state().problems += textProblems(windowsOnScreen(), picture, state().names);
+    if (!state().started)
+        return;
+    // A name a controller held stays content when a later picture shows it as it was.
+    state().names += editorContent();
+    state().names.removeDuplicates();
+    state().problems += textProblems(windowsOnScreen(), picture, state().names);
 }
 
 bool finish()

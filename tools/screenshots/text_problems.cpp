@@ -8,6 +8,7 @@
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -29,6 +30,14 @@ bool isOnScreen(const QWidget *window)
            && std::any_of(views.begin(), views.end(), [](const QGraphicsView *view) { return view->isVisible(); });
 }
 
+// Whether text holds more than translated words: a name or a number put into it.
+bool holdsContent(const QString &text)
+{
+    static const QRegularExpression translated(
+        QStringLiteral("%1[^%1%2]*%2").arg(QString(ts::kOpeningMarker), QString(ts::kClosingMarker)));
+    return !QString(text).remove(translated).trimmed().isEmpty();
+}
+
 QString describe(const QWidget *widget)
 {
     const QString name = widget->objectName();
@@ -45,11 +54,12 @@ void checkWidget(const QWidget *widget, const ShownContent &content, const QStri
 {
     for (const ShownText &shown : shownTexts(widget)) {
         const bool marked = shown.text.contains(ts::kOpeningMarker);
+        // Content may be long: where the widget elides a text that holds some, that is the plan.
+        const bool mayElide = shown.elides && holdsContent(shown.text);
         if (!content.holds(shown.text))
             found.append(
                 QStringLiteral("%1: %2: not translated: \"%3\"").arg(picture, describe(widget), oneLine(shown.text)));
-        // Content may be long: where the widget elides it, that is the plan.
-        else if (marked && shown.needed > shown.room)
+        else if (marked && !mayElide && shown.needed > shown.room)
             found.append(QStringLiteral("%1: %2: %3 (%4 pixels wide, %5 there): \"%6\"")
                              .arg(picture, describe(widget),
                                   shown.elides ? QStringLiteral("elided") : QStringLiteral("does not fit"))

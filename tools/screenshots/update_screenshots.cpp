@@ -2,7 +2,6 @@
 
 #include "app/update/update_phase_view.h"
 #include "app/widgets/modal_overlay.h"
-#include "core/update/esptool_output.h"
 #include "core/update/failure_texts.h"
 
 #include <QCoreApplication>
@@ -29,7 +28,6 @@ bool saveUpdateScreenshots(QWidget *window, QWidget *dialogHost,
 {
     // The program's own texts, in the language installed for the pictures.
     const auto sequence = [](const char *source) { return QCoreApplication::translate("qv::UpdateSequence", source); };
-    const QString updating = sequence("Updating... do not disconnect your device") + u'\n';
     const QList<Shot> shots = {
         {Phase::checking, QString(), QStringLiteral("update_checking.png")},
         {Phase::upToDate, QString(), QStringLiteral("update_up_to_date.png")},
@@ -37,10 +35,7 @@ bool saveUpdateScreenshots(QWidget *window, QWidget *dialogHost,
         {Phase::confirm, QString(), QStringLiteral("update_confirm.png")},
         {Phase::flashing, sequence("Restarting device in update mode..."),
          QStringLiteral("update_flashing_restarting.png")},
-        // esptool connects; its line shows until it says how much it wrote.
-        {Phase::flashing, updating + qv::esptoolLineForDisplay(QStringLiteral("Connecting....")),
-         QStringLiteral("update_flashing_connecting.png")},
-        // Half of the write: the dialog's own line and bar, in the user's language.
+        // Half of the write: esptool's own lines go to the update log, the dialog says how far.
         {Phase::flashing, sequence("Updating... do not disconnect your device"),
          QStringLiteral("update_flashing_half.png"), 50},
         {Phase::success, sequence("Update successfully installed.\nYour device will reconnect automatically."),

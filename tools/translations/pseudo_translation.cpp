@@ -58,7 +58,24 @@ QString pseudoTranslation(const QString &source)
     while (end > 0 && text.at(end - 1).isSpace())
         --end;
     text.insert(end, QString(growth - doubled, QChar(0x00B7)));
-    return kOpeningMarker + text + kClosingMarker;
+
+    // The pieces between placeholders are marked one by one, so that what
+    // arg() puts in stays outside them: an English word given to a
+    // translated sentence shows as such.
+    static const QRegularExpression placeholder(QStringLiteral("%L?(\\d+|n)"));
+    QString marked;
+    qsizetype piece = 0;
+    const auto markPiece = [&text, &marked, &piece](qsizetype end) {
+        if (end > piece)
+            marked += kOpeningMarker + text.mid(piece, end - piece) + kClosingMarker;
+    };
+    for (const QRegularExpressionMatch &match : placeholder.globalMatch(text)) {
+        markPiece(match.capturedStart());
+        marked += match.captured();
+        piece = match.capturedEnd();
+    }
+    markPiece(text.size());
+    return marked;
 }
 
 Catalogue pseudoTranslated(const Catalogue &catalogue)

@@ -11,8 +11,8 @@ inline constexpr QChar kClosingMarker = QChar(0x27E7); // ⟧
 
 // source wrapped in the markers and made about 40 % longer, as many
 // languages are longer than English: vowels doubled, spread over the text,
-// and a run of "·" where there are too few. Placeholders (%1, %L1, %n), markup
-// and entities, and line breaks stay as they are.
+// and a run of "·" where there are too few. Placeholders (%1, %L1, %n) stay
+// as they are, between marked pieces; markup, entities and line breaks too.
 QString pseudoTranslation(const QString &source);
 
 // Every message of catalogue translated so, finished, each plural form filled.
