@@ -1099,16 +1099,6 @@ No firmware from an earlier download is kept: &quot;Choose Firmware File&quot; w
         <extracomment>%1 is a setting&apos;s name, %2 the value written, %3 the value the controller reads back</extracomment>
         <translation>‏%1: نوشته‌شده %2، خوانده‌شده %3</translation>
     </message>
-    <message>
-        <source>on</source>
-        <extracomment>The harmony is switched on</extracomment>
-        <translation>روشن</translation>
-    </message>
-    <message>
-        <source>off</source>
-        <extracomment>The harmony is switched off</extracomment>
-        <translation>خاموش</translation>
-    </message>
 </context>
 <context>
     <name>qv::ConfigurationFile</name>
