@@ -139,8 +139,8 @@ QCoro::Task<ExitCode> exportScale(CommandLine commandLine)
                        keys);
     co_await session.disconnect();
     printOut(written.text);
-    for (const QString &note : written.notes)
-        printNote(note);
+    for (const ShownText &note : written.notes)
+        printNote(note.translated());
     co_return ExitCode::success;
 }
 

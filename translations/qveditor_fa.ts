@@ -1750,6 +1750,19 @@ Plug it in and tap refresh, or switch on &quot;Show all serial ports&quot;.</sou
     </message>
 </context>
 <context>
+    <name>qv::ScalaExport</name>
+    <message>
+        <source>C is on with %1, which a scale file cannot hold: its 1/1 is 0 cents. The file leaves the value out.</source>
+        <extracomment>%1 is the value in cents of the key C</extracomment>
+        <translation>کلاویهٔ C با مقدار %1 روشن است که فایل گام نمی‌تواند آن را نگه دارد: درجهٔ 1/1 آن 0 سنت است. فایل این مقدار را کنار می‌گذارد.</translation>
+    </message>
+    <message>
+        <source>%1 is on with %2, beyond -50 to 49; imported again, its pitch lands on %3 with %4.</source>
+        <extracomment>%1 and %3 are keys of the keyboard (C to B), %2 and %4 their values in cents</extracomment>
+        <translation>کلاویهٔ %1 با مقدار %2 روشن است، بیرون از بازهٔ -50 تا 49؛ اگر دوباره وارد شود، زیروبمی آن روی %3 با مقدار %4 می‌نشیند.</translation>
+    </message>
+</context>
+<context>
     <name>qv::ScalaScale</name>
     <message>
         <source>Line %1: %2</source>

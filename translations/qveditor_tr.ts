@@ -1750,6 +1750,19 @@ Cihazı takıp yenile düğmesine dokunun ya da &quot;Tüm seri portları göste
     </message>
 </context>
 <context>
+    <name>qv::ScalaExport</name>
+    <message>
+        <source>C is on with %1, which a scale file cannot hold: its 1/1 is 0 cents. The file leaves the value out.</source>
+        <extracomment>%1 is the value in cents of the key C</extracomment>
+        <translation>C tuşu %1 değeriyle açık; dizi dosyası bunu taşıyamaz: 1/1 derecesi 0 senttir. Dosya bu değeri dışarıda bırakır.</translation>
+    </message>
+    <message>
+        <source>%1 is on with %2, beyond -50 to 49; imported again, its pitch lands on %3 with %4.</source>
+        <extracomment>%1 and %3 are keys of the keyboard (C to B), %2 and %4 their values in cents</extracomment>
+        <translation>%1 tuşu %2 değeriyle açık, -50 ile 49 aralığının dışında; yeniden içe aktarılırsa perdesi %4 değeriyle %3 tuşuna düşer.</translation>
+    </message>
+</context>
+<context>
     <name>qv::ScalaScale</name>
     <message>
         <source>Line %1: %2</source>

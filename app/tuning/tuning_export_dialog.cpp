@@ -102,7 +102,9 @@ void TuningExportDialog::setSource(int source)
     m_source = source;
     m_sourceList->setValue(source);
     m_keysView->setKeys(keysOf(m_appState, source));
-    const QStringList notes = exportOf(m_appState, source).notes;
+    QStringList notes;
+    for (const ShownText &note : exportOf(m_appState, source).notes)
+        notes.append(note.translated());
     m_notes->setText(notes.join(u'\n'));
     m_notes->setVisible(!notes.isEmpty());
 }

@@ -37,8 +37,11 @@ ScalaExport writeScalaText(const QString &description, const TwelveKeys &keys)
                       .arg(descriptionLine(description));
     const ButtonModel &c = keys.at(0);
     if (c.stat == 1 && c.value != 0)
-        result.notes.append(QStringLiteral("C is on with %1, which a scale file cannot hold: its 1/1 is 0 cents. "
-                                           "The file leaves the value out.")
+        //: %1 is the value in cents of the key C
+        result.notes.append(ShownText("qv::ScalaExport",
+                                      QT_TRANSLATE_NOOP("qv::ScalaExport",
+                                                        "C is on with %1, which a scale file cannot hold: its 1/1 is "
+                                                        "0 cents. The file leaves the value out."))
                                 .arg(c.value));
     for (int key = 1; key < 12; ++key) {
         const ButtonModel &button = keys.at(std::size_t(key));
@@ -47,8 +50,11 @@ ScalaExport writeScalaText(const QString &description, const TwelveKeys &keys)
         if (on && (button.value < -50 || button.value > 49)) {
             // Whole octaves leave the key where it is, and keep the sum small.
             const KeyPitch lands = nearestKey(100 * key + button.value % 1200);
-            result.notes.append(QStringLiteral("%1 is on with %2, beyond -50 to 49; imported again, its pitch lands "
-                                               "on %3 with %4.")
+            //: %1 and %3 are keys of the keyboard (C to B), %2 and %4 their values in cents
+            result.notes.append(ShownText("qv::ScalaExport",
+                                          QT_TRANSLATE_NOOP("qv::ScalaExport",
+                                                            "%1 is on with %2, beyond -50 to 49; imported again, its "
+                                                            "pitch lands on %3 with %4."))
                                     .arg(keyName(key))
                                     .arg(button.value)
                                     .arg(keyName(lands.key))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/models/preset_model.h"
+#include "core/shown_text.h"
 #include "core/tuning/key_mapping.h"
 
 #include <QString>
@@ -14,7 +15,7 @@ struct ScalaExport {
     QString text;
     // One sentence each: a value on C that the file cannot hold, and keys
     // whose value takes them nearer another key.
-    QStringList notes;
+    QList<ShownText> notes;
 };
 
 // Writes the keys as a twelve-degree scale from C in cents with one

@@ -297,7 +297,10 @@ void TuningFilesTest::writesTheKeysInCents()
                                           "value when it is on.\n!\nStudio: keys\n 12\n!\n"
                                           " 100.0\n 200.0\n 300.0\n 350.0\n 570.0\n 600.0\n"
                                           " 700.0\n 800.0\n 900.0\n 1000.0\n 1050.0\n 2/1\n"));
-    QCOMPARE(written.notes,
+    QStringList notes;
+    for (const ShownText &note : written.notes)
+        notes.append(note.english());
+    QCOMPARE(notes,
              QStringList({QStringLiteral("C is on with -20, which a scale file cannot hold: its 1/1 is 0 cents. The "
                                          "file leaves the value out."),
                           QStringLiteral("F is on with 70, beyond -50 to 49; imported again, its pitch lands on F# "
