@@ -204,9 +204,7 @@ void TopToolbar::refresh()
     // A button takes "&" for a shortcut marker; the device's name is shown as
     // it is, in its own direction.
     const QString name = QString(m_appState.deviceInfo().deviceName).replace(u'&', QStringLiteral("&&"));
-    const QString deviceText = !linked          ? tr("Not Connected")
-                               : name.isEmpty() ? tr("Connected")
-                                                : isolated(name);
+    const QString deviceText = !linked ? tr("Not Connected") : name.isEmpty() ? tr("Connected") : isolated(name);
     const bool deviceTextChanged = m_deviceLabel->text() != deviceText;
     m_deviceLabel->setText(deviceText);
 
@@ -225,8 +223,10 @@ void TopToolbar::refresh()
     }
 
     // A new device name can make the row scroll, or stop it scrolling.
-    if (linkChanged || deviceTextChanged)
+    if (linkChanged || deviceTextChanged) {
+        fitWidth();
         fitHeight();
+    }
 }
 
 void TopToolbar::showLink(bool linked)
@@ -257,7 +257,20 @@ void TopToolbar::onConnectClicked()
 void TopToolbar::resizeEvent(QResizeEvent *event)
 {
     QScrollArea::resizeEvent(event);
+    fitWidth();
     fitHeight();
+}
+
+void TopToolbar::fitWidth()
+{
+    // Short of room, as a longer language is at half of the screen, the
+    // update button keeps its icon and gives its words to its tooltip.
+    m_checkUpdateButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_checkUpdateButton->setToolTip(QString());
+    if (m_row->sizeHint().width() > width()) {
+        m_checkUpdateButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        m_checkUpdateButton->setToolTip(m_checkUpdateButton->text());
+    }
 }
 
 void TopToolbar::fitHeight()

@@ -58,6 +58,7 @@ private:
     void showLink(bool linked);
     void selectSize(double fraction);
     void onConnectClicked();
+    void fitWidth();
     void fitHeight();
 
     SerialManager &m_serialManager;
