@@ -1854,12 +1854,12 @@ Plug it in and tap refresh, or switch on &quot;Show all serial ports&quot;.</sou
     <message>
         <source>C is on with %1, which a scale file cannot hold: its 1/1 is 0 cents. The file leaves the value out.</source>
         <extracomment>%1 is the value in cents of the key C</extracomment>
-        <translation>الملمس C مُفعَّل بقيمة %1، وهي قيمة لا يستطيع ملف السلّم حملها: درجته 1/1 تساوي 0 سنت. يحذف الملف هذه القيمة.</translation>
+        <translation>الملمس C مُفعَّل بقيمة %1، وهي قيمة لا يستطيع ملف السلّم حملها: قراره (1/1) يساوي 0 سنت. لا يتضمّن الملف هذه القيمة.</translation>
     </message>
     <message>
         <source>%1 is on with %2, beyond -50 to 49; imported again, its pitch lands on %3 with %4.</source>
         <extracomment>%1 and %3 are keys of the keyboard (C to B), %2 and %4 their values in cents</extracomment>
-        <translation>الملمس %1 مُفعَّل بقيمة %2، خارج المدى من -50 إلى 49؛ وإذا استُورد الملف من جديد تقع طبقته على %3 بقيمة %4.</translation>
+        <translation>الملمس %1 مُفعَّل بقيمة %2، خارج المدى من -50 إلى 49؛ وإذا استُورد الملف من جديد تقع نغمة هذا الملمس على %3 بقيمة %4.</translation>
     </message>
 </context>
 <context>
